@@ -1,0 +1,163 @@
+#pragma once
+// One table per component type: fields (for loading scene data, copying templates and dumping
+// state) and operations (for buttons, animation events, delayed calls and scenarios).
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/codec.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+struct FieldInfo {
+  std::string name;
+  std::function<nlohmann::json(const Component&)> get;
+  std::function<void(Component&, const nlohmann::json&, LoadContext&)> set;
+  std::function<void(Component& dst, const Component& src, const CloneMap&)> copy;
+  // For reference fields: the object or component the field names now (nullptr when empty).
+  std::function<Object*(const Component&)> target;
+};
+
+struct OperationInfo {
+  std::string name;
+  int arity = 0;
+  std::function<nlohmann::json(Component&, const nlohmann::json& args)> call;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+  // How a reference to this component reads in a dump (a text reads as its string); null means
+  // the default of object name and active state.
+  std::function<nlohmann::json(const Component&)> dumpAs;
+
+  const FieldInfo* field(const std::string& n) const {
+    for (auto& f : fields)
+      if (f.name == n) return &f;
+    return nullptr;
+  }
+  const OperationInfo* operation(const std::string& n) const {
+    for (auto& o : operations)
+      if (o.name == n) return &o;
+    return nullptr;
+  }
+};
+
+namespace detail {
+inline const nlohmann::json& argAt(const nlohmann::json& args, size_t i, size_t arity) {
+  static const nlohmann::json kNull;
+  if (args.is_array() && !(arity == 1 && args.size() != 1)) return i < args.size() ? args[i] : kNull;
+  return i == 0 ? args : kNull;
+}
+template <class A>
+std::decay_t<A> argAs(const nlohmann::json& v) {
+  using D = std::decay_t<A>;
+  D out{};
+  if (v.is_null()) return out;
+  LoadContext ctx;
+  Codec<D>::load(out, v, ctx);
+  ctx.finish();
+  return out;
+}
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class M>
+  TypeBuilder& field(const std::string& name, M T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.get = [member](const Component& c) { return Codec<M>::save(static_cast<const T&>(c).*member); };
+    f.set = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      Codec<M>::load(static_cast<T&>(c).*member, j, ctx);
+    };
+    f.copy = [member](Component& d, const Component& s, const CloneMap& m) {
+      Codec<M>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, m);
+    };
+    f.target = [member](const Component& c) -> Object* {
+      return Codec<M>::target(static_cast<const T&>(c).*member);
+    };
+    replace(std::move(f));
+    return *this;
+  }
+
+  // A field read and written through accessors instead of a member.
+  template <class V>
+  TypeBuilder& property(const std::string& name, std::function<V(const T&)> getter, std::function<void(T&, V)> setter) {
+    FieldInfo f;
+    f.name = name;
+    f.get = [getter](const Component& c) { return Codec<V>::save(getter(static_cast<const T&>(c))); };
+    f.set = [setter](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      V v{};
+      Codec<V>::load(v, j, ctx);
+      setter(static_cast<T&>(c), v);
+    };
+    f.copy = [getter, setter](Component& d, const Component& s, const CloneMap&) {
+      setter(static_cast<T&>(d), getter(static_cast<const T&>(s)));
+    };
+    f.target = [](const Component&) -> Object* { return nullptr; };
+    replace(std::move(f));
+    return *this;
+  }
+
+  template <class R, class... A>
+  TypeBuilder& op(const std::string& name, R (T::*fn)(A...)) {
+    OperationInfo o;
+    o.name = name;
+    o.arity = sizeof...(A);
+    o.call = [fn](Component& c, const nlohmann::json& args) -> nlohmann::json {
+      return callWith(static_cast<T&>(c), fn, args, std::index_sequence_for<A...>{});
+    };
+    replaceOp(std::move(o));
+    return *this;
+  }
+
+  TypeBuilder& dumpAs(std::function<nlohmann::json(const T&)> f) {
+    info_.dumpAs = [f](const Component& c) { return f(static_cast<const T&>(c)); };
+    return *this;
+  }
+
+  TypeInfo& info() { return info_; }
+
+ private:
+  template <class R, class... A, size_t... I>
+  static nlohmann::json callWith(T& obj, R (T::*fn)(A...), const nlohmann::json& args, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      (obj.*fn)(detail::argAs<A>(detail::argAt(args, I, sizeof...(A)))...);
+      return nullptr;
+    } else {
+      return Codec<std::decay_t<R>>::save((obj.*fn)(detail::argAs<A>(detail::argAt(args, I, sizeof...(A)))...));
+    }
+  }
+  void replace(FieldInfo f) {
+    for (auto& e : info_.fields)
+      if (e.name == f.name) {
+        e = std::move(f);
+        return;
+      }
+    info_.fields.push_back(std::move(f));
+  }
+  void replaceOp(OperationInfo o) {
+    for (auto& e : info_.operations)
+      if (e.name == o.name) {
+        e = std::move(o);
+        return;
+      }
+    info_.operations.push_back(std::move(o));
+  }
+  TypeInfo& info_;
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/scene_loader.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxTemplateDepth = 16;
+const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position", "rotation",
+                                   "scale",    "components", "children", "template", "override", "comment"};
+
+bool knownObjectKey(const std::string& k) {
+  for (const char* key : kObjectKeys)
+    if (k == key) return true;
+  return false;
+}
+}  // namespace
+
+SceneLoader::SceneLoader(World& world, Scene& scene, std::string file)
+    : world_(world), scene_(scene), file_(std::move(file)) {}
+
+void SceneLoader::report(const std::string& where, const std::string& message) {
+  std::string line = file_ + ": " + (where.empty() ? "" : where + ": ") + message;
+  errors_.push_back(line);
+  world_.log().error(line);
+}
+
+LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
+  LoadContext c;
+  Scene* scene = &scene_;
+  World* world = &world_;
+  Ref<GameObject> base(templateRoot);
+  c.resolve = [scene, world, base](const std::string& path) -> GameObject* {
+    if (path.rfind("prefab:", 0) == 0) return world->prefab(path.substr(7));
+    if (path == "." || path.rfind("./", 0) == 0) {
+      std::string rest = path.size() > 2 ? path.substr(2) : "";
+      if (GameObject* root = base.get()) return rest.empty() ? root : root->findChild(rest);
+      return scene->find(rest);
+    }
+    if (GameObject* hit = scene->find(path)) return hit;
+    return world->find(path);
+  };
+  std::string where = "object \"" + go.path() + "\"";
+  c.report = [this, where](const std::string& m) { report(where, m); };
+  return c;
+}
+
+std::vector<GameObject*> SceneLoader::buildAll(const nlohmann::json& specs, Transform* parent) {
+  std::vector<GameObject*> out;
+  if (!specs.is_array()) {
+    report("", "expected an array of objects");
+    return out;
+  }
+  for (auto& s : specs)
+    if (GameObject* go = buildObject(s, parent, nullptr, 0, false)) out.push_back(go);
+  return out;
+}
+
+GameObject* SceneLoader::build(const nlohmann::json& spec, Transform* parent) { return buildObject(spec, parent, nullptr, 0, false); }
+
+GameObject* SceneLoader::buildObject(const nlohmann::json& specIn, Transform* parent, GameObject* templateRoot, int depth,
+                                     bool isTemplateRoot) {
+  if (!specIn.is_object()) {
+    report(parent ? "object \"" + parent->gameObject().path() + "\"" : "", "expected an object, got " + specIn.dump());
+    return nullptr;
+  }
+  nlohmann::json spec = specIn;
+  bool isTemplate = spec.contains("template");
+  if (isTemplate) {
+    const auto& t = spec["template"];
+    if (!t.is_string()) {
+      report("", "\"template\" must be a name, got " + t.dump());
+      return nullptr;
+    }
+    if (depth > kMaxTemplateDepth) {
+      report("template \"" + t.get<std::string>() + "\"", "templates nest too deep (a template that uses itself?)");
+      return nullptr;
+    }
+    std::string path = "prefabs/" + t.get<std::string>() + ".json";
+    auto text = world_.assets().readText(path);
+    if (!text) {
+      report("template \"" + t.get<std::string>() + "\"", "cannot read " + path);
+      return nullptr;
+    }
+    nlohmann::json base = nlohmann::json::parse(*text, nullptr, false);
+    if (base.is_discarded() || !base.is_object()) {
+      report("template \"" + t.get<std::string>() + "\"", path + " is not a JSON object");
+      return nullptr;
+    }
+    // The instance's own keys replace the template's; extra components and children add to them.
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+      if (it.key() == "template" || it.key() == "override") continue;
+      if (it.key() == "components" || it.key() == "children") {
+        if (!base.contains(it.key())) base[it.key()] = nlohmann::json::array();
+        if (it.value().is_array())
+          for (auto& e : it.value()) base[it.key()].push_back(e);
+        continue;
+      }
+      base[it.key()] = it.value();
+    }
+    if (base.contains("template")) {
+      GameObject* go = buildObject(base, parent, templateRoot, depth + 1, false);
+      if (go && spec.contains("override")) applyOverrides(*go, spec["override"]);
+      return go;
+    }
+    GameObject* go = buildObject(base, parent, nullptr, depth + 1, true);
+    if (go && spec.contains("override")) applyOverrides(*go, spec["override"]);
+    return go;
+  }
+
+  std::string name = spec.value("name", std::string("GameObject"));
+  if (spec.contains("name") && !spec["name"].is_string()) report("", "object name must be a string");
+  GameObject* go = world_.createObjectIn(scene_, name, parent);
+  // "./" paths inside a template copy start at the copy's root.
+  GameObject* root = isTemplateRoot ? go : templateRoot;
+  std::string where = "object \"" + go->path() + "\"";
+  for (auto it = spec.begin(); it != spec.end(); ++it)
+    if (!knownObjectKey(it.key())) report(where, "unknown key \"" + it.key() + "\"");
+  try {
+    LoadContext plain;
+    if (spec.contains("tag")) Codec<std::string>::load(go->tag, spec["tag"], plain);
+    if (spec.contains("layer")) Codec<int>::load(go->layer, spec["layer"], plain);
+    if (spec.contains("position")) Codec<Vec3>::load(go->transform().localPosition, spec["position"], plain);
+    if (spec.contains("rotation")) Codec<Quat>::load(go->transform().localRotation, spec["rotation"], plain);
+    if (spec.contains("scale")) Codec<Vec3>::load(go->transform().localScale, spec["scale"], plain);
+    if (spec.contains("active")) {
+      bool a = true;
+      Codec<bool>::load(a, spec["active"], plain);
+      go->activeSelf_ = a;
+    }
+  } catch (const FieldError& e) {
+    report(where, e.what());
+  }
+  if (spec.contains("components")) applyComponents(*go, spec["components"], root);
+  if (spec.contains("children")) {
+    if (!spec["children"].is_array()) report(where, "\"children\" must be an array");
+    else
+      for (auto& c : spec["children"]) buildObject(c, &go->transform(), root, depth, false);
+  }
+  return go;
+}
+
+void SceneLoader::applyComponents(GameObject& go, const nlohmann::json& list, GameObject* templateRoot) {
+  std::string where = "object \"" + go.path() + "\"";
+  if (!list.is_array()) {
+    report(where, "\"components\" must be an array");
+    return;
+  }
+  for (auto& spec : list) {
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+      report(where, "a component needs a \"type\" name");
+      continue;
+    }
+    std::string type = spec["type"].get<std::string>();
+    const TypeInfo* info = world_.types().find(type);
+    if (!info || !info->create) {
+      report(where, "unknown component type \"" + type + "\"");
+      continue;
+    }
+    Component* c = go.attach(info->create(), *info);
+    applyFields(*c, spec, templateRoot, true);
+  }
+}
+
+void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType) {
+  std::string where = "object \"" + c.gameObject().path() + "\"";
+  if (!fields.is_object()) {
+    report(where, c.typeInfo().name + ": expected an object of fields");
+    return;
+  }
+  LoadContext local = contextFor(c.gameObject(), templateRoot);
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    const std::string& key = it.key();
+    if (skipType && key == "type") continue;
+    if (key == "enabled") {
+      bool on = true;
+      try {
+        Codec<bool>::load(on, it.value(), local);
+        c.enabled_ = on;
+      } catch (const FieldError& e) {
+        report(where, c.typeInfo().name + ".enabled: " + e.what());
+      }
+      continue;
+    }
+    const FieldInfo* f = c.typeInfo().field(key);
+    if (!f) {
+      report(where, c.typeInfo().name + " has no field \"" + key + "\"");
+      continue;
+    }
+    try {
+      f->set(c, it.value(), local);
+    } catch (const FieldError& e) {
+      report(where, c.typeInfo().name + "." + key + ": " + e.what());
+    }
+  }
+  for (auto& d : local.deferred) ctx_.defer(std::move(d));
+}
+
+void SceneLoader::applyOverrides(GameObject& root, const nlohmann::json& overrides) {
+  std::string where = "object \"" + root.path() + "\"";
+  if (!overrides.is_object()) {
+    report(where, "\"override\" must be an object");
+    return;
+  }
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    std::string key = it.key();
+    size_t slash = key.rfind('/');
+    std::string childPath = slash == std::string::npos ? "" : key.substr(0, slash);
+    std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
+    GameObject* target = childPath.empty() ? &root : root.findChild(childPath);
+    if (!target) {
+      report(where, "override \"" + key + "\": no child \"" + childPath + "\"");
+      continue;
+    }
+    const TypeInfo* info = world_.types().find(type);
+    Component* c = info ? target->getComponent(*info) : nullptr;
+    if (!c) {
+      report(where, "override \"" + key + "\": no component \"" + type + "\"");
+      continue;
+    }
+    applyFields(*c, it.value(), &root, false);
+  }
+}
+
+void SceneLoader::finish() { ctx_.finish(); }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Builds scene objects from JSON:
+//   {"name": "Bar", "tag": "Untagged", "layer": 0, "active": true,
+//    "position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1],
+//    "components": [{"type": "Image", "fillAmount": 0}], "children": [...]}
+// or a copy of a template file "prefabs/<name>.json":
+//   {"template": "Gate", "name": "Gate1", "position": [0,0,20],
+//    "override": {"GateController": {"value": 5}, "Label/Text": {"text": "+5"}}}
+// Problems are reported with the file and the object's path and the rest still loads.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/codec.h"
+
+namespace engine {
+
+class World;
+class Scene;
+class GameObject;
+class Transform;
+class Component;
+
+class SceneLoader {
+ public:
+  SceneLoader(World& world, Scene& scene, std::string file);
+  // Builds each object spec of the array under parent (or as roots); nothing runs yet.
+  std::vector<GameObject*> buildAll(const nlohmann::json& specs, Transform* parent = nullptr);
+  GameObject* build(const nlohmann::json& spec, Transform* parent = nullptr);
+  // Resolves the references of everything built; call once before activating.
+  void finish();
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  GameObject* buildObject(const nlohmann::json& spec, Transform* parent, GameObject* templateRoot, int depth,
+                          bool isTemplateRoot);
+  void applyComponents(GameObject& go, const nlohmann::json& list, GameObject* templateRoot);
+  void applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType);
+  void applyOverrides(GameObject& root, const nlohmann::json& overrides);
+  void report(const std::string& where, const std::string& message);
+  LoadContext contextFor(GameObject& go, GameObject* templateRoot);
+
+  World& world_;
+  Scene& scene_;
+  std::string file_;
+  LoadContext ctx_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#pragma once
+// The running game: loaded scenes, clocks, schedulers and the engine systems, advanced one frame
+// at a time in a fixed order:
+//   input -> fixed steps of 0.02 s (per-step callbacks, physics, contact callbacks) -> per-frame
+//   callbacks -> routines, delayed calls, tweens -> after-frame callbacks -> destruction ->
+//   requested scene loads.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/device.h"
+#include "engine/game_object.h"
+#include "engine/guard.h"
+#include "engine/invoke_scheduler.h"
+#include "engine/log.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+
+namespace engine {
+
+class SettingsStore;
+class PhysicsWorld;
+class TweenManager;
+class Input;
+class AudioOutput;
+
+struct SceneLoadRecord {
+  std::string name;
+  int buildIndex;
+  double time;
+};
+
+struct WorldSetup {
+  std::shared_ptr<AssetSource> assets;
+  std::shared_ptr<SettingsStore> store;  // a memory store when null
+  std::shared_ptr<DeviceInfo> device;
+  std::shared_ptr<Reachability> reachability;
+  std::shared_ptr<UrlOpener> urlOpener;
+  std::shared_ptr<AudioOutput> audio;
+};
+
+class World {
+ public:
+  explicit World(WorldSetup setup = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  TypeRegistry& types() { return types_; }
+  Log& log() { return log_; }
+  const Time& time() const { return time_; }
+  void setTimeScale(double s) { time_.timeScale = s < 0 ? 0 : s; }
+  SettingsStore& store() { return *store_; }
+  void setStore(std::shared_ptr<SettingsStore> s);
+  AssetSource& assets() { return *assets_; }
+  DeviceInfo& device() { return *device_; }
+  Reachability& reachability() { return *reachability_; }
+  UrlOpener& urlOpener() { return *urlOpener_; }
+  AudioOutput& audio() { return *audio_; }
+  PhysicsWorld& physics() { return *physics_; }
+  TweenManager& tweens() { return *tweens_; }
+  Input& input() { return *input_; }
+  ServiceSet& services() { return services_; }
+  RoutineScheduler& routines() { return routines_; }
+  InvokeScheduler& invokes() { return invokes_; }
+
+  // ---- scenes ----
+  // Scene names in build order; scene files are "scenes/<name>.json" in the assets.
+  void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  int buildIndexOf(const std::string& name) const;
+  // Asks for a load; it replaces the active scene at the end of this frame (or, in the
+  // background, of a later frame). Unknown scenes are reported and ignored.
+  void loadScene(int buildIndex, bool background = false);
+  void loadScene(const std::string& name, bool background = false);
+  // Replaces the active scene at once (start-up, tests).
+  bool loadSceneNow(const std::string& name);
+  // Builds a scene from a document instead of a file, e.g. a test fixture.
+  void loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>");
+  Scene& activeScene() { return *active_; }
+  Scene& keepAliveScene() { return *keepAlive_; }
+  const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_; }
+  void onSceneLoaded(std::function<void(Scene&)> f) { sceneLoadedListeners_.push_back(std::move(f)); }
+
+  // ---- objects ----
+  GameObject* createObject(const std::string& name, Transform* parent = nullptr);
+  GameObject* createObjectIn(Scene& scene, const std::string& name, Transform* parent = nullptr);
+  // A copy of a template object (or of any object) with its components and fields; references
+  // inside the copied tree point into the copy.
+  GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  // Handles read empty from the call on; hooks run and memory goes at the end of the frame.
+  void destroy(GameObject* go, double delaySeconds = 0);
+  void destroy(Component* c);
+  void dontDestroyOnLoad(GameObject& go);
+  // A template asset ("prefabs/<name>.json"), loaded once; never active itself.
+  GameObject* prefab(const std::string& name);
+
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+  Component* findObjectOfType(const TypeInfo& type, bool includeInactive = false) const;
+  // "Root/Child" in the active scene, then in the keep-alive scene, active or not.
+  GameObject* find(const std::string& path) const;
+  std::vector<Scene*> loadedScenes() const;
+
+  // ---- frames ----
+  void runFrame(double realDeltaSeconds);
+  // Engine timers not tied to a component's named operation.
+  void after(double delaySeconds, std::function<void()> f, const Object* owner = nullptr);
+
+  // ---- used by GameObject and Component ----
+  void activateTree(GameObject& go);
+  void deactivateTree(GameObject& go);
+  void enableComponent(Component& c);
+  void disableComponent(Component& c);
+  void scheduleStart(Component& c);
+  template <class F>
+  void guard(const Component& c, const char* hook, F&& f);
+  std::string describe(const Component& c, const char* hook) const;
+
+ private:
+  void runStarts();
+  template <class F>
+  void forEachRunning(F&& f);
+  void fixedStep();
+  void flushDestroyed();
+  void processSceneLoads();
+  void replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file);
+  void destroyNow(GameObject& go);
+  void markDestroyed(GameObject& go);
+  void moveToScene(GameObject& go, Scene& target);
+  void collectRunning(std::vector<Component*>& out) const;
+
+  TypeRegistry types_;
+  Log log_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+  std::shared_ptr<AssetSource> assets_;
+  std::shared_ptr<SettingsStore> store_;
+  std::shared_ptr<DeviceInfo> device_;
+  std::shared_ptr<Reachability> reachability_;
+  std::shared_ptr<UrlOpener> urlOpener_;
+  std::shared_ptr<AudioOutput> audio_;
+  ServiceSet services_;
+  RoutineScheduler routines_;
+  InvokeScheduler invokes_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> keepAlive_;
+  std::unique_ptr<Scene> assetScene_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Input> input_;
+  std::vector<std::string> buildList_;
+  std::vector<SceneLoadRecord> sceneLoads_;
+  std::vector<std::function<void(Scene&)>> sceneLoadedListeners_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Component*> pendingDestroyComponents_;
+  std::vector<GameObject*> doomedObjects_;
+  struct LoadRequest {
+    int buildIndex;
+    bool background;
+    long long frame;
+  };
+  std::optional<LoadRequest> pendingLoad_;
+};
+
+template <class F>
+void World::guard(const Component& c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    logException(log_, std::current_exception(), describe(c, hook));
+  }
+}
+
+template <class T>
+T* World::findObjectOfType(bool includeInactive) const {
+  for (Scene* s : loadedScenes())
+    for (auto& go : s->objects())
+      if (!go->destroyPending() && (includeInactive || go->activeInHierarchy()))
+        if (T* c = go->getComponent<T>()) return c;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Scene* s : loadedScenes())
+    for (auto& go : s->objects())
+      if (!go->destroyPending() && (includeInactive || go->activeInHierarchy()))
+        for (T* c : go->getComponents<T>()) out.push_back(c);
+  return out;
+}
+
+template <class T>
+T* GameObject::addComponent() {
+  return static_cast<T*>(addComponent(world_->types().require<T>()));
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+// Registers every component type of the game so scene data can name them.
+void registerGameTypes(engine::TypeRegistry& types);
+}  // namespace game

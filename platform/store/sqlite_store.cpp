@@ -1,0 +1,342 @@
+#include "platform/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), "
+    "value)";  // no declared type: SQLite keeps each value exactly as bound
+
+enum class Status { Ok, Damaged, Unavailable };
+
+struct Failure {
+    Status status;
+    std::string reason;
+};
+
+// Finalizes on every exit path.
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    Statement(sqlite3* db, const char* sql, int& rc) { rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    ~Statement() { sqlite3_finalize(s); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+std::string text(sqlite3_stmt* s, int col) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, col))) : std::string();
+}
+
+// Codes that mean the file itself is unusable; anything else (busy, I/O,
+// read-only, out of memory) is the environment, and moving the file aside
+// would not help and could lose good settings.
+Failure sqliteFailure(sqlite3* db, int rc, bool fileExisted) {
+    const int primary = rc & 0xff;
+    const bool damaged = fileExisted && (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
+                                         primary == SQLITE_FORMAT || primary == SQLITE_CANTOPEN);
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return {damaged ? Status::Damaged : Status::Unavailable, reason};
+}
+
+Failure damaged(std::string reason) { return {Status::Damaged, std::move(reason)}; }
+
+// Read-only checks, so a damaged file is moved aside byte for byte.
+std::optional<Failure> checkIntegrity(sqlite3* db, bool existed) {
+    int rc = SQLITE_OK;
+    Statement check(db, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, existed);
+    rc = sqlite3_step(check.s);
+    if (rc != SQLITE_ROW) return sqliteFailure(db, rc, existed);
+    const std::string verdict = text(check.s, 0);
+    if (verdict != "ok") return damaged("quick_check: " + verdict);
+    return std::nullopt;
+}
+
+// True if the table exists with the expected layout, false if it is absent.
+std::optional<Failure> checkLayout(sqlite3* db, bool existed, bool& present) {
+    int rc = SQLITE_OK;
+    Statement info(db, "PRAGMA table_info(settings)", rc);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, existed);
+    std::set<std::string> columns;
+    bool keyIsPrimary = false;
+    int primaryColumns = 0;
+    while ((rc = sqlite3_step(info.s)) == SQLITE_ROW) {
+        const std::string name = text(info.s, 1);
+        columns.insert(name);
+        if (sqlite3_column_int(info.s, 5) != 0) {
+            ++primaryColumns;
+            keyIsPrimary = keyIsPrimary || name == "key";
+        }
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, existed);
+    present = !columns.empty();
+    if (present && (columns != std::set<std::string>{"key", "kind", "value"} || !keyIsPrimary ||
+                    primaryColumns != 1))
+        return damaged("table \"settings\" has an unexpected layout");
+    return std::nullopt;
+}
+
+std::optional<Failure> loadRows(sqlite3* db, bool existed, engine::MemoryStore& into) {
+    int rc = SQLITE_OK;
+    Statement rows(db, "SELECT key, kind, value FROM settings", rc);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, existed);
+    while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
+        const std::string key = text(rows.s, 0);
+        const std::string kind = text(rows.s, 1);
+        const int type = sqlite3_column_type(rows.s, 2);
+        const bool keyOk = sqlite3_column_type(rows.s, 0) == SQLITE_TEXT;
+        if (keyOk && kind == "int" && type == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(rows.s, 2);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                into.setInt(key, static_cast<int>(v));
+                continue;
+            }
+        } else if (keyOk && kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            // A float widened to double is exact, so narrowing returns the same bits.
+            into.setFloat(key, static_cast<float>(sqlite3_column_double(rows.s, 2)));
+            continue;
+        } else if (keyOk && kind == "float" && type == SQLITE_NULL) {
+            into.setFloat(key, std::numeric_limits<float>::quiet_NaN());  // SQLite stores NaN as NULL
+            continue;
+        } else if (keyOk && kind == "string" && type == SQLITE_TEXT) {
+            into.setString(key, text(rows.s, 2));
+            continue;
+        }
+        return damaged("unreadable row for key \"" + key + "\"");
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, existed);
+    return std::nullopt;
+}
+
+// Opens, verifies and loads path; on success db is open and cache filled.
+std::optional<Failure> openDatabase(const std::string& path, sqlite3*& db,
+                                    engine::MemoryStore& cache) {
+    std::error_code ec;
+    const bool existed = fs::exists(path, ec);
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);  // a failure shows up at open
+
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, existed);
+    sqlite3_busy_timeout(db, 250);  // another process of the game may hold the lock briefly
+
+    bool present = false;
+    engine::MemoryStore loaded;
+    if (auto f = checkIntegrity(db, existed)) return f;
+    if (auto f = checkLayout(db, existed, present)) return f;
+    if (present)
+        if (auto f = loadRows(db, existed, loaded)) return f;
+
+    // journal_mode may answer with another mode on file systems without shared
+    // memory; autocommitted writes are then still durable, just slower.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return sqliteFailure(db, rc, existed);
+    }
+    cache = std::move(loaded);
+    return std::nullopt;
+}
+
+void closeDatabase(sqlite3*& db, bool keepFilesUntouched) {
+    if (!db) return;
+    // Closing the last connection would checkpoint the WAL into the file.
+    if (keepFilesUntouched) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+bool exists(const std::string& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Moves path and its -wal/-shm to the first free <path>.damaged[.N].
+std::optional<std::string> moveAside(const std::string& path) {
+    std::string copy = path + ".damaged";
+    for (int n = 1; exists(copy) || exists(copy + "-wal") || exists(copy + "-shm"); ++n)
+        copy = path + ".damaged." + std::to_string(n);
+    std::error_code ec;
+    fs::rename(path, copy, ec);
+    if (ec) return std::nullopt;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (!exists(from)) continue;
+        fs::rename(from, copy + suffix, ec);
+        // A leftover WAL would be replayed into the fresh database.
+        if (ec) fs::remove(from, ec);
+        if (exists(from)) return std::nullopt;
+    }
+    return copy;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path, Reporter reporter)
+    : path_(std::move(path)), reporter_(std::move(reporter)) {
+    try {
+        open();
+    } catch (...) {  // e.g. bad_alloc: the game goes on without the file
+        closeDatabase(db_, false);
+    }
+}
+
+SqliteStore::~SqliteStore() {
+    sqlite3_finalize(upsert_);
+    closeDatabase(db_, false);
+}
+
+void SqliteStore::open() {
+    const std::string where = "Settings store \"" + path_ + "\" ";
+    const std::string inMemory = "; settings are kept in memory only.";
+    auto failure = openDatabase(path_, db_, cache_);
+    if (failure && failure->status == Status::Damaged) {
+        closeDatabase(db_, true);
+        const auto copy = moveAside(path_);
+        if (!copy) {
+            report(where + "is damaged (" + failure->reason + ") and could not be moved aside" + inMemory);
+            return;
+        }
+        const auto fresh = openDatabase(path_, db_, cache_);
+        if (fresh) {
+            closeDatabase(db_, false);
+            report(where + "is damaged (" + failure->reason + "); kept a copy at \"" + *copy +
+                   "\" but could not start a fresh store (" + fresh->reason + ")" + inMemory);
+            return;
+        }
+        report(where + "is damaged (" + failure->reason + "); kept a copy at \"" + *copy +
+               "\" and started a fresh store.");
+    } else if (failure) {
+        closeDatabase(db_, false);
+        report(where + "could not be opened (" + failure->reason + ")" + inMemory);
+        return;
+    }
+    const char* sql = "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)";
+    if (sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr) != SQLITE_OK) {
+        report(where + "could not be opened (" + sqlite3_errmsg(db_) + ")" + inMemory);
+        closeDatabase(db_, false);
+    }
+}
+
+int SqliteStore::getInt(const std::string& key, int def) const { return cache_.getInt(key, def); }
+float SqliteStore::getFloat(const std::string& key, float def) const { return cache_.getFloat(key, def); }
+std::string SqliteStore::getString(const std::string& key, const std::string& def) const {
+    return cache_.getString(key, def);
+}
+bool SqliteStore::hasKey(const std::string& key) const { return cache_.hasKey(key); }
+nlohmann::json SqliteStore::dump() const { return cache_.dump(); }
+
+void SqliteStore::setInt(const std::string& key, int v) {
+    cache_.setInt(key, v);
+    persist(key);
+}
+void SqliteStore::setFloat(const std::string& key, float v) {
+    cache_.setFloat(key, v);
+    persist(key);
+}
+void SqliteStore::setString(const std::string& key, const std::string& v) {
+    cache_.setString(key, v);
+    persist(key);
+}
+
+void SqliteStore::persist(const std::string& key) {
+    if (!db_) return;
+    pending_.erase(key);  // written now with its newest value
+    flushPending();
+    if (!write(key)) {
+        pending_.insert(key);
+        reportWriteFailure("save \"" + key + "\"");
+    }
+}
+
+// Writes the cached value of key as one autocommitted statement.
+bool SqliteStore::write(const std::string& key) {
+    const auto kind = cache_.kindOf(key);
+    if (!kind) return true;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    switch (*kind) {
+        case Kind::Int:
+            sqlite3_bind_text(upsert_, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int(upsert_, 3, cache_.getInt(key));
+            break;
+        case Kind::Float:
+            sqlite3_bind_text(upsert_, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(cache_.getFloat(key)));
+            break;
+        case Kind::String: {
+            const std::string v = cache_.getString(key);
+            sqlite3_bind_text(upsert_, 2, "string", -1, SQLITE_STATIC);
+            sqlite3_bind_text(upsert_, 3, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+            break;
+        }
+    }
+    const int rc = sqlite3_step(upsert_);
+    if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    return rc == SQLITE_DONE;
+}
+
+// Retries keys whose earlier write failed, so the file catches up once the
+// problem (disk full, lock) goes away.
+void SqliteStore::flushPending() {
+    for (auto it = pending_.begin(); it != pending_.end();)
+        it = write(*it) ? pending_.erase(it) : std::next(it);
+}
+
+void SqliteStore::save() {
+    if (!db_) return;
+    flushPending();
+    // FULL sync for the checkpoint: the WAL and the database are both fsynced.
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        lastError_ = sqlite3_errmsg(db_);
+        reportWriteFailure("complete a save");
+    } else if (!pending_.empty()) {
+        reportWriteFailure("save every setting");
+    }
+}
+
+void SqliteStore::reportWriteFailure(const std::string& what) {
+    if (writeFailureReported_) return;
+    writeFailureReported_ = true;
+    report("Settings store \"" + path_ + "\" could not " + what + " (" + lastError_ +
+           "); changes are kept in memory and retried on later writes.");
+}
+
+void SqliteStore::report(const std::string& message) const {
+    try {
+        if (reporter_) reporter_(message);
+        else std::cerr << message << '\n';
+    } catch (...) {  // a failing reporter must not take the game down
+    }
+}
+
+std::string SqliteStore::defaultPath(const std::string& appName) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // Relative XDG paths are to be ignored.
+    if (xdg && *xdg && fs::path(xdg).is_absolute())
+        return (fs::path(xdg) / appName / "settings.db").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / appName / "settings.db").string();
+    return (fs::path(".") / (appName + "-settings.db")).string();
+}
+
+}  // namespace platform
