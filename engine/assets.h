@@ -13,3 +13,20 @@ class AssetSource {
 };
 
 }  // namespace engine
+
+#include <map>
+
+namespace engine {
+
+// Files held in memory: tests, and documents handed over inline.
+class MemoryAssets : public AssetSource {
+ public:
+  std::map<std::string, std::string> files;
+  std::optional<std::string> readText(const std::string& path) const override {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+};
+
+}  // namespace engine

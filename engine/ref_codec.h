@@ -7,7 +7,6 @@
 namespace engine {
 
 nlohmann::json dumpReference(const Object* target);
-void copyReference(Object*& out, std::shared_ptr<LifeToken>& token, const Object* src, const CloneMap& m);
 
 template <class T>
 struct Codec<Ref<T>> {
