@@ -56,18 +56,18 @@ std::vector<GameObject*> SceneLoader::buildAll(const nlohmann::json& specs, Tran
   return out;
 }
 
-GameObject* SceneLoader::build(const nlohmann::json& spec, Transform* parent) { return buildObject(spec, parent, nullptr, 0, false); }
+GameObject* SceneLoader::build(const nlohmann::json& node, Transform* parent) { return buildObject(node, parent, nullptr, 0, false); }
 
-GameObject* SceneLoader::buildObject(const nlohmann::json& specIn, Transform* parent, GameObject* templateRoot, int depth,
+GameObject* SceneLoader::buildObject(const nlohmann::json& nodeIn, Transform* parent, GameObject* templateRoot, int depth,
                                      bool isTemplateRoot) {
-  if (!specIn.is_object()) {
-    report(parent ? "object \"" + parent->gameObject().path() + "\"" : "", "expected an object, got " + specIn.dump());
+  if (!nodeIn.is_object()) {
+    report(parent ? "object \"" + parent->gameObject().path() + "\"" : "", "expected an object, got " + nodeIn.dump());
     return nullptr;
   }
-  nlohmann::json spec = specIn;
-  bool isTemplate = spec.contains("template");
+  nlohmann::json node = nodeIn;
+  bool isTemplate = node.contains("template");
   if (isTemplate) {
-    const auto& t = spec["template"];
+    const auto& t = node["template"];
     if (!t.is_string()) {
       report("", "\"template\" must be a name, got " + t.dump());
       return nullptr;
@@ -88,7 +88,7 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& specIn, Transform* pa
       return nullptr;
     }
     // The instance's own keys replace the template's; extra components and children add to them.
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
       if (it.key() == "template" || it.key() == "override") continue;
       if (it.key() == "components" || it.key() == "children") {
         if (!base.contains(it.key())) base[it.key()] = nlohmann::json::array();
@@ -100,42 +100,42 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& specIn, Transform* pa
     }
     if (base.contains("template")) {
       GameObject* go = buildObject(base, parent, templateRoot, depth + 1, false);
-      if (go && spec.contains("override")) applyOverrides(*go, spec["override"]);
+      if (go && node.contains("override")) applyOverrides(*go, node["override"]);
       return go;
     }
     GameObject* go = buildObject(base, parent, nullptr, depth + 1, true);
-    if (go && spec.contains("override")) applyOverrides(*go, spec["override"]);
+    if (go && node.contains("override")) applyOverrides(*go, node["override"]);
     return go;
   }
 
-  std::string name = spec.value("name", std::string("GameObject"));
-  if (spec.contains("name") && !spec["name"].is_string()) report("", "object name must be a string");
+  std::string name = node.value("name", std::string("GameObject"));
+  if (node.contains("name") && !node["name"].is_string()) report("", "object name must be a string");
   GameObject* go = world_.createObjectIn(scene_, name, parent);
   // "./" paths inside a template copy start at the copy's root.
   GameObject* root = isTemplateRoot ? go : templateRoot;
   std::string where = "object \"" + go->path() + "\"";
-  for (auto it = spec.begin(); it != spec.end(); ++it)
+  for (auto it = node.begin(); it != node.end(); ++it)
     if (!knownObjectKey(it.key())) report(where, "unknown key \"" + it.key() + "\"");
   try {
     LoadContext plain;
-    if (spec.contains("tag")) Codec<std::string>::load(go->tag, spec["tag"], plain);
-    if (spec.contains("layer")) Codec<int>::load(go->layer, spec["layer"], plain);
-    if (spec.contains("position")) Codec<Vec3>::load(go->transform().localPosition, spec["position"], plain);
-    if (spec.contains("rotation")) Codec<Quat>::load(go->transform().localRotation, spec["rotation"], plain);
-    if (spec.contains("scale")) Codec<Vec3>::load(go->transform().localScale, spec["scale"], plain);
-    if (spec.contains("active")) {
+    if (node.contains("tag")) Codec<std::string>::load(go->tag, node["tag"], plain);
+    if (node.contains("layer")) Codec<int>::load(go->layer, node["layer"], plain);
+    if (node.contains("position")) Codec<Vec3>::load(go->transform().localPosition, node["position"], plain);
+    if (node.contains("rotation")) Codec<Quat>::load(go->transform().localRotation, node["rotation"], plain);
+    if (node.contains("scale")) Codec<Vec3>::load(go->transform().localScale, node["scale"], plain);
+    if (node.contains("active")) {
       bool a = true;
-      Codec<bool>::load(a, spec["active"], plain);
+      Codec<bool>::load(a, node["active"], plain);
       go->activeSelf_ = a;
     }
   } catch (const FieldError& e) {
     report(where, e.what());
   }
-  if (spec.contains("components")) applyComponents(*go, spec["components"], root);
-  if (spec.contains("children")) {
-    if (!spec["children"].is_array()) report(where, "\"children\" must be an array");
+  if (node.contains("components")) applyComponents(*go, node["components"], root);
+  if (node.contains("children")) {
+    if (!node["children"].is_array()) report(where, "\"children\" must be an array");
     else
-      for (auto& c : spec["children"]) buildObject(c, &go->transform(), root, depth, false);
+      for (auto& c : node["children"]) buildObject(c, &go->transform(), root, depth, false);
   }
   return go;
 }
@@ -146,19 +146,19 @@ void SceneLoader::applyComponents(GameObject& go, const nlohmann::json& list, Ga
     report(where, "\"components\" must be an array");
     return;
   }
-  for (auto& spec : list) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+  for (auto& node : list) {
+    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
       report(where, "a component needs a \"type\" name");
       continue;
     }
-    std::string type = spec["type"].get<std::string>();
+    std::string type = node["type"].get<std::string>();
     const TypeInfo* info = world_.types().find(type);
     if (!info || !info->create) {
       report(where, "unknown component type \"" + type + "\"");
       continue;
     }
     Component* c = go.attach(info->create(), *info);
-    applyFields(*c, spec, templateRoot, true);
+    applyFields(*c, node, templateRoot, true);
   }
 }
 

@@ -25,15 +25,15 @@ class Component;
 class SceneLoader {
  public:
   SceneLoader(World& world, Scene& scene, std::string file);
-  // Builds each object spec of the array under parent (or as roots); nothing runs yet.
+  // Builds each object description of the array under parent (or as roots); nothing runs yet.
   std::vector<GameObject*> buildAll(const nlohmann::json& specs, Transform* parent = nullptr);
-  GameObject* build(const nlohmann::json& spec, Transform* parent = nullptr);
+  GameObject* build(const nlohmann::json& node, Transform* parent = nullptr);
   // Resolves the references of everything built; call once before activating.
   void finish();
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
-  GameObject* buildObject(const nlohmann::json& spec, Transform* parent, GameObject* templateRoot, int depth,
+  GameObject* buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth,
                           bool isTemplateRoot);
   void applyComponents(GameObject& go, const nlohmann::json& list, GameObject* templateRoot);
   void applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType);

@@ -16,6 +16,7 @@
 #include "engine/guard.h"
 #include "engine/invoke_scheduler.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -67,6 +68,7 @@ class World {
   TweenManager& tweens() { return *tweens_; }
   Input& input() { return *input_; }
   ServiceSet& services() { return services_; }
+  Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
 
@@ -150,6 +152,7 @@ class World {
   std::shared_ptr<UrlOpener> urlOpener_;
   std::shared_ptr<AudioOutput> audio_;
   ServiceSet services_;
+  Random random_;
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
   std::unique_ptr<Scene> active_;

@@ -1,1 +1,51 @@
-int main() { return 0; }
+// numberrun-sim: the game without a window, for scripted sessions and headless play.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/sim/headless_play.h"
+#include "app/sim/scenario.h"
+#include "platform/assets/file_assets.h"
+#include "platform/store/sqlite_store.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"numberrun-sim: plays the number runner headless"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  std::string store;
+  double frameTime = 1.0 / 60.0;
+  std::string content = NUMBERRUN_CONTENT_DIR;
+  app.add_option("--store", store, "settings store file (scenarios default to a fresh memory store)");
+  app.add_option("--frame-time", frameTime, "seconds per frame")->check(CLI::PositiveNumber);
+  app.add_option("--content", content, "content folder")->check(CLI::ExistingDirectory);
+
+  auto* scenario = app.add_subcommand("scenario", "run one scenario file and print the result as JSON");
+  std::string file;
+  scenario->add_option("file", file, "scenario JSON file")->required();
+
+  auto* play = app.add_subcommand("play", "play from the first scene with nobody at the controls");
+  double seconds = 12;
+  play->add_option("--seconds", seconds, "game seconds to play")->check(CLI::NonNegativeNumber);
+
+  CLI11_PARSE(app, argc, argv);
+
+  auto report = [](const std::string& m) { std::cerr << m << "\n"; };
+  if (scenario->parsed()) {
+    auto text = platform::readFile(file);
+    if (!text) {
+      std::cerr << file << ": cannot read the scenario file\n";
+      return 2;
+    }
+    try {
+      sim::GameHost host({content, store, 1, report});
+      sim::Scenario sc = sim::parseScenario(*text, file, host);
+      std::cout << sim::runScenario(sc, host, frameTime).dump(2) << "\n";
+    } catch (const sim::ScenarioError& e) {
+      std::cerr << e.what() << "\n";
+      return 2;
+    }
+    return 0;
+  }
+  if (store.empty()) store = platform::SqliteStore::defaultPath("numberrun");
+  sim::GameHost host({content, store, 1, report});
+  return sim::playHeadless(host, seconds, frameTime, std::cout);
+}

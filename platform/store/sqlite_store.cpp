@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -68,7 +69,7 @@ std::optional<Failure> checkIntegrity(sqlite3* db, bool existed) {
     return std::nullopt;
 }
 
-// True if the table exists with the expected layout, false if it is absent.
+// A settings table, if there is one, must have our layout; present tells whether there is.
 std::optional<Failure> checkLayout(sqlite3* db, bool existed, bool& present) {
     int rc = SQLITE_OK;
     Statement info(db, "PRAGMA table_info(settings)", rc);

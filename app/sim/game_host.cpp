@@ -1,0 +1,51 @@
+#include "app/sim/game_host.h"
+
+#include "engine/engine.h"
+#include "engine/register_engine_types.h"
+#include "engine/store/settings_store.h"
+#include "game/game_types.h"
+#include "platform/assets/file_assets.h"
+#include "platform/store/sqlite_store.h"
+
+namespace sim {
+
+namespace {
+
+void addEngineOptions(SimExtensions& ext) {
+  ext.platformOptions["internet"] = [](engine::World& w, const nlohmann::json& v) -> std::string {
+    if (!v.is_boolean()) return "\"internet\" must be true or false";
+    auto* r = dynamic_cast<engine::FakeReachability*>(&w.reachability());
+    if (!r) return "the connection cannot be switched in this run";
+    r->reachable = v.get<bool>();
+    return {};
+  };
+}
+
+}  // namespace
+
+GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
+  auto report = options_.report ? options_.report : [](const std::string&) {};
+  engine::WorldSetup setup;
+  setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);
+  if (!options_.storePath.empty())
+    setup.store = std::make_shared<platform::SqliteStore>(options_.storePath, report);
+  world_ = std::make_unique<engine::World>(setup);
+  world_->random().reseed(options_.seed);
+  engine::registerEngineTypes(world_->types());
+  game::registerGameTypes(world_->types());
+
+  auto text = world_->assets().readText("build.json");
+  nlohmann::json build = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!build.is_object() || !build.contains("scenes") || !build["scenes"].is_array()) {
+    report(options_.contentDir + "/build.json: missing or not a build list ({\"scenes\": [...]})");
+  } else {
+    std::vector<std::string> names;
+    for (auto& s : build["scenes"])
+      if (s.is_string()) names.push_back(s.get<std::string>());
+    world_->setBuildList(names);
+    gameplayScene_ = build.value("gameplay", names.empty() ? std::string() : names.back());
+  }
+  addEngineOptions(extensions_);
+}
+
+}  // namespace sim

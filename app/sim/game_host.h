@@ -1,0 +1,47 @@
+#pragma once
+// Builds a World that runs the game headless: content from disk, the game's types, the build
+// list, and the stand-ins the headless tools control.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+
+namespace sim {
+
+struct HostOptions {
+  std::string contentDir = NUMBERRUN_CONTENT_DIR;
+  std::string storePath;  // empty: a fresh memory store
+  std::uint64_t seed = 1;
+  std::function<void(const std::string&)> report;  // problems with the store and content
+};
+
+// What scenarios can set on the stand-ins, and what they add to the output. Later systems
+// register theirs here; unknown option names are scenario errors.
+struct SimExtensions {
+  // Returns an error message, or empty when the value was taken.
+  std::map<std::string, std::function<std::string(engine::World&, const nlohmann::json&)>> platformOptions;
+  std::vector<std::function<void(engine::World&, nlohmann::json& out)>> reporters;
+  std::function<std::string(engine::World&)> outcome;  // "complete", "fail" or "running"
+  std::function<std::string(engine::World&, const nlohmann::json& level)> levelOverride;
+};
+
+class GameHost {
+ public:
+  explicit GameHost(HostOptions options);
+  engine::World& world() { return *world_; }
+  SimExtensions& extensions() { return extensions_; }
+  const std::string& gameplayScene() const { return gameplayScene_; }
+  const std::string& contentDir() const { return options_.contentDir; }
+
+ private:
+  HostOptions options_;
+  std::unique_ptr<engine::World> world_;
+  SimExtensions extensions_;
+  std::string gameplayScene_;
+};
+
+}  // namespace sim

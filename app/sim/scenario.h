@@ -1,0 +1,48 @@
+#pragma once
+// One scripted session: set up the store and the stand-ins, run steps at game times, stop at a
+// time or a scene reload, and report what happened as one JSON document.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/sim/game_host.h"
+
+namespace sim {
+
+// A scenario that cannot run; the message names the file and the place.
+class ScenarioError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ScenarioStep {
+  double at = 0;
+  std::string place;  // "steps[3]", for messages
+  nlohmann::json body;
+};
+
+struct Scenario {
+  std::string file;
+  std::uint64_t seed = 1;
+  nlohmann::json scene;  // name or build index; null means the gameplay scene
+  nlohmann::json level;  // null when the stored level is played
+  nlohmann::json prefs = nlohmann::json::object();
+  nlohmann::json platform = nlohmann::json::object();
+  std::vector<ScenarioStep> steps;  // in time order, file order for equal times
+  double untilSeconds = 60;
+  bool untilSceneReload = false;
+  std::vector<std::string> dump;
+};
+
+// Parses the text; checks every key, operation and field name against the host's types.
+Scenario parseScenario(const std::string& text, const std::string& file, GameHost& host);
+nlohmann::json runScenario(const Scenario& scenario, GameHost& host, double frameTime);
+
+// Input steps; they return an error message or empty.
+std::string scenarioTap(engine::World& world, const std::string& path);
+std::string scenarioDrag(engine::World& world, const nlohmann::json& drag);
+
+}  // namespace sim

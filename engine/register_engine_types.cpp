@@ -1,0 +1,14 @@
+#include "engine/register_engine_types.h"
+
+#include "engine/mesh/register_mesh_types.h"
+#include "engine/type_registry.h"
+#include "engine/ui/register_ui_types.h"
+
+namespace engine {
+
+void registerEngineTypes(TypeRegistry& types) {
+  registerUiTypes(types);
+  registerMeshTypes(types);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// A sprite, tinted and optionally only partly filled (a progress bar).
+#include <string>
+
+#include "engine/ui/fraction.h"
+#include "engine/type_registry.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+ public:
+  static constexpr const char* kTypeName = "Image";
+
+  std::string sprite;
+  Fraction fillAmount = 1.f;  // stays within 0..1 whether set by code or by scene data
+
+  void setFillAmount(float v) { fillAmount = v; }
+  float getFillAmount() const { return fillAmount; }
+
+  static void reflect(TypeBuilder<Image>& b) {
+    inherit<Graphic>(b);
+    b.field("sprite", &Image::sprite)
+        .field("fillAmount", &Image::fillAmount)
+        .op("SetFillAmount", &Image::setFillAmount);
+  }
+};
+
+}  // namespace engine

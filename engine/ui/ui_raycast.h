@@ -1,0 +1,29 @@
+#pragma once
+// Finding what a tap lands on, and tapping. The topmost element under a point is the last one
+// drawn: canvases by sorting order (later scene objects above on a tie), then each canvas's tree
+// in order, children above parents and later siblings above earlier ones. Graphics with
+// raycastTarget, buttons and sliders catch taps; the tap goes to the nearest Button from the
+// caught object up, and an element with no Button above it swallows the tap.
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class Canvas;
+class Button;
+
+GameObject* raycastCanvas(const Canvas& canvas, Vec2 canvasPoint);
+GameObject* raycastScreen(const World& world, Vec2 screenPoint);
+Button* buttonAtCanvasPoint(const Canvas& canvas, Vec2 canvasPoint);
+Button* buttonAtScreenPoint(const World& world, Vec2 screenPoint);
+
+// Clicks the Button of the object at path in the loaded scenes. Returns empty on success, else
+// why nothing happened (no such object, no button, inactive, disabled, not interactable).
+std::string tapObject(World& world, const std::string& path);
+// Clicks what a tap at the screen point lands on; empty on success, else why not.
+std::string tapScreenPoint(World& world, Vec2 screenPoint);
+
+}  // namespace engine

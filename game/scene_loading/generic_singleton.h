@@ -1,0 +1,49 @@
+#pragma once
+// Bases of the long-lived managers: one registered instance per concrete type.
+#include "engine/engine.h"
+
+namespace game {
+
+// Found or made on demand; survives scene loads; a second one destroys its own object.
+template <class T>
+class GenericSingletonClass : public engine::Component {
+ public:
+  static inline engine::Ref<T> instance;
+
+  static T* Instance(engine::World& world) {
+    if (!instance) {
+      T* found = world.findObjectOfType<T>();
+      if (!found) {
+        engine::GameObject* go = world.createObject(world.types().template require<T>().name);
+        found = go->addComponent<T>();
+      }
+      instance = found;
+    }
+    return instance.get();
+  }
+
+  void awake() override {
+    world().dontDestroyOnLoad(gameObject());
+    // Registered already, even if by this very component through Instance before it was
+    // created: the object goes, and the next Instance call finds or makes another.
+    if (instance) {
+      world().destroy(&gameObject());
+      return;
+    }
+    instance = static_cast<T*>(this);
+  }
+};
+
+// Found on demand among the loaded scenes (possibly none); nothing is made or kept alive.
+template <class T>
+class Singleton : public engine::Component {
+ public:
+  static inline engine::Ref<T> instance;
+
+  static T* Instance(engine::World& world) {
+    if (!instance) instance = world.findObjectOfType<T>();
+    return instance.get();
+  }
+};
+
+}  // namespace game

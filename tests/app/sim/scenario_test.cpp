@@ -1,0 +1,142 @@
+#include "app/sim/scenario.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/assets/file_assets.h"
+
+namespace {
+
+nlohmann::json run(const std::string& text, const std::string& file = "test.json") {
+  sim::GameHost host({NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
+  return sim::runScenario(sim::parseScenario(text, file, host), host, 1.0 / 60.0);
+}
+
+TEST(Scenario, SplashFillsTheBarAndOpensTheNextSceneAtThreeSeconds) {
+  nlohmann::json half = run(R"({"scene": "Splash", "until": {"seconds": 1.5},
+                                 "dump": ["SplashScene.ProgressBar.fillAmount"]})");
+  EXPECT_NEAR(half["dump"]["SplashScene.ProgressBar.fillAmount"].get<double>(), 0.5, 1e-3);
+  EXPECT_EQ(half["sceneLoads"].size(), 1u);
+
+  nlohmann::json later = run(R"({"scene": 0, "until": {"seconds": 10, "or": "sceneReload"}})");
+  ASSERT_EQ(later["sceneLoads"].size(), 2u) << later.dump(2);
+  EXPECT_EQ(later["sceneLoads"][1]["buildIndex"], 1);
+  EXPECT_NEAR(later["sceneLoads"][1]["time"].get<double>(), 3.0, 1e-6);
+}
+
+TEST(Scenario, StartUpChainReachesTheGameplayScene) {
+  nlohmann::json out = run(R"({"scene": "Splash", "until": {"seconds": 7}})");
+  std::vector<std::string> names;
+  for (auto& l : out["sceneLoads"]) names.push_back(l["name"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"Splash", "Startup", "Loader", "Gameplay"}));
+  EXPECT_NEAR(out["sceneLoads"][3]["time"].get<double>(), 6.0, 0.05);
+}
+
+TEST(Scenario, PrefsStepsAndSetsReachTheStoreAndFields) {
+  nlohmann::json out = run(R"({"scene": "Splash", "prefs": {"CurrentLevel": 2, "CurrentIncome": 1.0},
+    "steps": [{"at": 0.5, "prefs": {"TotalCash": 7}}, {"at": 0.5, "set": {"LoadSceneManager.delay": 1}},
+              {"at": 1.0, "set": {"SplashScene.ProgressBar.fillAmount": 0.1}}],
+    "until": {"seconds": 1.0}, "dump": ["SplashScene.ProgressBar.fillAmount"]})");
+  EXPECT_EQ(out["prefs"]["CurrentLevel"], 2);
+  EXPECT_TRUE(out["prefs"]["CurrentIncome"].is_number_float());
+  EXPECT_EQ(out["prefs"]["TotalCash"], 7);
+  EXPECT_NEAR(out["dump"]["SplashScene.ProgressBar.fillAmount"].get<double>(), 0.1, 1e-6);
+  bool noted = false;
+  for (auto& l : out["log"]) noted |= l.get<std::string>().find("steps[1]") != std::string::npos;
+  EXPECT_TRUE(noted) << "a set with nothing to set is noted in the log: " << out["log"].dump();
+}
+
+struct BadScenario {
+  const char* text;
+  const char* message;
+};
+
+const BadScenario kBadScenarios[] = {
+    {"{\"scene\": ", "test.json: not valid JSON: parse error at line 1, column 11"},
+    {R"({"scnee": "Splash"})", "test.json: unknown key \"scnee\""},
+    {R"({"steps": [{"at": 1, "cal": "SplashScene.LoadScene"}]})", "test.json: steps[0]: unknown key \"cal\""},
+    {R"({"steps": [{"at": 1, "call": "SplashScene.Load"}]})",
+     "test.json: steps[0].call: unknown operation \"SplashScene.Load\""},
+    {R"({"steps": [{"at": 1, "call": "Nobody.Load"}]})", "test.json: steps[0].call: unknown operation \"Nobody.Load\""},
+    {R"({"steps": [{"at": 0}, {"at": 1, "set": {"SplashScene.Bar": 1}}]})",
+     "test.json: steps[1].set: unknown field \"SplashScene.Bar\" (SplashScene has no field \"Bar\")"},
+    {R"({"dump": ["LoadSceneManager.sceneNam"]})",
+     "test.json: dump[0]: unknown field \"LoadSceneManager.sceneNam\" (LoadSceneManager has no field \"sceneNam\")"},
+    {R"({"scene": "Splash", "until": {"seconds": 0}, "dump": ["SplashScene.ProgressBar.fill"]})",
+     "test.json: dump[0]: Image has no field \"fill\""},
+    {R"({"steps": [{"call": "SplashScene.LoadScene"}]})", "test.json: steps[0].at: every step needs a game time"},
+    {R"({"until": {"frames": 3}})", "test.json: until: unknown key \"frames\""},
+    {R"({"scene": "Nowhere"})", "test.json: scene: no scene \"Nowhere\" in the build list"},
+    {R"({"platform": {"weather": 1}})", "test.json: platform: unknown platform option \"weather\""},
+};
+
+class ScenarioErrors : public testing::TestWithParam<BadScenario> {};
+
+TEST_P(ScenarioErrors, NameTheFileAndThePlace) {
+  try {
+    run(GetParam().text);
+    FAIL() << "no error for " << GetParam().text;
+  } catch (const sim::ScenarioError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(GetParam().message, 0), 0u) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScenarioErrors, testing::ValuesIn(kBadScenarios));
+
+// ---- the command itself, as outside checks use it
+
+struct Result {
+  int code;
+  std::string out;
+};
+
+Result runSim(const std::string& args) {
+  std::string cmd = std::string(NUMBERRUN_SIM_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(SimCommand, StoreFileCarriesValuesToTheNextProcess) {
+  auto dir = std::filesystem::temp_directory_path() / ("nr-sim-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string store = (dir / "settings.db").string();
+  std::string data = NUMBERRUN_TEST_DATA;
+  Result first = runSim("--store " + store + " scenario " + data + "/scenarios/write_pref.json");
+  ASSERT_EQ(first.code, 0) << first.out;
+  Result second = runSim("--store " + store + " scenario " + data + "/scenarios/read_only.json");
+  ASSERT_EQ(second.code, 0) << second.out;
+  auto doc = nlohmann::json::parse(second.out);
+  EXPECT_EQ(doc["prefs"]["TotalCash"], 150);
+  EXPECT_FLOAT_EQ(doc["prefs"]["CurrentIncome"].get<float>(), 1.0f);
+  EXPECT_EQ(doc["prefs"]["Name"], "x");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SimCommand, BadScenarioExitsWithTwo) {
+  auto dir = std::filesystem::temp_directory_path() / ("nr-bad-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string file = (dir / "bad.json").string();
+  std::ofstream(file) << R"({"steps": [{"at": 1, "call": "SplashScene.Nope"}]})";
+  Result r = runSim("scenario " + file);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find(file + ": steps[0].call: unknown operation \"SplashScene.Nope\""), std::string::npos) << r.out;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SimCommand, HeadlessPlayWalksTheStartUpChain) {
+  auto dir = std::filesystem::temp_directory_path() / ("nr-play-" + std::to_string(getpid()));
+  Result r = runSim("--store " + (dir / "s.db").string() + " play --seconds 7");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("scene 3 \"Gameplay\" loaded"), std::string::npos) << r.out;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
