@@ -1,8 +1,14 @@
 #include "app/sim/scenario.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_raycast.h"
 
 namespace sim {
 
-std::string scenarioTap(engine::World&, const std::string& path) { return "taps are not available yet"; }
-std::string scenarioDrag(engine::World&, const nlohmann::json&) { return "drags are not available yet"; }
+std::string scenarioTap(engine::World& world, const std::string& path) { return engine::tapObject(world, path); }
+
+std::string scenarioDrag(engine::World& world, const nlohmann::json& drag) {
+  world.input().scriptDrag(drag.value("dx", 0.0f), drag.value("dy", 0.0f), drag.value("frames", 1));
+  return {};
+}
 
 }  // namespace sim

@@ -54,6 +54,8 @@ struct Checker {
       if (it.key() != "dx" && it.key() != "dy" && it.key() != "frames") fail(place, "unknown key \"" + it.key() + "\"");
       if (!it.value().is_number()) fail(place + "." + it.key(), "must be a number");
     }
+    if (d.contains("frames") && (!d["frames"].is_number_integer() || d["frames"].get<int>() < 1))
+      fail(place + ".frames", "must be a whole number of frames, 1 or more");
   }
 };
 

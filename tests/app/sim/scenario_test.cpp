@@ -50,6 +50,23 @@ TEST(Scenario, PrefsStepsAndSetsReachTheStoreAndFields) {
   EXPECT_TRUE(noted) << "a set with nothing to set is noted in the log: " << out["log"].dump();
 }
 
+TEST(Scenario, TapsClickButtonsByPathAndNoteWhatCouldNotBeTapped) {
+  sim::GameHost host({std::string(NUMBERRUN_TEST_DATA) + "/content", "", 1, nullptr});
+  nlohmann::json out = sim::runScenario(
+      sim::parseScenario(R"({"steps": [{"at": 0.1, "tap": "Canvas/Hide"}, {"at": 0.2, "tap": "Canvas/Hide"},
+                                       {"at": 0.3, "tap": "Canvas/Nowhere"}],
+                             "until": {"seconds": 0.5}, "dump": ["SplashScene.ProgressBar"]})",
+                         "taps.json", host),
+      host, 1.0 / 60.0);
+  EXPECT_EQ(out["dump"]["SplashScene.ProgressBar"]["active"], false);
+  int notes = 0;
+  for (auto& l : out["log"]) {
+    std::string line = l.get<std::string>();
+    notes += line.find("steps[1]") != std::string::npos || line.find("steps[2]") != std::string::npos;
+  }
+  EXPECT_EQ(notes, 2) << "the hidden button and the missing object are noted: " << out["log"].dump();
+}
+
 struct BadScenario {
   const char* text;
   const char* message;
@@ -72,6 +89,8 @@ const BadScenario kBadScenarios[] = {
     {R"({"until": {"frames": 3}})", "test.json: until: unknown key \"frames\""},
     {R"({"scene": "Nowhere"})", "test.json: scene: no scene \"Nowhere\" in the build list"},
     {R"({"platform": {"weather": 1}})", "test.json: platform: unknown platform option \"weather\""},
+    {R"({"steps": [{"at": 1, "drag": {"dx": 300, "frames": 0}}]})",
+     "test.json: steps[0].drag.frames: must be a whole number of frames, 1 or more"},
 };
 
 class ScenarioErrors : public testing::TestWithParam<BadScenario> {};
