@@ -1,6 +1,7 @@
 #include "engine/register_engine_types.h"
 
 #include "engine/mesh/register_mesh_types.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/type_registry.h"
 #include "engine/ui/register_ui_types.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 void registerEngineTypes(TypeRegistry& types) {
   registerUiTypes(types);
   registerMeshTypes(types);
+  registerPhysicsTypes(types);
 }
 
 }  // namespace engine

@@ -1,0 +1,64 @@
+// One fixed step of the benchmark worlds in our own physics.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/physics_scenes.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/register_engine_types.h"
+
+namespace {
+
+struct OurWorld {
+  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+  engine::GameObject* player = nullptr;
+  bench::PhysicsScene scene;
+
+  explicit OurWorld(bench::PhysicsScene s) : scene(std::move(s)) {
+    engine::registerEngineTypes(world->types());
+    world->loadSceneFromJson("Bench", {{"objects", nlohmann::json::array()}});
+    for (const auto& b : scene.ground) add(b, false, false);
+    for (const auto& b : scene.triggers) add(b, true, false);
+    for (const auto& b : scene.dynamic) add(b, false, true);
+    if (scene.hasPlayer) {
+      player = add(scene.player, false, true);
+      player->getComponent<engine::Rigidbody>()->isKinematic = true;
+    }
+    world->runFrame(0.02);  // starts the components, registers everything
+    for (int i = 0; i < 30; ++i) step();
+  }
+  engine::GameObject* add(const bench::BoxDesc& b, bool trigger, bool dynamic) {
+    engine::GameObject* go = world->createObject("Box");
+    go->transform().localPosition = {b.x, b.y, b.z};
+    if (dynamic) go->addComponent<engine::Rigidbody>();
+    auto* c = go->addComponent<engine::BoxCollider>();
+    c->size = {b.sx, b.sy, b.sz};
+    c->isTrigger = trigger;
+    return go;
+  }
+  void step() {
+    if (player) {
+      engine::Vec3& p = player->transform().localPosition;
+      p.z += scene.playerSpeed * 0.02f;
+      if (p.z > scene.trackLength) p.z = 0;
+    }
+    world->physics().step(0.02f);
+  }
+};
+
+void runWorld(benchmark::State& state, bench::PhysicsScene scene) {
+  OurWorld w(std::move(scene));
+  for (auto _ : state) w.step();
+  state.counters["contacts"] = static_cast<double>(w.world->physics().contactCount());
+}
+
+void BM_RunnerWorld_Ours(benchmark::State& state) { runWorld(state, bench::runnerScene()); }
+void BM_CrowdWorld_Ours(benchmark::State& state) { runWorld(state, bench::crowdScene()); }
+
+}  // namespace
+
+BENCHMARK(BM_RunnerWorld_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdWorld_Ours)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,44 @@
+#pragma once
+// The two worlds the physics benchmarks step, described once so both engines build the same thing.
+#include <vector>
+
+namespace bench {
+
+struct BoxDesc {
+  float x, y, z;     // centre
+  float sx, sy, sz;  // full size
+};
+
+struct PhysicsScene {
+  std::vector<BoxDesc> ground;    // static solids
+  std::vector<BoxDesc> triggers;  // static trigger volumes
+  std::vector<BoxDesc> dynamic;   // falling, pushed boxes
+  bool hasPlayer = false;
+  BoxDesc player{};                // kinematic, runs along +z and starts over at the end
+  float playerSpeed = 0;           // units per second
+  float trackLength = 0;
+};
+
+// A 600-unit track of ground boxes with 400 trigger volumes, 100 loose boxes and one fast player.
+inline PhysicsScene runnerScene() {
+  PhysicsScene s;
+  s.trackLength = 600;
+  for (int i = 0; i < 60; ++i) s.ground.push_back({0, -0.5f, i * 10.f + 5, 8, 1, 10});
+  for (int i = 0; i < 400; ++i) s.triggers.push_back({(i % 3 - 1) * 2.5f, 1, 5 + i * 1.5f, 2, 2, 0.5f});
+  for (int i = 0; i < 100; ++i) s.dynamic.push_back({(i % 5 - 2) * 1.5f, 0.5f, 20 + i * 5.5f, 1, 1, 1});
+  s.hasPlayer = true;
+  s.player = {0, 0.6f, 0, 1, 1.2f, 1};
+  s.playerSpeed = 40;
+  return s;
+}
+
+// 2,000 figures standing on one ground, a grid of 40 by 50 with gaps between neighbours.
+inline PhysicsScene crowdScene() {
+  PhysicsScene s;
+  s.ground.push_back({0, -0.5f, 0, 120, 1, 120});
+  for (int i = 0; i < 2000; ++i)
+    s.dynamic.push_back({(i % 40 - 20) * 0.8f, 0.5f, (i / 40 - 25) * 0.8f, 0.5f, 1, 0.5f});
+  return s;
+}
+
+}  // namespace bench

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics/physics_world.h"
+
+using engine::Vec3;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class Contacts : public testing::Test, protected test::PhysicsFixture {};
+
+// A kinematic trigger carried through a static box: one enter, a stay per step inside, one exit,
+// to both sides, the lower-numbered collider first.
+TEST_F(Contacts, TriggerEnterStayExitReachBothSidesOncePerStep) {
+  auto* wall = box("Wall", {0, 0, 0}, {1, 1, 1});
+  log(wall);
+  auto* probe = box("Probe", {-2, 0, 0}, {1, 1, 1}, true);
+  body(probe, true);
+  log(probe);
+  log(probe);  // a second component on the same object hears everything too
+
+  Lines seen;
+  for (int i = 0; i < 8; ++i) {
+    probe->transform().localPosition.x += 0.5f;
+    step();
+    Lines l = take();
+    seen.push_back(std::to_string(i) + ":" + std::to_string(l.size()) + (l.empty() ? "" : " " + l.front()));
+  }
+  // Touching from x = -1 (faces meet) to x = 1.
+  EXPECT_EQ(seen, (Lines{"0:0", "1:3 Wall.TriggerEnter(Probe)", "2:3 Wall.TriggerStay(Probe)",
+                         "3:3 Wall.TriggerStay(Probe)", "4:3 Wall.TriggerStay(Probe)", "5:3 Wall.TriggerStay(Probe)",
+                         "6:3 Wall.TriggerExit(Probe)", "7:0"}));
+}
+
+TEST_F(Contacts, PairRules) {
+  struct Case {
+    const char* name;
+    bool triggerA, bodyA, kinematicA, triggerB, bodyB;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"two static triggers", true, false, false, true, false, false},
+      {"static trigger, static solid", true, false, false, false, false, false},
+      {"trigger on a kinematic body", true, true, true, false, false, true},
+      {"solid on a kinematic body, static solid", false, true, true, false, false, false},
+      {"solid on a dynamic body, static solid", false, true, false, false, false, true},
+      {"trigger on a dynamic body, static trigger", true, true, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    test::PhysicsFixture f;
+    auto* a = f.box("A", {0, 0, 0}, {1, 1, 1}, c.triggerA);
+    if (c.bodyA) f.body(a, c.kinematicA, false);
+    f.log(a);
+    f.box("B", {0.5f, 0, 0}, {1, 1, 1}, c.triggerB);
+    f.step();
+    EXPECT_EQ(!f.take().empty(), c.touches) << c.name;
+  }
+}
+
+TEST_F(Contacts, LayersThatDoNotCollideNeverTouch) {
+  auto* a = box("A", {0, 0, 0}, {1, 1, 1}, true);
+  body(a, true);
+  log(a);
+  auto* b = box("B", {0.5f, 0, 0}, {1, 1, 1});
+  a->layer = 8;
+  b->layer = 9;
+  world->physics().layers().setCollision(8, 9, false);
+  step();
+  EXPECT_TRUE(take().empty());
+  world->physics().layers().setCollision(9, 8, true);
+  step();
+  EXPECT_EQ(take(), (Lines{"A.TriggerEnter(B)"}));
+}
+
+// Switching a collider between trigger and solid ends one kind of contact and begins the other.
+TEST_F(Contacts, SwitchingTriggerToSolidExitsTheTriggerAndEntersACollision) {
+  auto* ground = box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+  log(ground);
+  auto* cube = box("Cube", {0, 0.5f, 0}, {1, 1, 1});
+  body(cube, false, false);
+  auto* zone = box("Zone", {0, 0.5f, 0}, {3, 3, 3}, true);
+  log(zone);
+  step();
+  EXPECT_EQ(take(), (Lines{"Ground.CollisionEnter(Cube)", "Zone.TriggerEnter(Cube)"}));
+  zone->getComponent<engine::BoxCollider>()->isTrigger = false;
+  cube->getComponent<engine::BoxCollider>()->isTrigger = true;
+  step();
+  EXPECT_EQ(take(), (Lines{"Ground.CollisionExit(Cube)", "Ground.TriggerEnter(Cube)", "Zone.TriggerStay(Cube)"}));
+}
+
+// Colliders switched off or destroyed from inside a callback: the world stays sound, the pair
+// ended by deactivation is reported as an exit to the side still active, a destroyed one is not.
+TEST_F(Contacts, DeactivatingOrDestroyingFromACallback) {
+  auto* player = box("Player", {0, 0, 0}, {1, 1, 1}, true);
+  body(player, true);
+  test::ContactLog* playerLog = log(player);
+  auto* gate = box("Gate", {0, 0, 0.5f}, {1, 1, 1});
+  auto* coin = box("Coin", {0, 0, -0.5f}, {1, 1, 1});
+  playerLog->react = [&](const char* hook, engine::Collider& other) {
+    if (std::string(hook) != "TriggerEnter") return;
+    if (other.gameObject().name == "Gate") other.gameObject().setActive(false);
+    if (other.gameObject().name == "Coin") world->destroy(&other.gameObject());
+  };
+  step();
+  EXPECT_EQ(take(), (Lines{"Player.TriggerEnter(Gate)", "Player.TriggerEnter(Coin)"}));
+  step();
+  EXPECT_EQ(take(), (Lines{"Player.TriggerExit(Gate)"}));
+  step();
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(world->physics().colliderCount(), 1u);
+  gate->setActive(true);  // comes back where it was: a new contact
+  step();
+  EXPECT_EQ(take(), (Lines{"Player.TriggerEnter(Gate)"}));
+  (void)coin;
+}
+
+TEST_F(Contacts, ExceptionInAHookIsLoggedAndTheOtherSideStillHears) {
+  auto* a = box("A", {0, 0, 0}, {1, 1, 1}, true);
+  body(a, true);
+  log(a)->react = [](const char*, engine::Collider&) { throw std::runtime_error("boom"); };
+  log(box("B", {0.5f, 0, 0}, {1, 1, 1}));
+  step();
+  EXPECT_EQ(take(), (Lines{"A.TriggerEnter(B)", "B.TriggerEnter(A)"}));
+  bool logged = false;
+  for (const auto& line : world->log().lines()) logged = logged || line.text.find("boom") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(Contacts, AFastBodyDoesNotSkipAThinTrigger) {
+  log(box("Line", {0, 0, 5}, {4, 4, 0.1f}, true));
+  auto* bullet = sphere("Bullet", {0, 0, 0}, 0.2f);
+  body(bullet, false, false)->velocity = {0, 0, 400};  // 8 units a step
+  step();
+  EXPECT_EQ(take(), (Lines{"Line.TriggerEnter(Bullet)"}));
+}
+
+}  // namespace
