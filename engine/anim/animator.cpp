@@ -101,12 +101,17 @@ void Animator::prepare() {
     if (!controller.empty()) loadController();
   }
   if (!current_.empty() || states.empty()) return;
+  enter(*startState(), 0);
+}
+
+const AnimatorState* Animator::startState() {
+  if (states.empty()) return nullptr;
   const AnimatorState* first = defaultState.empty() ? &states.front() : findState(defaultState);
   if (!first) {
     reportOnce("Animator on \"" + gameObject().path() + "\": no default state \"" + defaultState + "\"");
     first = &states.front();
   }
-  enter(*first, 0);
+  return first;
 }
 
 void Animator::enter(const AnimatorState& state, float normalizedTime) {
@@ -118,7 +123,7 @@ void Animator::enter(const AnimatorState& state, float normalizedTime) {
 
 void Animator::play(const std::string& state, float normalizedTime) {
   prepare();
-  const AnimatorState* s = findState(state);
+  const AnimatorState* s = state.empty() ? startState() : findState(state);
   if (!s) {
     world().log().warning("Animator on \"" + gameObject().path() + "\": no state \"" + state + "\" to play");
     return;

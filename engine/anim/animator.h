@@ -44,7 +44,8 @@ class Animator : public Component {
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
   bool keepStateOnDisable = false;
 
-  // Switches to a state at once, at a point of its clip given in clip lengths.
+  // Switches to a state at once, at a point of its clip given in clip lengths. No name plays the
+  // default state, as "play the default clip" of a figure does.
   void play(const std::string& state, float normalizedTime = 0);
   bool hasState(const std::string& state) const { return findState(state) != nullptr; }
   const std::string& currentState() const { return current_; }
@@ -74,6 +75,7 @@ class Animator : public Component {
   void prepare();
   void loadController();
   const AnimatorState* findState(const std::string& name) const;
+  const AnimatorState* startState();  // the default state, or null without states
   void enter(const AnimatorState& state, float normalizedTime);
   void fireEvents(const AnimatorState& state, double from, double to, bool includeFrom);
   void callEvent(const AnimationEvent& e);

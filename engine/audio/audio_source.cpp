@@ -14,7 +14,7 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
       .field("volume", &AudioSource::volume)
       .field("mute", &AudioSource::mute)
       .op("Play", &AudioSource::play)
-      .op("PlayOneShot", &AudioSource::playOneShot)
+      .op("PlayOneShot", &AudioSource::playOneShotAtFullScale)
       .op("Stop", &AudioSource::stop);
 }
 
@@ -51,6 +51,8 @@ void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
   out.play({id_, clipName, effectiveVolume() * std::max(0.f, volumeScale), false, true, world().time().time});
   oneShotEnd_ = std::max(oneShotEnd_, now() + out.clipLength(clipName));
 }
+
+void AudioSource::playOneShotAtFullScale(const std::string& clipName) { playOneShot(clipName, 1); }
 
 void AudioSource::stop() {
   bool wasPlaying = isPlaying();

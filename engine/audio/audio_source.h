@@ -22,6 +22,9 @@ class AudioSource : public Component {
 
   void play();
   void playOneShot(const std::string& clipName, float volumeScale = 1);
+  // The operation bindings call by name: a call by name fills a missing argument with 0, which
+  // would make a bound one-shot silent.
+  void playOneShotAtFullScale(const std::string& clipName);
   void stop();
   bool isPlaying() const;
   int sourceId() const { return id_; }

@@ -37,6 +37,10 @@ class TweenControls {
   Self& setTarget(TweenTarget target) { return set([&](TweenNode& n) { n.target = std::move(target); }); }
   // true: plays on real time, through pauses of the game clock (time scale 0).
   Self& setUpdate(bool unscaledTime) { return set([&](TweenNode& n) { n.unscaledTime = unscaledTime; }); }
+  // Counts it among the value tweens (or, with false, not), so that pauseValueTweens() and
+  // killValueTweens() reach it: small menu animations made as scale or rotation tweens stop with
+  // the reward screen's value sweeps while panel and coin tweens go on.
+  Self& setValueTween(bool on = true) { return set([&](TweenNode& n) { n.valueTween = on; }); }
   // The end value is a change from the start value.
   Self& setRelative(bool on = true) { return set([&](TweenNode& n) { n.relative = on; }); }
 

@@ -92,7 +92,7 @@ int TweenManager::killAll(bool complete) {
 }
 
 int TweenManager::killValueTweens(bool complete) {
-  return apply([](const TweenNode& n) { return n.kind == TweenKind::Value; },
+  return apply([](const TweenNode& n) { return n.valueTween; },
                [complete](TweenNode& n) { n.kill(complete); });
 }
 
@@ -123,12 +123,12 @@ int TweenManager::playAll() {
 }
 
 int TweenManager::pauseValueTweens() {
-  return apply([](const TweenNode& n) { return !n.paused && n.kind == TweenKind::Value; },
+  return apply([](const TweenNode& n) { return !n.paused && n.valueTween; },
                [](TweenNode& n) { n.paused = true; });
 }
 
 int TweenManager::playValueTweens() {
-  return apply([](const TweenNode& n) { return n.paused && n.kind == TweenKind::Value; },
+  return apply([](const TweenNode& n) { return n.paused && n.valueTween; },
                [](TweenNode& n) { n.paused = false; });
 }
 

@@ -26,6 +26,8 @@ namespace engine {
 
 class World;
 class Transform;
+class RectTransform;
+class Text;
 
 class TweenManager {
  public:
@@ -83,11 +85,17 @@ class TweenManager {
                   const Object* target);
   Tween fontSize(std::function<float()> get, std::function<void(float)> set, float to, float seconds,
                  const Object* target);
+  // The same for the engine's own widgets. Like transform tweens they answer to the widget's
+  // object, so pausing or killing that object's tweens reaches them; they end quietly when the
+  // widget is destroyed.
+  Tween anchorPos(RectTransform& rect, Vec2 to, float seconds);
+  Tween fontSize(Text& text, float to, float seconds);
 
   Sequence sequence();
 
   // ---- control: tweens at the top level, not those inside sequences; each says how many ----
-  // complete: each jumps to its end first, firing its completion.
+  // complete: each jumps to its end first, firing its completion. The value tweens are those
+  // made by value()/valueInt() and those marked with setValueTween().
   int kill(const TweenTarget& target, bool complete = false);
   int killId(const std::string& id, bool complete = false);
   int killAll(bool complete = false);

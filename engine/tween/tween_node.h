@@ -18,18 +18,21 @@ enum class LoopType {
   Incremental,  // each loop goes on from where the last one ended, by the same change
 };
 
-// Value tweens are the ones made by value()/valueInt(): they pause and die as a group.
+// Value tweens are the ones made by value()/valueInt(): they pause and die as a group, which
+// other tweens can join (TweenControls::setValueTween).
 enum class TweenKind { Property, Value, Sequence };
 
 class TweenNode {
  public:
-  TweenNode(Log& log, TweenKind k, EaseCurve curve) : kind(k), ease(std::move(curve)), log_(log) {}
+  TweenNode(Log& log, TweenKind k, EaseCurve curve)
+      : kind(k), valueTween(k == TweenKind::Value), ease(std::move(curve)), log_(log) {}
   virtual ~TweenNode() = default;
   TweenNode(const TweenNode&) = delete;
   TweenNode& operator=(const TweenNode&) = delete;
 
   // ---- settings ----
   const TweenKind kind;
+  bool valueTween;  // reached by pauseValueTweens() and the like
   float duration = 0;
   float delay = 0;  // before the first loop only
   int loops = 1;    // -1 plays forever

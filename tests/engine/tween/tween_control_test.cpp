@@ -1,5 +1,6 @@
 // Control of tweens in play: pause and play by target, id, kind and all; kills with and without
 // completion; the default ease; when new tweens join the step.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +66,21 @@ TEST_F(ThreeTweens, PauseHoldsTheChosenTweensAndPlayResumesThemWhereTheyStopped)
     step(0.25f);
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(values()[i], c.held[i] ? 5.f : 10.f, 1e-4f) << "tween " << i;
   }
+}
+
+TEST_F(ThreeTweens, TweensMarkedAsValueTweensPauseWithThem) {
+  engine::Transform& icon = object("Icon").transform();
+  tw.scale(icon, 2.f, 1).setEase(Ease::Linear).setValueTween();  // a menu pulse
+  engine::Tween unmarked = tw.valueInt(0, 10, 1, [](int) {}).setValueTween(false);
+  step(0.25f);
+  EXPECT_EQ(tw.pauseValueTweens(), 2);
+  step(0.5f);
+  EXPECT_NEAR(icon.localScale.x, 1.25f, 1e-4f);
+  EXPECT_NEAR(pv.value, 2.5f, 1e-4f);
+  EXPECT_NEAR(pa.value, 7.5f, 1e-4f);
+  EXPECT_TRUE(unmarked.isPlaying());
+  EXPECT_EQ(tw.killValueTweens(), 2);
+  EXPECT_FALSE(tw.isTweening(icon));
 }
 
 TEST_F(ThreeTweens, KillsStopTheChosenTweens) {

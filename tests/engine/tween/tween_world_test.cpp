@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/engine/tween/tween_test_support.h"
 
 namespace {
@@ -222,6 +224,25 @@ TEST_F(TweenTest, AccessorTweensForWidgetsTargetTheWidget) {
   EXPECT_TRUE(tw.isTweening(widget));
   EXPECT_FALSE(tw.isTweening(label)) << "the widget is the target, not its object";
   EXPECT_EQ(tw.kill(widget), 2);
+}
+
+TEST_F(TweenTest, WidgetTweensAnswerToTheirObjectAndEndWithTheWidget) {
+  engine::GameObject& coin = object("Coin");
+  auto* rect = coin.addComponent<engine::RectTransform>();
+  auto* label = coin.addComponent<engine::Text>();
+  label->fontSize = 40;
+  tw.anchorPos(*rect, {325, 1582}, 1).setEase(Ease::Linear);
+  tw.fontSize(*label, 60, 1).setEase(Ease::Linear);
+  step(0.5f);
+  EXPECT_NEAR(rect->anchoredPosition.x, 162.5f, 1e-3f);
+  EXPECT_NEAR(label->fontSize, 50, 1e-4f);
+  EXPECT_EQ(tw.pause(coin), 2) << "pausing the object's tweens reaches its widgets'";
+  EXPECT_EQ(tw.play(coin), 2);
+  world.destroy(label);  // freed at the end of the frame; the step runs before that
+  step(0.25f);
+  EXPECT_NEAR(label->fontSize, 50, 1e-4f) << "a destroyed widget is not written";
+  EXPECT_NEAR(rect->anchoredPosition.y, 1186.5f, 1e-2f);
+  EXPECT_EQ(tw.activeCount(), 1);
 }
 
 }  // namespace
