@@ -1,5 +1,7 @@
 #include "app/sim/game_host.h"
 
+#include "app/sim/haptics_report.h"
+#include "app/sim/service_reports.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
@@ -46,6 +48,8 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
     gameplayScene_ = build.value("gameplay", names.empty() ? std::string() : names.back());
   }
   addEngineOptions(extensions_);
+  addServiceReports(extensions_);
+  addHapticsReport(extensions_);
 }
 
 }  // namespace sim

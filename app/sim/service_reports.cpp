@@ -1,0 +1,58 @@
+#include "app/sim/service_reports.h"
+
+#include "game/manager/level_override.h"
+#include "services/ad_platform.h"
+#include "services/analytics_platform.h"
+#include "services/service_of.h"
+
+namespace sim {
+
+namespace {
+
+std::string rewardedOption(engine::World& w, const nlohmann::json& v) {
+  auto& ads = services::serviceOf<services::AdPlatform>(w);
+  if (v == "watch") ads.rewarded = services::RewardedChoice::Watch;
+  else if (v == "close") ads.rewarded = services::RewardedChoice::Close;
+  else if (v == "none") ads.rewarded = services::RewardedChoice::None;
+  else return "\"rewarded\" must be \"watch\", \"close\" or \"none\"";
+  return {};
+}
+
+std::string levelIndex(engine::World& w, const nlohmann::json& level) {
+  if (!level.is_number_integer()) return "only a level index can be played so far (level files and inline levels come later)";
+  int i = level.get<int>();
+  if (i < 0) return "a level index is 0 or more, got " + std::to_string(i);
+  w.services().set(std::make_shared<game::LevelOverride>(game::LevelOverride{i}));
+  return {};
+}
+
+void report(engine::World& w, nlohmann::json& out) {
+  nlohmann::json events = nlohmann::json::array();
+  for (auto& e : services::serviceOf<services::AnalyticsPlatform>(w).events)
+    events.push_back({{"name", e.name}, {"parameters", e.parameters}, {"time", e.time}});
+  out["events"] = events;
+
+  auto& ads = services::serviceOf<services::AdPlatform>(w);
+  nlohmann::json requests = nlohmann::json::array();
+  for (auto& r : ads.requests) requests.push_back({{"request", r.request}, {"kind", r.kind}, {"time", r.time}});
+  out["adRequests"] = requests;
+  nlohmann::json banner = nlohmann::json::array();
+  for (auto& b : ads.bannerChanges) banner.push_back({{"placement", b.placement}, {"shown", b.shown}, {"time", b.time}});
+  out["banner"] = banner;
+
+  nlohmann::json attribution = nlohmann::json::array();
+  for (auto& a : services::serviceOf<services::AttributionPlatform>(w).events)
+    attribution.push_back({{"name", a.name}, {"time", a.time}});
+  out["attribution"] = attribution;
+  out["reviewRequests"] = services::serviceOf<services::ReviewPlatform>(w).requests;
+}
+
+}  // namespace
+
+void addServiceReports(SimExtensions& ext) {
+  ext.platformOptions["rewarded"] = rewardedOption;
+  ext.levelOverride = levelIndex;
+  ext.reporters.push_back(report);
+}
+
+}  // namespace sim

@@ -1,0 +1,52 @@
+#pragma once
+// Sits on each level object: the level's speed, its collectable numbers and their colours, the
+// finish point, the sky, and the five-second magnet.
+#include <vector>
+
+#include "engine/engine.h"
+#include "player/digit_assets.h"
+
+namespace player {
+class NumberValue;
+}
+
+namespace game {
+
+class LevelManager : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "LevelManager";
+  static constexpr float kMagnetSeconds = 5;
+  static constexpr float kPickUpRadius = 7;
+
+  static inline engine::Ref<LevelManager> Instance;
+
+  player::Material red, Blue;
+  std::vector<engine::Ref<player::NumberValue>> allNumbers;
+  engine::Ref<player::NumberValue> player;
+  engine::Ref<engine::GameObject> LastPos;
+  float SkinFillValue = 0;
+  float Playerspeed = 5;
+  bool IsMagnet = false;
+  bool IsMagnetIsMagnetCollect = false;
+  player::Material newSkyboxMaterial;
+  // Figures and gates whose numerals follow the numeral style.
+  std::vector<engine::Ref<engine::GameObject>> AllNOnPlayerMesh;
+  std::vector<engine::Ref<engine::GameObject>> gateControllers;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void UpdateNumberMaterials();
+  void AddSphereCollider();
+  void MagnetDisAble();
+
+  static void reflect(engine::TypeBuilder<LevelManager>& b);
+};
+
+// The sky the scene shows; the level that runs sets it.
+struct SceneSky {
+  player::Material material;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The one way gameplay code sends analytics events.
+#include <exception>
+
+#include "game/manager/game_manager.h"
+#include "services/ad_controller.h"
+#include "services/pelmo_analysis_manager.h"
+
+namespace game {
+
+void GameManager::FireBaseEvents(engine::World& world, const std::string& Log) {
+  if (!services::AdController::instance) return;
+  try {
+    // An empty analytics reference throws NullReference, caught below like any send failure.
+    services::PelmoAnalysisManager::Instance->SendEvent(Log);
+  } catch (const std::exception& e) {
+    world.log().info(std::string("Exception") + e.what());
+  }
+}
+
+}  // namespace game

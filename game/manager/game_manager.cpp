@@ -1,0 +1,112 @@
+#include "game/manager/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/math.h"
+#include "engine/tween/tween_manager.h"
+#include "game/keys/persistent_keys.h"
+#include "game/manager/level_choice.h"
+#include "game/manager/level_override.h"
+#include "services/ad_controller.h"
+#include "services/audio_mob_manager.h"
+
+namespace game {
+
+namespace {
+void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->setActive(on);
+}
+void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
+  if (t) t->setText(s);
+}
+constexpr float kFocusZ = -13.67f;
+constexpr float kFocusRate = 3.f;
+}  // namespace
+
+void GameManager::awake() {
+  if (!Instance) Instance = this;
+  stopAllRoutines();
+  world().tweens().pauseAll();
+}
+
+void GameManager::onEnable() { StartLevels(); }
+
+void GameManager::StartLevels() {
+  auto& store = world().store();
+  if (keys::read(store, keys::PannelValuesOrder) == 0) keys::write(store, keys::PannelValuesOrder, 2);
+  keys::write(store, keys::Skin0, 1);
+  for (auto& l : Levels) setActive(l, false);
+
+  int c = keys::read(store, keys::CurrentLevel);
+  if (auto* forced = world().services().find<LevelOverride>()) c = forced->index;
+  if (c < 0) {
+    // A damaged store: play the first level rather than a label like "LEVEL 0-4".
+    world().log().error("GameManager: \"CurrentLevel\" is " + std::to_string(c) + "; playing the first level");
+    c = 0;
+  }
+  setText(LevelNoText, levelLabel(c));
+
+  int index;
+  if (IsTest) {
+    setText(LevelNoText, testLevelLabel(LevelNo));
+    world().log().info("TestLevelBool");
+    index = LevelNo;
+  } else {
+    LevelNo = c;
+    index = levelObjectIndex(LevelNo);
+  }
+  // A scene with fewer level objects than the level asks for plays nothing rather than failing.
+  if (index < 0 || index >= static_cast<int>(Levels.size()) || !Levels[static_cast<size_t>(index)]) {
+    world().log().error("GameManager: no level object at index " + std::to_string(index) + " (the scene has " +
+                        std::to_string(Levels.size()) + ")");
+  } else {
+    Levels[static_cast<size_t>(index)]->setActive(true);
+  }
+  if (world().time().timeScale != 1.0) world().setTimeScale(1.0);
+}
+
+void GameManager::start() {
+  auto& store = world().store();
+  setText(TotalCash, std::to_string(keys::read(store, keys::TotalCash)));
+  int base = keys::read(store, keys::PlayerNumValue);
+  setText(CurrentNoText, std::to_string(base));
+  setText(GreaterNoText, std::to_string(base + 1));
+  showUpgradeFaces();
+  setAllAudio(keys::read(store, keys::gamesounds) == 0);
+  SettingBtnsSetting();
+  if (services::AdController::instance)
+    services::AdController::instance->ShowBannerAd(services::AdController::BannerAdTypes::ADAPTIVE, false);
+  invoke("FireBaseStartEvent", 5);
+  // Unloading unused assets and a full collection have no counterpart here: content stays
+  // loaded by the world and memory goes with the objects.
+  if (services::AudioMobManager::IsAudioAdActive) setAllAudio(false);
+}
+
+void GameManager::update() {
+  if (!IsOnClick || !MainCamera || !CameraAnglesFocus) return;
+  float dt = world().time().dt();
+  engine::Transform& cam = MainCamera->transform();
+  float t = std::clamp(kFocusRate * dt, 0.f, 1.f);
+  cam.setRotation(engine::slerp(cam.rotation(), CameraAnglesFocus->transform().rotation(), t));
+  engine::Vec3 p = cam.position();
+  cam.setPosition(engine::lerp(p, engine::Vec3{p.x, p.y, kFocusZ}, t));
+}
+
+void GameManager::setAllAudio(bool enabled) {
+  for (auto& s : audioSources)
+    if (s) s->setEnabled(enabled);
+}
+
+void GameManager::DisAbleAllAudios(bool active) { setAllAudio(active); }
+
+void GameManager::FireBaseStartEvent() {
+  setActive(LoadingImage, false);
+  FireBaseEvents("Start_level_" + std::to_string(LevelNo + 1));
+}
+
+void GameManager::FalseAllBool() {
+  CompleteReward = is5xre = isincreases = isincome = IsrewAddition = ismultianyNo = false;
+  IsCash = IsSkinSet = IsMagnet = IsRevive = IsBaseNumPopup = IsIncomePopUp = IsBothPopUp = isgetcash = false;
+}
+
+}  // namespace game

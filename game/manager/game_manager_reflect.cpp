@@ -1,0 +1,112 @@
+// The game manager's fields and operations as scene data, buttons and scenarios name them.
+#include "game/manager/game_manager.h"
+#include "player/object_mover.h"
+
+namespace game {
+
+void GameManager::reflect(engine::TypeBuilder<GameManager>& b) {
+  using G = GameManager;
+  b.field("GamePlayScene", &G::GamePlayScene)
+      .field("MainPlayer", &G::MainPlayer)
+      .field("IsPlayerRun", &G::IsPlayerRun)
+      .field("Hand", &G::Hand)
+      .field("MainCamera", &G::MainCamera)
+      .field("IsOnClick", &G::IsOnClick)
+      .field("CameraAnglesFocus", &G::CameraAnglesFocus)
+      .field("TotalCash", &G::TotalCash)
+      .field("Levels", &G::Levels)
+      .field("LevelNo", &G::LevelNo)
+      .field("IsTest", &G::IsTest)
+      .field("LevelNoText", &G::LevelNoText)
+      .field("MainMenu", &G::MainMenu)
+      .field("SettingPannel", &G::SettingPannel)
+      .field("RateUsPannel", &G::RateUsPannel)
+      .field("SoundBarOn", &G::SoundBarOn)
+      .field("SoundBarOff", &G::SoundBarOff)
+      .field("VfxBarOn", &G::VfxBarOn)
+      .field("VfxBarOff", &G::VfxBarOff)
+      .field("VibrationBaron", &G::VibrationBaron)
+      .field("Vibrationbaroff", &G::Vibrationbaroff)
+      .field("CurrentNoText", &G::CurrentNoText)
+      .field("GreaterNoText", &G::GreaterNoText)
+      .field("PriceBar", &G::PriceBar)
+      .field("FreeBar", &G::FreeBar)
+      .field("CurrentNoTextIncome", &G::CurrentNoTextIncome)
+      .field("GreaterNoTextIncome", &G::GreaterNoTextIncome)
+      .field("PriceBaIncomer", &G::PriceBaIncomer)
+      .field("FreeBarIncome", &G::FreeBarIncome)
+      .field("CompletePannel", &G::CompletePannel)
+      .field("MultiplierText", &G::MultiplierText)
+      .field("horizontalSpiner", &G::horizontalSpiner)
+      .field("IsLeft", &G::IsLeft)
+      .field("IsRight", &G::IsRight)
+      .field("Setting_btn", &G::Setting_btn)
+      .field("SkinSelect_btn", &G::SkinSelect_btn)
+      .field("audioSources", &G::audioSources)
+      .field("SkinPannel", &G::SkinPannel)
+      .field("ModernNumPannel", &G::ModernNumPannel)
+      .field("SkinFillenUnlockPannel", &G::SkinFillenUnlockPannel)
+      .field("LoadingImage", &G::LoadingImage)
+      .field("RevivePannel", &G::RevivePannel)
+      .field("completePannelReward", &G::completePannelReward)
+      .field("GetCashPopUp", &G::GetCashPopUp)
+      .field("IsPopUpActive", &G::IsPopUpActive)
+      .field("UpgradeBaseNumberPopUp", &G::UpgradeBaseNumberPopUp)
+      .field("gamestart_btn", &G::gamestart_btn)
+      .field("PanleFor_AudioMob", &G::PanleFor_AudioMob)
+      .field("nothanks_cash", &G::nothanks_cash)
+      .field("myCornerButton", &G::myCornerButton)
+      .field("privacyPolicyUrl", &G::privacyPolicyUrl);
+  // The session statics read and write like fields, so scenarios can set and dump them.
+  auto flag = [&b](const char* name, bool* f) {
+    b.template property<bool>(name, [f](const G&) { return *f; }, [f](G&, bool v) { *f = v; });
+  };
+  flag("CompleteReward", &CompleteReward);
+  flag("is5xre", &is5xre);
+  flag("isincreases", &isincreases);
+  flag("isincome", &isincome);
+  flag("IsrewAddition", &IsrewAddition);
+  flag("ismultianyNo", &ismultianyNo);
+  flag("IsCash", &IsCash);
+  flag("IsSkinSet", &IsSkinSet);
+  flag("IsMagnet", &IsMagnet);
+  flag("IsRevive", &IsRevive);
+  flag("IsBaseNumPopup", &IsBaseNumPopup);
+  flag("IsIncomePopUp", &IsIncomePopUp);
+  flag("IsBothPopUp", &IsBothPopUp);
+  flag("isgetcash", &isgetcash);
+  b.template property<int>("LevelCounter", [](const G&) { return LevelCounter; }, [](G&, int v) { LevelCounter = v; });
+  b.template property<int>("PannelCounter", [](const G&) { return PannelCounter; }, [](G&, int v) { PannelCounter = v; });
+
+  b.op("StartLevels", &G::StartLevels)
+      .op("OnClickMenuBtn", &G::OnClickMenuBtn)
+      .op("Run", &G::Run)
+      .op("Play", &G::Play)
+      .op("OnClickSetting", &G::OnClickSetting)
+      .op("OnClickSettingBack", &G::OnClickSettingBack)
+      .op("onClickSettingBtns", &G::onClickSettingBtns)
+      .op("SettingBtnsSetting", &G::SettingBtnsSetting)
+      .op("DisAbleAllAudios", &G::DisAbleAllAudios)
+      .op("OnClickPP", &G::OnClickPP)
+      .op("OnclickSkinSelect_Btn", &G::OnclickSkinSelect_Btn)
+      .op("OnclickSkinSelect_BtnBack", &G::OnclickSkinSelect_BtnBack)
+      .op("OnClickModernNumSelecter", &G::OnClickModernNumSelecter)
+      .op("RemoveAds", &G::RemoveAds)
+      .op("SuccesfullyPurchased", &G::SuccesfullyPurchased)
+      .op("OnClickFreeCash", &G::OnClickFreeCash)
+      .op("AdCash", &G::AdCash)
+      .op("OnClickGetCashPopUp", &G::OnClickGetCashPopUp)
+      .op("AddCashPopUp", &G::AddCashPopUp)
+      .op("OnClickNoThanksCashPopUp", &G::OnClickNoThanksCashPopUp)
+      .op("destroycashpanel", &G::destroycashpanel)
+      .op("ShowAdOnclick", &G::ShowAdOnclick)
+      .op("PositionButton", &G::PositionButton)
+      .op("ShowCompletePannel", &G::ShowCompletePannel)
+      .op("showCompletePanel", &G::showCompletePanel)
+      .op("OnCompleteSkinFiller", &G::OnCompleteSkinFiller)
+      .op("FalseAllBool", &G::clearRewardFlags)
+      .op("FireBaseEvents", static_cast<void (G::*)(std::string)>(&G::FireBaseEvents))
+      .op("FireBaseStartEvent", &G::FireBaseStartEvent);
+}
+
+}  // namespace game

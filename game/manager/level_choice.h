@@ -1,0 +1,17 @@
+#pragma once
+// Which level object a level number plays, and how the menu labels it.
+#include <string>
+
+namespace game {
+
+// The level objects repeat after this many levels; the level number keeps counting.
+inline constexpr int kLevelPeriod = 24;
+
+// "LEVEL 01" .. "LEVEL 09", then "LEVEL 10", "LEVEL 11", ... for 0-based level counts.
+std::string levelLabel(int currentLevel);
+// Test mode always writes the 0: "LEVEL 0" + (levelNo + 1).
+std::string testLevelLabel(int levelNo);
+// Index into the level objects for a 0-based level count (never negative).
+int levelObjectIndex(int currentLevel);
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// The menu's buttons: first tap, settings panel, skin and numeral panels, purchases, coins.
+#include "game/keys/persistent_keys.h"
+#include "game/manager/game_manager.h"
+#include "game/manager/player_access.h"
+#include "services/ad_controller.h"
+#include "services/purchase_requests.h"
+#include "services/service_of.h"
+#include "ads/ad_constants.h"
+
+namespace game {
+
+namespace {
+void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->setActive(on);
+}
+// A button that asks for an ad without a controller gets the controller's error line and no ad.
+void showAd(engine::World& world, services::AdController::AdType type) {
+  if (auto* ads = services::AdController::Instance(world)) ads->ShowAd(type);
+}
+constexpr float kCameraRunFieldOfView = 62.f;
+constexpr float kSkinShopClosedSpeed = 0.024f;
+}  // namespace
+
+void GameManager::OnClickMenuBtn() {
+  world().log().info("OnclickMenuBtn");
+  setPlayerMoving(*this, true);
+  setActive(Hand, false);
+  IsPlayerRun = true;
+  setCameraFieldOfView(*this, kCameraRunFieldOfView);
+  setActive(MainMenu, false);
+  setActive(gamestart_btn, false);
+}
+
+void GameManager::Run() {
+  setPlayerMoving(*this, true);
+  IsOnClick = false;
+}
+
+void GameManager::OnClickSetting() {
+  playClickSound();
+  setActive(SettingPannel, true);
+  world().setTimeScale(0);
+  FireBaseEvents("OnClick_Setting");
+}
+
+void GameManager::OnClickSettingBack() {
+  playClickSound();
+  setActive(SettingPannel, false);
+  world().setTimeScale(1);
+}
+
+void GameManager::OnClickPP() {
+  if (privacyPolicyUrl.empty()) world().log().warning("GameManager: no privacy-policy address in the scene data");
+  else world().urlOpener().openUrl(privacyPolicyUrl);
+  playClickSound();
+}
+
+void GameManager::OnclickSkinSelect_Btn() {
+  setActive(SkinPannel, true);
+  setPlayerSpeeds(*this, 0, 0);
+  playClickSound();
+}
+
+void GameManager::OnclickSkinSelect_BtnBack() {
+  setActive(SkinPannel, false);
+  setPlayerSpeeds(*this, levelPlayerSpeed(world()), kSkinShopClosedSpeed);
+  FireBaseEvents("OnClickSkinSelect_BtN");
+}
+
+void GameManager::OnClickModernNumSelecter() {
+  setActive(ModernNumPannel, true);
+  playClickSound();
+  FireBaseEvents("Onclik_Btn_ ModNumSlct");
+}
+
+void GameManager::RemoveAds(std::string productId) {
+  removeAdsStr = productId;
+  engine::Ref<GameManager> self(this);
+  services::serviceOf<services::PurchasePlatform>(world()).BuyProductID(productId, world().time().time, [self] {
+    if (self) self->SuccesfullyPurchased();
+  });
+  FireBaseEvents("OnClickRemoveAd");
+  playClickSound();
+}
+
+void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world().store()); }
+
+void GameManager::OnClickFreeCash() {
+  FalseAllBool();
+  IsCash = true;
+  showAd(world(), services::AdController::AdType::REWARDED);
+  FireBaseEvents("OnClickFreeCashRewardAd");
+}
+
+void GameManager::AdCash() {
+  auto& store = world().store();
+  keys::write(store, keys::TotalCash, keys::read(store, keys::TotalCash) + 200);
+  if (TotalCash) TotalCash->setText(std::to_string(keys::read(store, keys::TotalCash)));
+  FireBaseEvents("OnClickFreeCashRewardAd_Close" + std::to_string(LevelNo + 1));
+}
+
+void GameManager::OnClickGetCashPopUp() {
+  FalseAllBool();
+  isgetcash = true;
+  showAd(world(), services::AdController::AdType::REWARDED);
+}
+
+void GameManager::AddCashPopUp() {
+  setActive(GetCashPopUp, false);
+  auto& store = world().store();
+  keys::write(store, keys::TotalCash, keys::read(store, keys::TotalCash) + 1000);
+  if (TotalCash) TotalCash->setText(std::to_string(keys::read(store, keys::TotalCash)));
+}
+
+void GameManager::OnClickNoThanksCashPopUp() {
+  if (nothanks_cash) nothanks_cash->play("Click_Nothanks");
+  invoke("destroycashpanel", 0.5);
+}
+
+void GameManager::destroycashpanel() { setActive(GetCashPopUp, false); }
+
+void GameManager::ShowAdOnclick() {
+  showAd(world(), services::AdController::AdType::INTERSTITIAL);
+}
+
+void GameManager::PositionButton() {
+  if (myCornerButton) myCornerButton->gameObject().setActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/manager/player_access.h"
+
+#include <climits>
+
+#include "game/keys/persistent_keys.h"
+#include "game/level/level_manager.h"
+#include "game/manager/game_manager.h"
+#include "player/number.h"
+#include "player/object_mover.h"
+#include "track/trigger_controller.h"
+
+namespace game {
+
+namespace {
+player::ObjectMover* moverOf(GameManager& gm) { return gm.MainPlayer.get(); }
+}  // namespace
+
+void setPlayerMoving(GameManager& gm, bool on) {
+  if (auto* m = moverOf(gm)) m->setEnabled(on);
+  else gm.world().log().warning("GameManager: the player has no ObjectMover");
+}
+
+void setPlayerSpeeds(GameManager& gm, float moveSpeed, float speed) {
+  if (auto* m = moverOf(gm)) {
+    m->moveSpeed = moveSpeed;
+    m->speed = speed;
+  }
+}
+
+float levelPlayerSpeed(engine::World&) { return LevelManager::Instance ? LevelManager::Instance->Playerspeed : 0.f; }
+
+void setCameraFieldOfView(GameManager& gm, float degrees) {
+  // The engine has no camera lens yet; the run's view is the rig's business until it does.
+  (void)gm;
+  (void)degrees;
+}
+
+UpgradePrices playerUpgradePrices(GameManager& gm) {
+  player::Number* n = gm.MainPlayer ? gm.MainPlayer->gameObject().getComponent<player::Number>() : nullptr;
+  if (!n) return {INT_MAX, INT_MAX};
+  return {n->IncreaseNumPrice, n->IncreaseIncome};
+}
+
+void GameManager::playClickSound() {
+  auto& tc = track::TriggerController::Instance;
+  if (tc && tc->audio) tc->audio->playOneShot(tc->NumAddsound);
+}
+
+void GameManager::showUpgradeFaces() {
+  int cash = keys::read(world().store(), keys::TotalCash);
+  UpgradePrices prices = playerUpgradePrices(*this);
+  bool numberPriced = prices.number < cash, incomePriced = prices.income < cash;
+  if (PriceBar) PriceBar->setActive(numberPriced);
+  if (FreeBar) FreeBar->setActive(!numberPriced);
+  if (PriceBaIncomer) PriceBaIncomer->setActive(incomePriced);
+  if (FreeBarIncome) FreeBarIncome->setActive(!incomePriced);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "player/digit_assets.h"
+
+namespace engine {
+
+nlohmann::json Codec<player::DigitMesh>::save(const player::DigitMesh& m) {
+  return {{"mesh", m.mesh}, {"localBounds", Codec<Bounds>::save(m.localBounds)}};
+}
+
+void Codec<player::DigitMesh>::load(player::DigitMesh& m, const nlohmann::json& j, LoadContext& ctx) {
+  if (j.is_string()) {
+    m.mesh = j.get<std::string>();
+    return;
+  }
+  if (!j.is_object()) throw FieldError("expected a mesh as {\"mesh\": name, \"localBounds\": box}, got " + j.dump());
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "mesh")
+      Codec<std::string>::load(m.mesh, it.value(), ctx);
+    else if (it.key() == "localBounds")
+      Codec<Bounds>::load(m.localBounds, it.value(), ctx);
+    else
+      throw FieldError("unknown part \"" + it.key() + "\" of a mesh");
+  }
+}
+
+nlohmann::json Codec<player::Material>::save(const player::Material& m) {
+  return {{"name", m.name}, {"color", Codec<Color>::save(m.color)}};
+}
+
+void Codec<player::Material>::load(player::Material& m, const nlohmann::json& j, LoadContext& ctx) {
+  if (j.is_string() || j.is_array()) {
+    Codec<Color>::load(m.color, j, ctx);
+    return;
+  }
+  if (!j.is_object()) throw FieldError("expected a material as {\"name\": text, \"color\": colour}, got " + j.dump());
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "name")
+      Codec<std::string>::load(m.name, it.value(), ctx);
+    else if (it.key() == "color")
+      Codec<Color>::load(m.color, it.value(), ctx);
+    else
+      throw FieldError("unknown part \"" + it.key() + "\" of a material");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The assets a digit figure is made of, as scene data names them: a mesh (its name and its extent
+// in the figure's own space, which the spacing measures) and a flat-coloured material.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/codec.h"
+#include "engine/mesh/bounds.h"
+
+namespace player {
+
+struct DigitMesh {
+  std::string mesh;
+  engine::Bounds localBounds{{0, 0, 0}, {1, 1, 1}};
+};
+
+struct Material {
+  std::string name;
+  engine::Color color;
+};
+
+}  // namespace player
+
+namespace engine {
+
+// {"mesh": "digit_3", "localBounds": {"center": [...], "size": [...]}}; a plain string names the
+// mesh and keeps the unit box.
+template <>
+struct Codec<player::DigitMesh> : CodecBase<player::DigitMesh> {
+  static nlohmann::json save(const player::DigitMesh& m);
+  static void load(player::DigitMesh& m, const nlohmann::json& j, LoadContext& ctx);
+};
+
+// {"name": "Red", "color": "#ff0000"}; a plain string is a colour.
+template <>
+struct Codec<player::Material> : CodecBase<player::Material> {
+  static nlohmann::json save(const player::Material& m);
+  static void load(player::Material& m, const nlohmann::json& j, LoadContext& ctx);
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "player/float_text.h"
+
+#include <cstdio>
+
+namespace player {
+
+std::string floatText(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
+}
+
+}  // namespace player

@@ -1,0 +1,68 @@
+// The end of a run: coins for the collected number times the income, then the next level.
+#include "engine/haptics/haptics_service.h"
+#include "game/keys/persistent_keys.h"
+#include "game/manager/game_manager.h"
+#include "player/number.h"
+#include "player/saturating_int.h"
+#include "track/trigger_controller.h"
+
+namespace player {
+
+namespace k = game::keys;
+
+namespace {
+constexpr double kReloadDelay = 1.0;
+constexpr float kBuzzAmplitude = 0.05f, kBuzzFrequency = 1.0f, kBuzzSeconds = 0.8f;
+}  // namespace
+
+void Number::ReduceNum(float) {
+  beforeupdatecash = k::read(store(), k::TotalCash);
+  totalcollectedcash = number;
+  setGravity(false);
+  AddCash();
+}
+
+int Number::payout(float income, int collected) {
+  // The product is a float, as the income is; the coins are its whole part.
+  return clampToInt(static_cast<double>(income * static_cast<float>(collected)));
+}
+
+void Number::AddCash() {
+  const int earned = payout(k::read(store(), k::CurrentIncome), totalcollectedcash);
+  k::write(store(), k::TotalCash, saturatingAdd(k::read(store(), k::TotalCash), earned));
+  refreshCoinText();
+  if (auto* rules = track::TriggerController::Instance.get())
+    if (rules->CoinAnim) rules->CoinAnim->setActive(false);
+  invoke("ReloadScene", kReloadDelay);
+}
+
+void Number::ReloadScene() {
+  game::GameManager* gm = game::GameManager::Instance.get();
+  if (!gm) {
+    world().log().error("Number: no GameManager to name the gameplay scene; the level is not reloaded");
+    return;
+  }
+  world().loadScene(gm->GamePlayScene, true);
+}
+
+void Number::ReplayGame() { ReloadScene(); }
+
+void Number::updatednumber(float v) {
+  AddNum1(static_cast<int>(v));
+  game::GameManager* gm = game::GameManager::Instance.get();
+  if (gm && gm->TotalCash)
+    gm->TotalCash->setText(
+        std::to_string(saturatingAdd(saturatingAdd(beforeupdatecash, totalcollectedcash), -static_cast<int>(v))));
+  const float height = gm && gm->LevelNo > 9 ? 0.5799988f : 0.6f;
+  for (auto& figure : SpwaningList)
+    if (figure) figure->transform().localPosition.y = height;
+}
+
+// Test hooks for the vibration motor: one light tap, and a short steady buzz.
+void Number::ClickcLight() { engine::hapticsOf(world()).playPreset(engine::HapticPreset::LightImpact); }
+void Number::ClickCont() {
+  engine::hapticsOf(world()).playConstant(kBuzzAmplitude, kBuzzFrequency, kBuzzSeconds,
+                                          engine::HapticPreset::LightImpact);
+}
+
+}  // namespace player

@@ -1,0 +1,33 @@
+#include "player/register_player_types.h"
+
+#include "cameras/camera_follow.h"
+#include "cameras/camera_follow_forward.h"
+#include "engine/type_registry.h"
+#include "player/ground_movers.h"
+#include "player/jump_animation.h"
+#include "player/number.h"
+#include "player/number_value.h"
+#include "player/object_mover.h"
+#include "player/outline.h"
+
+namespace player {
+
+void registerPlayerTypes(engine::TypeRegistry& types) {
+  types.add<Number>();
+  types.add<NumberValue>();
+  types.add<Outline>();
+  types.add<ObjectMover>();
+  types.add<PlayerLimitValue>();
+  types.add<SetOutterBounds>();
+  types.add<JumpAnimation>();
+  types.add<JumpController>();
+  types.add<ObjectJumpPostioning>();
+  types.add<KeepObjectOnGround>();
+  types.add<MoveOnRamp>();
+  types.add<CurvedRampMovement>();
+  types.add<cameras::CameraFollow>();
+  types.add<cameras::CameraFollowForward>();
+  types.add<cameras::CameraLimitValues>();
+}
+
+}  // namespace player

@@ -1,0 +1,21 @@
+#pragma once
+// Asks the store for its in-app review prompt. Sits on the ad controller's object.
+#include "engine/engine.h"
+
+namespace services {
+
+class InappReviewManager : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "InappReviewManager";
+
+  void showRateMenu() { startRoutine(requireRate()); }
+
+  static void reflect(engine::TypeBuilder<InappReviewManager>& b) {
+    b.op("showRateMenu", &InappReviewManager::showRateMenu);
+  }
+
+ private:
+  engine::Routine requireRate();
+};
+
+}  // namespace services

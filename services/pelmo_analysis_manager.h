@@ -1,0 +1,33 @@
+#pragma once
+// The analytics component as game code sees it: one event sink that drops events until the
+// analytics service has reported itself ready.
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ui/ui_event.h"
+
+namespace services {
+
+class PelmoAnalysisManager : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "PelmoAnalysisManager";
+
+  static inline engine::Ref<PelmoAnalysisManager> Instance;
+  // Same, but an empty one is logged as an error.
+  static PelmoAnalysisManager* instance(engine::World& world);
+
+  bool sendAnalytics = false;  // true once the service start-up succeeded
+  engine::UiEvent OnFirebaseInitialized;
+
+  void awake() override;
+  void start() override;
+
+  void SendEvent(std::string Log);
+
+  static void reflect(engine::TypeBuilder<PelmoAnalysisManager>& b);
+
+ private:
+  engine::Routine startService();
+};
+
+}  // namespace services

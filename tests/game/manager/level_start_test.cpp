@@ -1,0 +1,88 @@
+#include "tests/game/flow_fixture.h"
+
+namespace {
+
+struct LevelStartCase {
+  int storedLevel;
+  bool test;
+  int sceneLevelNo;  // only read in test mode
+  const char* label;
+  int activeLevel;
+  int levelNo;
+};
+
+const LevelStartCase kCases[] = {
+    {0, false, 0, "LEVEL 01", 0, 0},     {8, false, 0, "LEVEL 09", 8, 8},     {9, false, 0, "LEVEL 10", 9, 9},
+    {23, false, 0, "LEVEL 24", 23, 23},  {24, false, 0, "LEVEL 25", 0, 24},   {30, false, 0, "LEVEL 31", 6, 30},
+    {5, true, 3, "LEVEL 04", 3, 3},      {0, true, 11, "LEVEL 012", 11, 11}, {-3, false, 0, "LEVEL 01", 0, 0},
+};
+
+class LevelStart : public flowtest::FlowWorld, public testing::WithParamInterface<LevelStartCase> {};
+
+TEST_P(LevelStart, LabelsAndActivatesOnlyTheChosenLevel) {
+  const auto& c = GetParam();
+  store->setInt("CurrentLevel", c.storedLevel);
+  nlohmann::json fields = nlohmann::json::object();
+  if (c.test) fields = {{"IsTest", true}, {"LevelNo", c.sceneLevelNo}};
+  load(24, true, fields);
+  EXPECT_EQ(gm().LevelNoText->text, c.label);
+  EXPECT_EQ(gm().LevelNo, c.levelNo);
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(active("Levels/L" + std::to_string(i)), i == c.activeLevel) << "level " << i;
+  EXPECT_EQ(world->log().contains("TestLevelBool"), c.test);
+  EXPECT_EQ(game::LevelManager::Instance.get(), world->find("Levels/L" + std::to_string(c.activeLevel))->getComponent<game::LevelManager>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases));
+
+using LevelStartFlow = flowtest::FlowWorld;
+
+TEST_F(LevelStartFlow, FreshInstallWritesOnlyTheLevelStartKeys) {
+  load();
+  EXPECT_EQ(store->dump(), (nlohmann::json{{"PannelValuesOrder", 2}, {"Skin0", 1}}));
+}
+
+TEST_F(LevelStartFlow, PopUpOrderIsKeptOnceSet) {
+  store->setInt("PannelValuesOrder", 5);
+  load();
+  EXPECT_EQ(store->getInt("PannelValuesOrder"), 5);
+}
+
+TEST_F(LevelStartFlow, BannerAtStartAndStartEventFiveSecondsLater) {
+  load();
+  EXPECT_EQ(adKinds("ShowBannerAd"), (std::vector<std::string>{"ADAPTIVE"}));
+  EXPECT_TRUE(ads().bannerShown);
+  seconds(4.9);
+  EXPECT_TRUE(eventNames().empty());
+  EXPECT_TRUE(active("UI/Loading"));
+  seconds(0.2);
+  EXPECT_EQ(eventNames(), (std::vector<std::string>{"Start_level_1"}));
+  EXPECT_FALSE(active("UI/Loading"));
+  EXPECT_NEAR(services::serviceOf<services::AnalyticsPlatform>(*world).events[0].time, 5.0, 0.02);
+}
+
+TEST_F(LevelStartFlow, WithoutAdControllerNoBannerAndNoEvents) {
+  load(24, false);
+  seconds(6);
+  EXPECT_TRUE(ads().requests.empty());
+  EXPECT_TRUE(eventNames().empty());
+  EXPECT_FALSE(active("UI/Loading")) << "the cover still goes";
+}
+
+TEST_F(LevelStartFlow, TooFewLevelObjectsIsReportedAndTheGameGoesOn) {
+  store->setInt("CurrentLevel", 10);
+  load(4);
+  EXPECT_EQ(gm().LevelNoText->text, "LEVEL 11");
+  bool reported = false;
+  for (auto& l : world->log().texts()) reported |= l.find("no level object at index 10") != std::string::npos;
+  EXPECT_TRUE(reported);
+  seconds(5.1);
+  EXPECT_EQ(eventNames(), (std::vector<std::string>{"Start_level_11"}));
+}
+
+TEST_F(LevelStartFlow, LevelStartRestoresNormalTime) {
+  world->setTimeScale(0);
+  load();
+  EXPECT_EQ(world->time().timeScale, 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "player/object_mover.h"
+#include "services/purchase_requests.h"
+#include "tests/game/flow_fixture.h"
+
+namespace {
+
+struct MenuButtons : flowtest::FlowWorld {
+  player::ObjectMover* mover = nullptr;
+
+  void SetUp() override {
+    FlowWorld::SetUp();
+    load();
+    auto* p = world->createObject("Player");
+    mover = p->addComponent<player::ObjectMover>();
+    mover->setEnabled(false);
+    gm().MainPlayer = mover;
+    game::LevelManager::Instance->Playerspeed = 8;
+    frames(1);
+  }
+};
+
+TEST_F(MenuButtons, FirstTapStartsTheRun) {
+  gm().OnClickMenuBtn();
+  EXPECT_TRUE(mover->enabled());
+  EXPECT_TRUE(gm().IsPlayerRun);
+  EXPECT_TRUE(world->log().contains("OnclickMenuBtn"));
+}
+
+TEST_F(MenuButtons, SkinShopStopsThePlayerAndClosingRestoresTheLevelSpeed) {
+  gm().OnclickSkinSelect_Btn();
+  EXPECT_EQ(mover->moveSpeed, 0.f);
+  EXPECT_EQ(mover->speed, 0.f);
+  gm().OnclickSkinSelect_BtnBack();
+  EXPECT_EQ(mover->moveSpeed, 8.f);
+  EXPECT_FLOAT_EQ(mover->speed, 0.024f);
+  EXPECT_EQ(eventNames(), std::vector<std::string>{"OnClickSkinSelect_BtN"});
+}
+
+TEST_F(MenuButtons, NoThanksHidesTheCashPopUpHalfASecondLater) {
+  gm().OnClickNoThanksCashPopUp();
+  seconds(0.4);
+  EXPECT_TRUE(active("UI/GetCash"));
+  seconds(0.2);
+  EXPECT_FALSE(active("UI/GetCash"));
+}
+
+TEST_F(MenuButtons, GetCashPopUpPaysAThousandWhenWatched) {
+  gm().OnClickGetCashPopUp();
+  frames(2);
+  EXPECT_EQ(store->getInt("TotalCash"), 1000);
+  EXPECT_FALSE(active("UI/GetCash"));
+  EXPECT_EQ(gm().TotalCash->text, "1000");
+}
+
+TEST_F(MenuButtons, RemoveAdsSwitchesAdsOffOnlyWhenBought) {
+  auto& purchases = services::serviceOf<services::PurchasePlatform>(*world);
+  gm().RemoveAds("inapp.removeads");
+  EXPECT_EQ(store->getInt("ADS_KEY", 1), 1) << "declined";
+  purchases.approve = true;
+  gm().RemoveAds("inapp.removeads");
+  EXPECT_EQ(store->getInt("ADS_KEY", 1), 0);
+  EXPECT_EQ(gm().removeAdsProduct(), "inapp.removeads");
+  EXPECT_EQ(purchases.requests.size(), 2u);
+  EXPECT_EQ(eventNames(), (std::vector<std::string>{"OnClickRemoveAd", "OnClickRemoveAd"}));
+}
+
+}  // namespace
+
+namespace {
+
+using CameraFocus = flowtest::FlowWorld;
+
+TEST_F(CameraFocus, EasesTowardTheFocusPoseOnlyWhileOnClick) {
+  load();
+  engine::Transform& cam = world->find("Camera")->transform();
+  const engine::Quat focus = world->find("Focus")->transform().rotation();
+  seconds(1);
+  EXPECT_FLOAT_EQ(cam.position().z, -20.f) << "still without IsOnClick";
+
+  gm().IsOnClick = true;
+  frames(1);
+  EXPECT_NEAR(cam.position().z, -20.f + (20.f - 13.67f) * 3.f / 60.f, 1e-3f) << "3 x frame time of the way";
+  seconds(3);
+  EXPECT_NEAR(cam.position().z, -13.67f, 0.01f);
+  EXPECT_FLOAT_EQ(cam.position().x, 2.f);
+  EXPECT_FLOAT_EQ(cam.position().y, 8.f);
+  EXPECT_LT(engine::angleBetween(cam.rotation(), focus), 0.5f);
+
+  gm().Run();
+  EXPECT_FALSE(gm().IsOnClick);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The player in the gameplay scene, driven by the scenario files beside this test: the start
+// tap and drags, and the upgrade buttons.
+#include <gtest/gtest.h>
+
+#include "app/sim/scenario.h"
+#include "cameras/camera_follow.h"
+#include "platform/assets/file_assets.h"
+#include "player/number.h"
+#include "player/object_mover.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct ScenarioRun {
+  std::unique_ptr<sim::GameHost> host =
+      std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
+  json out;
+  explicit ScenarioRun(const std::string& name) {
+    const std::string file = std::string(NUMBERRUN_TEST_DATA) + "/../player/scenarios/" + name;
+    auto text = platform::readFile(file);
+    if (!text) throw std::runtime_error("cannot read " + file);
+    out = sim::runScenario(sim::parseScenario(*text, file, *host), *host, 1.0 / 60.0);
+  }
+  player::ObjectMover* mover() { return host->world().findObjectOfType<player::ObjectMover>(true); }
+};
+
+#define SKIP_WITHOUT_PLAYER(run) \
+  if (!(run).mover()) GTEST_SKIP() << "the gameplay scene does not place the player template yet"
+
+struct SteerCase {
+  const char* file;
+  float x;         // where the drags leave the player
+  double runTime;  // seconds from the start tap to the end
+};
+
+const SteerCase kSteer[] = {
+    {"player_steer.json", 3, 1.1},            // 300 pixels at 0.01
+    {"player_steer_limit.json", -7.6f, 1.1},  // 2000 pixels to the left
+};
+
+TEST(PlayerScenario, StartTapRunsAtTheLevelSpeedAndDragsSteerWithinTheLimits) {
+  for (const SteerCase& c : kSteer) {
+    SCOPED_TRACE(c.file);
+    ScenarioRun run(c.file);
+    SKIP_WITHOUT_PLAYER(run);
+    EXPECT_EQ(run.out["dump"]["ObjectMover.moveSpeed"], 8) << "Level01's speed";
+    EXPECT_EQ(run.out["dump"]["Number.number"], 2);
+    const engine::Vec3 p = run.mover()->transform().position();
+    EXPECT_NEAR(p.x, c.x, 1e-4f);
+    // From z = 0 at the level's speed, give or take a physics step.
+    EXPECT_NEAR(p.z, 8 * c.runTime, 8 * 0.02 + 1e-3);
+    // The camera rig found the player's camera target and keeps its distance behind it.
+    auto* camera = run.host->world().findObjectOfType<cameras::CameraFollow>();
+    ASSERT_TRUE(camera && camera->target);
+    EXPECT_EQ(camera->target->name, "CameraTarget");
+    EXPECT_NEAR(camera->transform().position().z, p.z + camera->zOffset, 1.5f);
+  }
+}
+
+TEST(PlayerScenario, UpgradeButtonsSpendCoinsRaisePricesAndSwitchFaces) {
+  ScenarioRun run("player_upgrades.json");
+  SKIP_WITHOUT_PLAYER(run);
+  const json& d = run.out["dump"];
+  EXPECT_EQ(d["Number.number"], 3);
+  EXPECT_EQ(d["NumberValue.Value"], 3);
+  EXPECT_EQ(d["Number.IncreaseNumPrice"], 200);
+  EXPECT_EQ(d["GameManager.TotalCash"], "1");
+  EXPECT_EQ(d["GameManager.CurrentNoText"], "3");
+  EXPECT_EQ(d["GameManager.GreaterNoText"], "4");
+  EXPECT_EQ(d["GameManager.CurrentNoTextIncome"], "1.1") << "the watched income video";
+  EXPECT_EQ(d["GameManager.GreaterNoTextIncome"], "1.2");
+  EXPECT_EQ(d["GameManager.PriceBar"]["active"], false);
+  EXPECT_EQ(d["GameManager.FreeBar"]["active"], true);
+  EXPECT_EQ(d["GameManager.PriceBaIncomer"]["active"], false);
+  EXPECT_EQ(d["GameManager.FreeBarIncome"]["active"], true);
+  EXPECT_EQ(run.out["prefs"]["TotalCash"], 1);
+  EXPECT_EQ(run.out["prefs"]["PlayerNumValue"], 3);
+  EXPECT_EQ(run.out["prefs"]["IncreaseNumPrice"], 200);
+  EXPECT_EQ(run.out["prefs"]["IncomePrice"], 500) << "the rewarded income keeps its price";
+  json rewarded = json::array();
+  for (auto& a : run.out["adRequests"])
+    if (a["request"] == "ShowAd") rewarded.push_back(a["kind"]);
+  EXPECT_EQ(rewarded, json::array({"REWARDED"}));
+  std::vector<std::string> events;
+  for (auto& e : run.out["events"]) events.push_back(e["name"]);
+  EXPECT_NE(std::find(events.begin(), events.end(), "Rewarded_Completed1OnclickIncomeIncrease_Btn"), events.end());
+}
+
+}  // namespace

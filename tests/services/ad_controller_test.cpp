@@ -1,0 +1,170 @@
+#include "tests/game/flow_fixture.h"
+
+namespace {
+
+using AdType = services::AdController::AdType;
+using Banner = services::AdController::BannerAdTypes;
+
+struct ShowAdCase {
+  AdType type;
+  bool adsRemoved;
+  int interstitials;
+  int rewarded;
+};
+
+const ShowAdCase kShowAd[] = {
+    {AdType::STATIC, false, 1, 0},           {AdType::INTERSTITIAL, false, 1, 0},
+    {AdType::REWARDED, false, 0, 1},         {AdType::REWARDED_INTERSTITIAL, false, 0, 1},
+    {AdType::NO_AD, false, 0, 0},            {AdType::OPEN_AD, false, 0, 0},
+    {AdType::OPEN_AD_MAX, false, 0, 0},      {AdType::INTERSTITIAL_LIMITED, false, 0, 0},
+    {static_cast<AdType>(42), false, 0, 0},  {AdType::INTERSTITIAL, true, 0, 0},
+    {AdType::REWARDED, true, 0, 1},
+};
+
+class ShowAd : public flowtest::FlowWorld, public testing::WithParamInterface<ShowAdCase> {};
+
+TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
+  const auto& c = GetParam();
+  if (c.adsRemoved) store->setInt("ADS_KEY", 0);
+  load();
+  services::AdController::instance->ShowAd(c.type);
+  EXPECT_EQ(ads().interstitialsShown, c.interstitials);
+  EXPECT_EQ(ads().rewardedShown, c.rewarded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShowAd, testing::ValuesIn(kShowAd));
+
+struct RewardedCase {
+  services::RewardedChoice choice;
+  bool adsRemoved;
+  int cash;
+  bool flagLeft;
+};
+
+// Ad removal stops interstitials and banners, never a video the user asked for.
+const RewardedCase kRewarded[] = {
+    {services::RewardedChoice::Watch, false, 200, false},
+    {services::RewardedChoice::Watch, true, 200, false},
+    {services::RewardedChoice::Close, false, 0, true},
+    {services::RewardedChoice::None, false, 0, true},
+};
+
+class RewardedVideo : public flowtest::FlowWorld, public testing::WithParamInterface<RewardedCase> {};
+
+TEST_P(RewardedVideo, PaysThroughThePendingFlagOnlyWhenWatched) {
+  if (GetParam().adsRemoved) store->setInt("ADS_KEY", 0);
+  load();
+  ads().rewarded = GetParam().choice;
+  gm().OnClickFreeCash();
+  EXPECT_EQ(store->getInt("TotalCash"), 0) << "the reward never arrives inside the request";
+  frames(2);
+  EXPECT_EQ(store->getInt("TotalCash"), GetParam().cash);
+  EXPECT_EQ(game::GameManager::IsCash, GetParam().flagLeft);
+  EXPECT_EQ(services::AdController::instance->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo, testing::ValuesIn(kRewarded));
+
+using AdRequests = flowtest::FlowWorld;
+
+TEST_F(AdRequests, AFlagLeftByAClosedVideoIsPaidWithTheNextUnclearedOne) {
+  load();
+  ads().rewarded = services::RewardedChoice::Close;
+  gm().OnClickGetCashPopUp();
+  frames(2);
+  ads().rewarded = services::RewardedChoice::Watch;
+  game::GameManager::IsCash = true;  // a caller that does not clear the flags first
+  services::AdController::instance->ShowAd(AdType::REWARDED);
+  frames(2);
+  EXPECT_EQ(store->getInt("TotalCash"), 1200);
+  EXPECT_FALSE(game::GameManager::IsCash || game::GameManager::isgetcash);
+}
+
+TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
+  load();
+  game::GameManager::IsBaseNumPopup = game::GameManager::IsIncomePopUp = true;
+  store->setFloat("CurrentIncome", 1.0f);
+  services::AdController::instance->RewardGiven();
+  EXPECT_EQ(store->getInt("PlayerNumValue"), 50);
+  EXPECT_FLOAT_EQ(store->getFloat("CurrentIncome"), 1.5f);
+  frames(1);
+  auto names = eventNames();
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+            (std::vector<std::string>{"Rewarded_Completed1BaseNum_PopUp_Increase", "Rewarded_Completed1Income_PopUp_Increase"}));
+}
+
+TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
+  load();
+  game::GameManager::is5xre = game::GameManager::IsCash = true;
+  services::AdController::instance->RewardGiven();
+  bool logged = false;
+  for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
+  EXPECT_TRUE(logged);
+  EXPECT_FALSE(game::GameManager::is5xre);
+  EXPECT_TRUE(game::GameManager::IsCash) << "steps after the failed one are skipped";
+  EXPECT_EQ(store->getInt("TotalCash"), 0);
+}
+
+TEST_F(AdRequests, BannerRequestsAndChanges) {
+  load();
+  auto* ad = services::AdController::instance.get();
+  ad->ShowBannerAd(Banner::ADAPTIVE, false);  // already shown at level start: no change
+  ad->ShowBannerAd(Banner::NATIVE, true);
+  ad->ShowBannerAd(Banner::C_BANNER, false);
+  ad->HideBannerAd(Banner::BANNER);
+  std::vector<std::pair<std::string, bool>> changes;
+  for (auto& c : ads().bannerChanges) changes.push_back({c.placement, c.shown});
+  EXPECT_EQ(changes, (std::vector<std::pair<std::string, bool>>{{"banner", true}, {"mrec", true}, {"banner", false}}));
+  EXPECT_EQ(adKinds("ShowBannerAd"), (std::vector<std::string>{"ADAPTIVE", "ADAPTIVE", "NATIVE", "C_BANNER"}));
+}
+
+TEST_F(AdRequests, NoBannerAfterAdRemoval) {
+  load();
+  gm().SuccesfullyPurchased();
+  services::AdController::instance->ShowBannerAd(Banner::NATIVE, false);
+  EXPECT_FALSE(ads().mrecShown);
+  EXPECT_EQ(store->getInt("ADS_KEY", 1), 0);
+}
+
+TEST_F(AdRequests, ButtonsWithoutAControllerLogTheErrorLine) {
+  load(24, false);
+  gm().OnClickFreeCash();
+  EXPECT_TRUE(world->log().contains("AdController instance is null. Make sure the instance is initialized before accessing it."));
+  EXPECT_TRUE(game::GameManager::IsCash);
+}
+
+TEST_F(AdRequests, EventsBeforeTheServiceIsReadyAreDropped) {
+  load(24, false);
+  auto* go = world->createObject("Analytics");
+  auto* analytics = go->addComponent<services::PelmoAnalysisManager>();
+  analytics->SendEvent("early");
+  frames(2);
+  analytics->SendEvent("late");
+  EXPECT_EQ(eventNames(), (std::vector<std::string>{"late"}));
+}
+
+TEST_F(AdRequests, AFailedServiceStartKeepsEventsOff) {
+  services::serviceOf<services::AnalyticsPlatform>(*world).dependenciesAvailable = false;
+  load();
+  gm().FireBaseEvents(std::string("OnClick_Setting"));
+  EXPECT_TRUE(eventNames().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using AnalyticsEntry = flowtest::FlowWorld;
+
+TEST_F(AnalyticsEntry, AMissingAnalyticsComponentIsLoggedNotThrown) {
+  load();
+  world->destroy(world->find("Analytics"));
+  frames(1);
+  EXPECT_NO_THROW(game::GameManager::FireBaseEvents(*world, "OnClick_Setting"));
+  bool logged = false;
+  for (auto& l : world->log().texts()) logged |= l.rfind("Exception", 0) == 0;
+  EXPECT_TRUE(logged);
+  EXPECT_TRUE(eventNames().empty());
+}
+
+}  // namespace

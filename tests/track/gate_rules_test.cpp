@@ -1,0 +1,60 @@
+// Gates and multiplier gates met by a running number, through real trigger contacts.
+#include "track/gate_controller.h"
+#include "tests/track/track_world.h"
+
+namespace tracktest {
+namespace {
+
+struct GateCase {
+  const char* name;
+  bool green;
+  int gate, start;
+  int shown, value;
+  bool gateHidden, failed;
+  float scale;  // the number object's scale after the pop; 1 when there is none
+};
+
+struct GateRules : TrackWorld, testing::WithParamInterface<GateCase> {};
+
+TEST_P(GateRules, ChangeTheNumberPopAndHideOrFail) {
+  const GateCase& c = GetParam();
+  load(level({at("Gate", 5, {{"GateController", {{"Value", c.gate}, {"IsGreen", c.green}, {"IsRed", !c.green}}}}, "G")}), c.start);
+  seconds(1);  // the gate is 5 ahead at 10 per second
+  EXPECT_EQ(number().number, c.shown);
+  EXPECT_EQ(value().Value, c.value);
+  EXPECT_EQ(!track("G")->activeSelf(), c.gateHidden);
+  EXPECT_EQ(rules().IsFail, c.failed);
+  EXPECT_FLOAT_EQ(playerObject().transform().localScale.x, c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GateRules,
+                         testing::Values(GateCase{"RedEqualFailsAndStays", false, 7, 7, 0, 7, false, true, 1.5f},
+                                         GateCase{"RedSmallerLeavesOne", false, 7, 8, 1, 1, true, false, 1.f},
+                                         GateCase{"GreenToNine", true, 1, 8, 9, 9, true, false, 1.2f},
+                                         GateCase{"GreenToTen", true, 1, 9, 10, 10, true, false, 1.3f},
+                                         GateCase{"GreenTo999", true, 1, 998, 999, 999, true, false, 1.8f}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+struct MultiplyCase {
+  const char* name;
+  float factor;
+  int start, result;
+};
+
+struct MultiplyGate : TrackWorld, testing::WithParamInterface<MultiplyCase> {};
+
+TEST_P(MultiplyGate, TruncatesTheFloatProduct) {
+  const MultiplyCase& c = GetParam();
+  load(level({at("Gate2X", 5, {{"MuliplicationValue", {{"valuemultiplierfloat", c.factor}}}}, "X")}), c.start);
+  ASSERT_TRUE(runUntil([&] { return z() > 7; }, 3));
+  EXPECT_EQ(number().number, c.result);
+  EXPECT_EQ(value().Value, c.result);
+  EXPECT_FALSE(track("X")->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultiplyGate,
+                         testing::Values(MultiplyCase{"OneAndAHalf", 1.5f, 7, 10}, MultiplyCase{"Half", 0.5f, 7, 3}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace tracktest

@@ -1,0 +1,46 @@
+// Level documents: built from templates, listed in the level manager, and reported clearly when bad.
+#include "game/level/level_manager.h"
+#include "tests/track/track_world.h"
+
+namespace tracktest {
+namespace {
+
+struct LevelFile : TrackWorld {};
+
+TEST_F(LevelFile, SampleLevelBuildsWithoutComplaintAndListsItsGates) {
+  auto text = world->assets().readText("levels/Sample.json");
+  ASSERT_TRUE(text);
+  load(json::parse(*text), 2, json::object(), false);
+  for (auto& line : world->log().texts()) EXPECT_EQ(line.find("levels"), std::string::npos) << line;
+  auto* manager = game::LevelManager::Instance.get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(&manager->gameObject(), world->find("Levels/Sample"));
+  EXPECT_EQ(manager->Playerspeed, 10);
+  EXPECT_EQ(manager->gateControllers.size(), 1u);
+  EXPECT_EQ(game::GameManager::Instance->Levels[0].get(), world->find("Levels/Sample"));
+}
+
+TEST_F(LevelFile, NotOneObjectIsReportedOnceAndNothingIsBuilt) {
+  world->loadSceneFromJson("Gameplay", trackScene());
+  track::LevelBuild b = track::buildLevel(*world, world->activeScene(), json::array({1, 2}), "levels/Broken.json");
+  EXPECT_EQ(b.level, nullptr);
+  ASSERT_EQ(b.errors.size(), 1u);
+  EXPECT_EQ(b.errors[0].rfind("levels/Broken.json: a level file holds one level object", 0), 0u) << b.errors[0];
+  EXPECT_EQ(track::playLevelInstead(*world, json("text"), "levels/Broken.json"), nullptr);
+  EXPECT_TRUE(world->find("Levels/Standin")->activeSelf());  // the chosen level plays on
+}
+
+TEST_F(LevelFile, BadFieldNamesFileObjectAndFieldAndTheRestLoads) {
+  json doc = level({at("Gate", 5, {{"GateController", {{"Value", "many"}}}}, "G"), at("Gate2X", 9, {}, "X")});
+  world->loadSceneFromJson("Gameplay", trackScene());
+  track::LevelBuild b = track::buildLevel(*world, world->activeScene(), doc, "levels/Bad.json");
+  ASSERT_NE(b.level, nullptr);
+  ASSERT_EQ(b.errors.size(), 1u);
+  EXPECT_NE(b.errors[0].find("levels/Bad.json"), std::string::npos);
+  EXPECT_NE(b.errors[0].find("L0/G"), std::string::npos);
+  EXPECT_NE(b.errors[0].find("GateController.Value"), std::string::npos);
+  EXPECT_NE(b.level->findChild("X"), nullptr);
+}
+
+}  // namespace
+}  // namespace tracktest

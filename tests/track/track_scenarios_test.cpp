@@ -1,0 +1,62 @@
+// The track rules as scenario runs show them, on small levels given inline or by file.
+#include <gtest/gtest.h>
+
+#include "app/sim/scenario.h"
+#include "game/manager/game_manager.h"
+#include "platform/assets/file_assets.h"
+
+namespace {
+
+using nlohmann::json;
+
+json runFile(const std::string& name) {
+  std::string file = std::string(NUMBERRUN_TEST_DATA) + "/scenarios/" + name;
+  auto text = platform::readFile(file);
+  if (!text) throw std::runtime_error("cannot read " + file);
+  game::GameManager::FalseAllBool();
+  // Level files named in scenarios are read from the project folder.
+  std::string doc = *text;
+  const std::string rel = "\"tests/data/", full = "\"" + std::string(NUMBERRUN_TEST_DATA) + "/";
+  for (size_t at = doc.find(rel); at != std::string::npos; at = doc.find(rel, at + full.size())) doc.replace(at, rel.size(), full);
+  sim::GameHost host({NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
+  return sim::runScenario(sim::parseScenario(doc, file, host), host, 1.0 / 60.0);
+}
+
+std::vector<std::string> presets(const json& out) {
+  std::vector<std::string> p;
+  for (auto& h : out["haptics"])
+    if (h["kind"] == "preset") p.push_back(h["preset"]);
+  return p;
+}
+
+TEST(TrackScenario, GatesOnAnInlineLevel) {
+  json out = runFile("track_gates.json");
+  EXPECT_EQ(out["dump"]["Number.number"], 4);
+  EXPECT_EQ(out["dump"]["NumberValue.Value"], 4);
+  EXPECT_EQ(out["dump"]["ObjectMover.moveSpeed"], 10);
+  EXPECT_EQ(presets(out), (std::vector<std::string>{"LightImpact", "LightImpact", "LightImpact"}));
+}
+
+TEST(TrackScenario, LevelFileByPathFallsOffAndReloads) {
+  json out = runFile("track_fall.json");
+  ASSERT_EQ(out["sceneLoads"].size(), 2u);
+  double failed = -1;
+  for (auto& e : out["events"])
+    if (e["name"] == "Fail_TrackDown_level_1") failed = e["time"];
+  ASSERT_GE(failed, 0);
+  EXPECT_NEAR(out["sceneLoads"][1]["time"].get<double>() - failed, 1.5, 0.04);
+  bool replayed = false;
+  for (auto& l : out["dump"]["GameManager.Levels"]) replayed = replayed || (l["name"] == "Fall" && l["active"] == true);
+  EXPECT_TRUE(replayed) << out["dump"].dump();
+}
+
+TEST(TrackScenario, ReducibleCountsDownWithASteadyBuzz) {
+  json out = runFile("track_reducible.json");
+  EXPECT_EQ(out["dump"]["Number.number"], 31);
+  EXPECT_EQ(out["dump"]["TriggerController.finalNumber"], 31);
+  int constants = 0;
+  for (auto& h : out["haptics"]) constants += h["kind"] == "constant";
+  EXPECT_EQ(constants, 1);
+}
+
+}  // namespace

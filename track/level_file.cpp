@@ -1,0 +1,86 @@
+#include "track/level_file.h"
+
+#include "engine/engine.h"
+#include "engine/scene_loader.h"
+#include "game/level/level_manager.h"
+#include "game/manager/game_manager.h"
+#include "player/number_value.h"
+#include "track/gate_controller.h"
+
+namespace track {
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Fills what a hand-written level leaves out: the collectables the level manager recolours and
+// the gates that follow the numeral style.
+void listTrackObjects(engine::GameObject& level) {
+  auto* manager = level.getComponent<game::LevelManager>();
+  if (!manager) return;
+  if (manager->allNumbers.empty())
+    for (auto* v : level.getComponentsInChildren<player::NumberValue>(true))
+      if (v->gameObject().tag == "Collectable") manager->allNumbers.emplace_back(v);
+  if (manager->gateControllers.empty())
+    for (auto* g : level.getComponentsInChildren<GateController>(true)) manager->gateControllers.emplace_back(&g->gameObject());
+}
+
+}  // namespace
+
+std::string levelAssetPath(const std::string& nameOrPath) {
+  if (endsWith(nameOrPath, ".json")) return nameOrPath;
+  return "levels/" + nameOrPath + ".json";
+}
+
+LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann::json& doc, const std::string& file,
+                      engine::Transform* parent) {
+  LevelBuild out;
+  if (!doc.is_object()) {
+    std::string msg = file + ": a level file holds one level object ({\"name\": ..., \"children\": [...]}), got " +
+                      std::string(doc.type_name());
+    world.log().error(msg);
+    out.errors.push_back(msg);
+    return out;
+  }
+  nlohmann::json node = doc;
+  // Built switched off, so nothing of it runs before it takes its place.
+  node["active"] = false;
+  engine::SceneLoader loader(world, scene, file);
+  out.level = loader.build(node, parent);
+  loader.finish();
+  out.errors = loader.errors();
+  if (out.level) listTrackObjects(*out.level);
+  return out;
+}
+
+engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json& doc, const std::string& file) {
+  engine::Scene& scene = world.activeScene();
+  game::GameManager* gm = world.findObjectOfType<game::GameManager>(true);
+  engine::GameObject* old = nullptr;
+  size_t slot = 0;
+  if (gm)
+    for (size_t i = 0; i < gm->Levels.size(); ++i)
+      if (gm->Levels[i] && gm->Levels[i]->activeSelf()) {
+        old = gm->Levels[i].get();
+        slot = i;
+        break;
+      }
+  engine::Transform* parent = old ? old->transform().parent() : nullptr;
+  LevelBuild built = buildLevel(world, scene, doc, file, parent);
+  if (!built.level) return nullptr;
+  if (old) {
+    // Switched off first so its colliders leave the physics world at once; destroyed so the
+    // level manager it registered gives way to the new one.
+    old->setActive(false);
+    world.destroy(old);
+    gm->Levels[slot] = built.level;
+  } else if (gm) {
+    gm->Levels.emplace_back(built.level);
+  }
+  built.level->setActive(true);
+  return built.level;
+}
+
+}  // namespace track

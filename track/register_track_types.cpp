@@ -1,0 +1,41 @@
+#include "track/register_track_types.h"
+
+#include "engine/fracture/fracture.h"
+#include "engine/type_registry.h"
+#include "track/change_number_pos.h"
+#include "track/cutter_anim.h"
+#include "track/destroy_mesh.h"
+#include "track/freeze_y_position.h"
+#include "track/gate_controller.h"
+#include "track/greater_number_finish.h"
+#include "track/ground_check.h"
+#include "track/mesh_breaker.h"
+#include "track/reduce_able_object.h"
+#include "track/stair_step.h"
+#include "track/trigger_controller.h"
+#include "track/value_holders.h"
+
+namespace track {
+
+void registerTrackTypes(engine::TypeRegistry& types) {
+  types.add<TriggerController>();
+  types.add<GateController>();
+  types.add<MuliplicationValue>();
+  types.add<CompleteObstacleValue>();
+  types.add<JumpValue>();
+  types.add<multiplier>();
+  types.add<ReduceAbleObject>();
+  types.add<CutterAnim>();
+  types.add<GreaterNumberFinish>();
+  types.add<Colliding>();
+  types.add<MoveIt>();
+  types.add<DestroyMesh>();
+  types.add<MeshBreaker>();
+  types.add<ChangeNumberPos>();
+  types.add<GroundCheck>();
+  types.add<FreezeYPosition>();
+  // The scene's shatter effect is an engine stand-in the track objects rely on.
+  types.add<engine::Fracture>();
+}
+
+}  // namespace track

@@ -1,0 +1,187 @@
+#pragma once
+// The rule engine of a run, on the player's number: it reacts to the tag of every trigger volume
+// and solid track object the number touches. The rules are split by concern over
+// trigger_rules.cpp, collision_rules.cpp, finish_rules.cpp and fail_rules.cpp; this file's source
+// holds the lifecycle, the reflection tables and the effects many rules share.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/haptics/haptics.h"
+
+namespace engine {
+class Rigidbody;
+class Fracture;
+}  // namespace engine
+
+namespace player {
+class Number;
+class NumberValue;
+class ObjectMover;
+}  // namespace player
+
+namespace track {
+
+class TriggerController : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "TriggerController";
+  // The steering limits outside any "Limt" volume.
+  static constexpr float kDefaultLimit = 7.6f;
+  static constexpr float kBoosterSpeed = 35;
+  static constexpr double kBoosterSeconds = 5;
+  static constexpr double kSlideSeconds = 4;
+  static constexpr double kJumpBlockSeconds = 0.5;
+  static constexpr float kLongJumpHeight = 20;
+
+  static inline engine::Ref<TriggerController> Instance;
+
+  engine::Ref<engine::GameObject> MainCamera;
+  bool Iscomplete = false;
+  engine::Ref<engine::GameObject> CompleteCameraAngle;
+  engine::Ref<engine::Fracture> exploder;
+  bool IsJump = false;
+  engine::Ref<engine::GameObject> popAnimation;
+  bool IsCompleteObstacle = false;
+  float shiftAmount = 1;
+  engine::Ref<engine::GameObject> CompleteParticle;
+  engine::Ref<engine::Animator> ChildAnim;
+  engine::Ref<engine::Rigidbody> rb;
+  bool IsLastObstacle = false;
+  bool IsFail = false;
+  engine::Ref<engine::AudioSource> audio;
+  std::string NumAddsound, bricksound, spin, JumpSound, WinSound, NeedleSound, PunchSound;
+  engine::Ref<engine::GameObject> PopParticlesParent;
+  engine::Ref<engine::ParticleSystem> popparticles;
+  engine::Ref<engine::Animator> NumberAnim;
+  engine::Ref<engine::GameObject> NumParent;
+  engine::Ref<engine::ParticleSystem> SplatParticles, SplatParticlesRed;
+  engine::Ref<engine::AudioSource> DecreaseNumAudio;
+  engine::Ref<engine::GameObject> admultiplier;
+  int RewAddition = 0;
+  bool IsClashComplete = false;
+  bool IsStairEnding = false;
+  engine::Ref<engine::GameObject> LastTriggerNum;
+  bool isonMid = false;
+  engine::Ref<engine::GameObject> colliedObject, reducabelObject;
+  bool onetime = false;
+  int finalNumber = 0;
+  bool IscenterlineTrigger = false;
+  bool isOnReducAble = false;
+  float ScaleDownSpeed = 11;
+  bool IsHapticContinous = false;
+  bool isCollided = false;
+  bool ontimeReload = false;
+  float numtodecrease = 0;
+  bool IsNotDestroy = false;
+  engine::Ref<engine::Animator> ReviveNoThanks;
+  engine::Ref<engine::GameObject> CoinAnim;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerStay(engine::Collider& other) override;
+  void onTriggerExit(engine::Collider& other) override;
+  void onCollisionEnter(const engine::Collision& c) override;
+  void onCollisionStay(const engine::Collision& c) override;
+  void onCollisionExit(const engine::Collision& c) override;
+
+  // ---- fail, revive and replay
+  void FailOnZero();
+  engine::Routine ReplayGame(float time);
+  engine::Routine BreakNum();
+  void OnClickNoThanksRevivePannel();
+  void Revive();
+  void OnClickWatchAdRevivePannel();
+  void ReviveSuccessFull();
+
+  // ---- finish
+  void StairComplete();
+  void FreezePosition(bool freezeX, bool freezeY, bool freezeZ);
+  void FalseBool() { isonMid = false; }
+  engine::Routine CompleteLevel();
+  void Reward();
+  void AddAnimationNumber();
+  void adanim();
+  void MultiplierReward();
+  void RewardValeMultiply();
+  void AdditionReward();
+
+  // ---- run by name after a delay
+  void DisAbleDownMove();
+  void IncreaseSpeed();
+  void OffReducableSound();
+  void startReverseAgain() { onetime = false; }
+
+  // Plays a clip once on the rule engine's audio source, when it has one.
+  void playOneShot(const std::string& clip);
+  // Plays a haptics preset, only while the "Haptics" setting reads 0 (vibration on). Returns
+  // whether it played.
+  bool vibrate(engine::HapticPreset preset);
+
+  static void reflect(engine::TypeBuilder<TriggerController>& b);
+
+ private:
+  // ---- trigger rules, one per tag
+  void speedBooster();
+  void parentTrack(engine::Collider& other);
+  void magnet(engine::Collider& other);
+  void finishLineStair();
+  void holeDrop();
+  void clash(engine::Collider& other);
+  void holeTrack(engine::Collider& other);
+  void multiplyGate(engine::Collider& other);
+  void rewardedAddition(engine::Collider& other);
+  void rewardMultiplier(engine::Collider& other);
+  bool gate(engine::Collider& other);
+  bool collectable(engine::Collider& other);
+  void fallOff();
+  void jump(engine::Collider& other);
+  void centerLine(engine::Collider& other);
+  void cameraValues(engine::Collider& other);
+  void greaterNumber();
+  void completeRunIn(engine::Collider& other);
+  void completeObstacle(engine::Collider& other);
+
+  // ---- collision rules
+  void reducibleEnter();
+  void reducibleStay(engine::GameObject& obstacle);
+  void reducibleExit(engine::GameObject& obstacle);
+  void reducibleCountDown();
+  void cutterStay();
+  void crashIntoCollectable(engine::GameObject& collectable);
+  void numberFinish();
+  void finishPhase();
+
+  engine::Routine OffBooster();
+  engine::Routine NumberAddUp();
+  engine::Routine JumpFalse();
+
+  // ---- shared effects
+  void additionPop(int added);
+  void multiplicationPopScale();
+  void popParticles();
+  void playPop();
+  void setValue(int v);
+  int value() const;
+  void updateNumberMaterials();
+  void sendEvent(const std::string& text);
+  std::string levelText() const;
+  int levelNo() const;
+  void setMoverEnabled(bool on);
+  void setMoveSpeed(float s);
+  void reloadGameplay();
+  void completeCommon();
+  void setFracture(float radius, float force, int count);
+  void hideMenuButtons();
+  void raiseDigits();
+
+  player::Number* number() const;
+  player::NumberValue* numberValue() const;
+  player::ObjectMover* mover() const;
+};
+
+}  // namespace track
