@@ -17,6 +17,18 @@ std::vector<std::string> split(const std::string& path) {
   return out;
 }
 
+bool isPoseField(const std::string& name) {
+  return name == "position" || name == "localPosition" || name == "eulerAngles" || name == "localScale";
+}
+
+nlohmann::json readPose(const Transform& t, const std::string& name) {
+  Vec3 v = name == "position" ? t.position()
+           : name == "localPosition" ? t.localPosition
+           : name == "eulerAngles" ? t.eulerAngles()
+                                   : t.localScale;
+  return {v.x, v.y, v.z};
+}
+
 Component* firstOfType(World& world, const TypeInfo& type) {
   if (Component* c = world.findObjectOfType(type, false)) return c;
   return world.findObjectOfType(type, true);
@@ -30,7 +42,8 @@ std::string checkFieldPath(const World& world, const std::string& path) {
   World& w = const_cast<World&>(world);
   const TypeInfo* type = w.types().find(segs[0]);
   if (!type) return "unknown component type \"" + segs[0] + "\"";
-  if (!type->field(segs[1])) return segs[0] + " has no field \"" + segs[1] + "\"";
+  if (!type->field(segs[1]) && !(segs.size() == 2 && isPoseField(segs[1])))
+    return segs[0] + " has no field \"" + segs[1] + "\"";
   return {};
 }
 
@@ -48,6 +61,11 @@ FieldPath resolveFieldPath(World& world, const std::string& path) {
   size_t i = 1;
   for (;;) {
     const FieldInfo* f = c->typeInfo().field(segs[i]);
+    if (!f && i + 1 == segs.size() && isPoseField(segs[i])) {
+      out.owner = c;
+      out.poseField = segs[i];
+      return out;
+    }
     if (!f) {
       out.error = c->typeInfo().name + " has no field \"" + segs[i] + "\"";
       return out;
@@ -90,6 +108,7 @@ nlohmann::json readFieldPath(World& world, const std::string& path) {
   FieldPath p = resolveFieldPath(world, path);
   if (!p.ok()) throw std::invalid_argument(p.error);
   if (p.empty) return nullptr;
+  if (!p.poseField.empty()) return readPose(p.owner->transform(), p.poseField);
   return p.field->get(*p.owner);
 }
 
@@ -97,6 +116,7 @@ void writeFieldPath(World& world, const std::string& path, const nlohmann::json&
   FieldPath p = resolveFieldPath(world, path);
   if (!p.ok()) throw std::invalid_argument(p.error);
   if (p.empty) throw std::invalid_argument("nothing to set at \"" + path + "\" (no such object in the scene)");
+  if (!p.poseField.empty()) throw std::invalid_argument("\"" + path + "\" is read-only");
   LoadContext ctx;
   ctx.resolve = [&world](const std::string& at) { return world.find(at); };
   ctx.report = [&world, path](const std::string& m) { world.log().error(path + ": " + m); };

@@ -1,7 +1,9 @@
 #pragma once
 // Reads and writes reflected fields by a dotted path, following references:
 //   "SplashScene.ProgressBar.fillAmount" = the first SplashScene's ProgressBar, then its fillAmount.
-// A segment after an object reference names a component type on that object.
+// A segment after an object reference names a component type on that object. The last segment
+// may also name a pose value of the component's object ("position", "localPosition",
+// "eulerAngles", "localScale"), read-only, so a run can show where things went.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@ struct FieldInfo;
 struct FieldPath {
   Component* owner = nullptr;      // the component holding the last field
   const FieldInfo* field = nullptr;
+  std::string poseField;           // set instead of `field`: a pose value of the owner's transform
   bool empty = false;              // a reference on the way was empty: the value reads as null
   std::string error;               // an unknown type or field, named with its segment
   bool ok() const { return error.empty(); }

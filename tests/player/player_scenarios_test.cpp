@@ -46,7 +46,10 @@ TEST(PlayerScenario, StartTapRunsAtTheLevelSpeedAndDragsSteerWithinTheLimits) {
     SKIP_WITHOUT_PLAYER(run);
     EXPECT_EQ(run.out["dump"]["ObjectMover.moveSpeed"], 8) << "Level01's speed";
     EXPECT_EQ(run.out["dump"]["Number.number"], 2);
-    const engine::Vec3 p = run.mover()->transform().position();
+    // The run's own output shows where the player went.
+    const json& pos = run.out["dump"]["ObjectMover.position"];
+    ASSERT_TRUE(pos.is_array()) << run.out["dump"].dump();
+    const engine::Vec3 p{pos[0].get<float>(), pos[1].get<float>(), pos[2].get<float>()};
     EXPECT_NEAR(p.x, c.x, 1e-4f);
     // From z = 0 at the level's speed, give or take a physics step.
     EXPECT_NEAR(p.z, 8 * c.runTime, 8 * 0.02 + 1e-3);
