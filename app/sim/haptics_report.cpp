@@ -75,14 +75,22 @@ std::string levelDocument(engine::World& w, const nlohmann::json& level,
   if (level.is_string()) {
     std::string text = readLevelText(w, level.get<std::string>(), file);
     if (file.empty()) return "cannot read the level file \"" + level.get<std::string>() + "\"";
-    doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return file + " is not JSON";
+    try {
+      doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+      // A broken file is the level's fault, not the scenario's: reported, and the stored level plays.
+      w.log().error(file + ": not a level file: " + e.what());
+      return {};
+    }
   } else if (level.is_object()) {
     doc = level;
   } else {
     return "must be a level index, a level file path or a level document";
   }
-  if (!doc.is_object()) return file + ": a level file holds one level object";
+  if (!doc.is_object()) {
+    w.log().error(file + ": a level file holds one level object, got " + std::string(doc.type_name()));
+    return {};
+  }
   // Every load of a scene with levels plays this one, so a replay keeps it.
   w.onSceneLoaded([doc, file](engine::Scene& scene) {
     engine::World& world = scene.world();

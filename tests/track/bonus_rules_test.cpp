@@ -8,14 +8,23 @@ namespace {
 
 struct BonusRules : TrackWorld {};
 
-TEST_F(BonusRules, CollectableAddsItsValueAndHides) {
-  load(level({at("Collectable", 5, {{"NumberValue", {{"Value", 3}}}}, "C")}), 5);
-  seconds(1);
-  EXPECT_EQ(number().number, 8);
-  EXPECT_EQ(value().Value, 8);
+TEST_F(BonusRules, CollectablesAddTheirValueAndHideTheSecondSilentlyWhileTheSoundPlays) {
+  load(level({at("Collectable", 5, {{"NumberValue", {{"Value", 3}}}}, "C"), at("Collectable", 8, {{"NumberValue", {{"Value", 1}}}}, "D")}), 5);
+  seconds(1.2);
+  EXPECT_EQ(number().number, 9);
+  EXPECT_EQ(value().Value, 9);
   EXPECT_FALSE(track("C")->activeSelf());
+  EXPECT_FALSE(track("D")->activeSelf());
   EXPECT_FLOAT_EQ(playerObject().transform().localScale.x, 1.2f);
   EXPECT_EQ(plays("NumAdd"), 1u);
+}
+
+TEST_F(BonusRules, MagnetWithoutAnAdStays) {
+  load(level({at("Magnet", 5, {}, "M")}), 4);
+  ads().rewarded = services::RewardedChoice::None;
+  seconds(1);
+  EXPECT_TRUE(track("M")->activeSelf());
+  EXPECT_FALSE(game::GameManager::IsMagnet);
 }
 
 struct BonusCase {

@@ -28,7 +28,9 @@ TEST_P(FailSequence, ShattersAsksForAnInterstitialAndReloads) {
   // Times are frame starts, so each is within a frame of the sum of the waits.
   EXPECT_NEAR(asked - failed, 0.5, 0.04);
   EXPECT_NEAR(world->sceneLoads().back().time - asked, c.wait, 0.04);
-  if (*c.event) EXPECT_TRUE(sent(c.event));
+  if (*c.event) {
+    EXPECT_TRUE(sent(c.event));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,4 +59,13 @@ TEST(TrackScenario, ReducibleCountsDownWithASteadyBuzz) {
   EXPECT_EQ(constants, 1);
 }
 
+TEST(TrackScenario, BrokenLevelFileIsReportedOnceAndTheStoredLevelPlays) {
+  json out = runFile("track_broken_level.json");
+  int reports = 0;
+  for (auto& l : out["log"]) reports += l.get<std::string>().find("track_broken.json: not a level file") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(out["dump"]["GameManager.Levels"][0]["name"], "Level01");
+  EXPECT_EQ(out["dump"]["GameManager.Levels"][0]["active"], true);
+}
+
 }  // namespace

@@ -110,6 +110,7 @@ struct TrackWorld : testing::Test {
   void load(const json& levelDoc, int start, const json& prefs = json::object(), bool run = true) {
     engine::applyJsonToStore(*store, {{"StartGame", 1}, {"PlayerNumValue", start}, {"CurrentIncome", 1.0}});
     engine::applyJsonToStore(*store, prefs);
+    player_.reset();
     world->loadSceneFromJson("Gameplay", trackScene());
     ASSERT_NE(track::playLevelInstead(*world, levelDoc, "<test level>"), nullptr);
     frames(1);
@@ -129,7 +130,12 @@ struct TrackWorld : testing::Test {
     return done();
   }
 
-  engine::GameObject& playerObject() { return *world->find("Player"); }
+  // Held, since the number may ride a moving piece and stop being a root object.
+  engine::Ref<engine::GameObject> player_;
+  engine::GameObject& playerObject() {
+    if (!player_) player_ = world->find("Player");
+    return *player_;
+  }
   player::Number& number() { return *playerObject().getComponent<player::Number>(); }
   player::NumberValue& value() { return *playerObject().getComponent<player::NumberValue>(); }
   player::ObjectMover& mover() { return *playerObject().getComponent<player::ObjectMover>(); }
