@@ -1,6 +1,7 @@
 #include "app/sim/game_host.h"
 
 #include "app/sim/haptics_report.h"
+#include "app/sim/level_option.h"
 #include "app/sim/service_reports.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
@@ -50,6 +51,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   addEngineOptions(extensions_);
   addServiceReports(extensions_);
   addHapticsReport(extensions_);
+  addLevelOption(extensions_);
 }
 
 }  // namespace sim

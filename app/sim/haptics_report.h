@@ -4,9 +4,8 @@
 namespace sim {
 
 // The track's parts of a scenario: the "haptics" output (every call the recording haptics got),
-// the "hapticsConstant" platform option (whether the pretend device can play a steady
-// vibration), and "level" given as a level file path or an inline level document, played in
-// place of the stored level's object (level indexes go on to the earlier handler).
+// and the "hapticsConstant" platform option (whether the pretend device can play a steady
+// vibration).
 void addHapticsReport(SimExtensions& ext);
 
 }  // namespace sim
