@@ -6,7 +6,14 @@
 
 namespace sim {
 
-// Runs the game from its first scene with nobody at the controls and tells what happened.
-int playHeadless(GameHost& host, double seconds, double frameTime, std::ostream& out);
+struct PlayOptions {
+  double seconds = 40;
+  double frameTime = 1.0 / 60.0;
+  bool tapStart = true;  // tap the start button a second into the gameplay scene, as a player would
+};
+
+// Runs the game from its first scene and tells what happened: scene loads, the console, and
+// once the run is started, each change of the runner's number.
+int playHeadless(GameHost& host, const PlayOptions& options, std::ostream& out);
 
 }  // namespace sim

@@ -22,9 +22,11 @@ int main(int argc, char** argv) {
   std::string file;
   scenario->add_option("file", file, "scenario JSON file")->required();
 
-  auto* play = app.add_subcommand("play", "play from the first scene with nobody at the controls");
-  double seconds = 12;
-  play->add_option("--seconds", seconds, "game seconds to play")->check(CLI::NonNegativeNumber);
+  auto* play = app.add_subcommand("play", "play from the first scene: tap start and watch the run");
+  sim::PlayOptions playOptions;
+  play->add_option("--seconds", playOptions.seconds, "game seconds to play")->check(CLI::NonNegativeNumber);
+  bool idle = false;
+  play->add_flag("--idle", idle, "nobody at the controls: do not tap start");
 
   CLI11_PARSE(app, argc, argv);
 
@@ -47,5 +49,7 @@ int main(int argc, char** argv) {
   }
   if (store.empty()) store = platform::SqliteStore::defaultPath("numberrun");
   sim::GameHost host({content, store, 1, report});
-  return sim::playHeadless(host, seconds, frameTime, std::cout);
+  playOptions.frameTime = frameTime;
+  playOptions.tapStart = !idle;
+  return sim::playHeadless(host, playOptions, std::cout);
 }

@@ -152,9 +152,15 @@ TEST(SimCommand, BadScenarioExitsWithTwo) {
 
 TEST(SimCommand, HeadlessPlayWalksTheStartUpChain) {
   auto dir = std::filesystem::temp_directory_path() / ("nr-play-" + std::to_string(getpid()));
-  Result r = runSim("--store " + (dir / "s.db").string() + " play --seconds 7");
+  Result r = runSim("--store " + (dir / "s.db").string() + " play --seconds 8");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("scene 3 \"Gameplay\" loaded"), std::string::npos) << r.out;
+  // A second into the gameplay scene it taps start, as a player would, and watches the number.
+  EXPECT_NE(r.out.find("tap Canvas/MainMenu/Start"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("] number "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("runner at ["), std::string::npos) << r.out;
+  Result idle = runSim("--store " + (dir / "s.db").string() + " play --idle --seconds 8");
+  EXPECT_EQ(idle.out.find("tap "), std::string::npos) << idle.out;
   std::filesystem::remove_all(dir);
 }
 
