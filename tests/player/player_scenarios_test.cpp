@@ -2,31 +2,25 @@
 // tap and drags, and the upgrade buttons.
 #include <gtest/gtest.h>
 
-#include "app/sim/scenario.h"
 #include "cameras/camera_follow.h"
-#include "platform/assets/file_assets.h"
 #include "player/number.h"
 #include "player/object_mover.h"
+#include "tests/support/scenario_files.h"
 
 namespace {
 
 using nlohmann::json;
 
 struct ScenarioRun {
-  std::unique_ptr<sim::GameHost> host =
-      std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
-  json out;
-  explicit ScenarioRun(const std::string& name) {
-    const std::string file = std::string(NUMBERRUN_TEST_DATA) + "/../player/scenarios/" + name;
-    auto text = platform::readFile(file);
-    if (!text) throw std::runtime_error("cannot read " + file);
-    out = sim::runScenario(sim::parseScenario(*text, file, *host), *host, 1.0 / 60.0);
-  }
-  player::ObjectMover* mover() { return host->world().findObjectOfType<player::ObjectMover>(true); }
+  test::ScenarioFileRun run;
+  json& out;
+  explicit ScenarioRun(const std::string& name)
+      : run(test::runScenarioFile("../player/scenarios/" + name)), out(run.out) {}
+  sim::GameHost* host() { return run.host.get(); }
+  player::ObjectMover* mover() { return run.host->world().findObjectOfType<player::ObjectMover>(true); }
 };
 
-#define SKIP_WITHOUT_PLAYER(run) \
-  if (!(run).mover()) GTEST_SKIP() << "the gameplay scene does not place the player template yet"
+#define SKIP_WITHOUT_PLAYER(run) ASSERT_TRUE((run).mover()) << "the gameplay scene places no player"
 
 struct SteerCase {
   const char* file;
@@ -54,7 +48,7 @@ TEST(PlayerScenario, StartTapRunsAtTheLevelSpeedAndDragsSteerWithinTheLimits) {
     // From z = 0 at the level's speed, give or take a physics step.
     EXPECT_NEAR(p.z, 8 * c.runTime, 8 * 0.02 + 1e-3);
     // The camera rig found the player's camera target and keeps its distance behind it.
-    auto* camera = run.host->world().findObjectOfType<cameras::CameraFollow>();
+    auto* camera = run.host()->world().findObjectOfType<cameras::CameraFollow>();
     ASSERT_TRUE(camera && camera->target);
     EXPECT_EQ(camera->target->name, "CameraTarget");
     EXPECT_NEAR(camera->transform().position().z, p.z + camera->zOffset, 1.5f);

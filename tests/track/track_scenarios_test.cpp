@@ -1,26 +1,13 @@
 // The track rules as scenario runs show them, on small levels given inline or by file.
 #include <gtest/gtest.h>
 
-#include "app/sim/scenario.h"
-#include "game/manager/game_manager.h"
-#include "platform/assets/file_assets.h"
+#include "tests/support/scenario_files.h"
 
 namespace {
 
 using nlohmann::json;
 
-json runFile(const std::string& name) {
-  std::string file = std::string(NUMBERRUN_TEST_DATA) + "/scenarios/" + name;
-  auto text = platform::readFile(file);
-  if (!text) throw std::runtime_error("cannot read " + file);
-  game::GameManager::FalseAllBool();
-  // Level files named in scenarios are read from the project folder.
-  std::string doc = *text;
-  const std::string rel = "\"tests/data/", full = "\"" + std::string(NUMBERRUN_TEST_DATA) + "/";
-  for (size_t at = doc.find(rel); at != std::string::npos; at = doc.find(rel, at + full.size())) doc.replace(at, rel.size(), full);
-  sim::GameHost host({NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
-  return sim::runScenario(sim::parseScenario(doc, file, host), host, 1.0 / 60.0);
-}
+json runFile(const std::string& name) { return test::runScenarioFile("scenarios/" + name).out; }
 
 std::vector<std::string> presets(const json& out) {
   std::vector<std::string> p;

@@ -4,25 +4,14 @@
 #include <cctype>
 #include <functional>
 
-#include "app/sim/scenario.h"
 #include "game/manager/game_manager.h"
-#include "platform/assets/file_assets.h"
+#include "tests/support/scenario_files.h"
 
 namespace {
 
 using nlohmann::json;
 
-json runFile(const std::string& name) {
-  std::string file = std::string(NUMBERRUN_TEST_DATA) + "/scenarios/" + name;
-  auto text = platform::readFile(file);
-  if (!text) throw std::runtime_error("cannot read " + file);
-  // Each run is a launch: the session flags and counters start from their launch values.
-  game::GameManager::FalseAllBool();
-  game::GameManager::LevelCounter = 0;
-  game::GameManager::PannelCounter = 2;
-  sim::GameHost host({NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
-  return sim::runScenario(sim::parseScenario(*text, file, host), host, 1.0 / 60.0);
-}
+json runFile(const std::string& name) { return test::runScenarioFile("scenarios/" + name).out; }
 
 std::vector<std::string> names(const json& list, const char* key = "name") {
   std::vector<std::string> out;

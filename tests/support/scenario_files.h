@@ -1,0 +1,38 @@
+#pragma once
+// Runs a scenario file the way `numberrun-sim scenario` does, in this process, as one launch of
+// the game: the session's static flags and counters start from their launch values.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/sim/scenario.h"
+#include "game/manager/game_manager.h"
+#include "platform/assets/file_assets.h"
+
+namespace test {
+
+struct ScenarioFileRun {
+  std::unique_ptr<sim::GameHost> host;  // kept, so tests can look into the world after the run
+  nlohmann::json out;
+};
+
+// `path` is under tests/data (e.g. "scenarios/flow_settings.json") or absolute. Level files the
+// scenario names as "tests/data/..." are read from this checkout, wherever the test runs.
+inline ScenarioFileRun runScenarioFile(const std::string& path) {
+  const std::string file = path.rfind('/', 0) == 0 ? path : std::string(NUMBERRUN_TEST_DATA) + "/" + path;
+  auto text = platform::readFile(file);
+  if (!text) throw std::runtime_error("cannot read " + file);
+  std::string doc = *text;
+  const std::string rel = "\"tests/data/", full = "\"" + std::string(NUMBERRUN_TEST_DATA) + "/";
+  for (size_t at = doc.find(rel); at != std::string::npos; at = doc.find(rel, at + full.size()))
+    doc.replace(at, rel.size(), full);
+  game::GameManager::FalseAllBool();
+  game::GameManager::LevelCounter = 0;
+  game::GameManager::PannelCounter = 2;
+  ScenarioFileRun run;
+  run.host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
+  run.out = sim::runScenario(sim::parseScenario(doc, file, *run.host), *run.host, 1.0 / 60.0);
+  return run;
+}
+
+}  // namespace test
