@@ -2,6 +2,7 @@
 // Runs a scenario file the way `numberrun-sim scenario` does, in this process, as one launch of
 // the game: the session's static flags and counters start from their launch values.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,8 +18,9 @@ struct ScenarioFileRun {
 };
 
 // `path` is under tests/data (e.g. "scenarios/flow_settings.json") or absolute. Level files the
-// scenario names as "tests/data/..." are read from this checkout, wherever the test runs.
-inline ScenarioFileRun runScenarioFile(const std::string& path) {
+// scenario names as "tests/data/..." are read from this checkout, wherever the test runs. A stop
+// time, when given, replaces the file's "until".
+inline ScenarioFileRun runScenarioFile(const std::string& path, std::optional<double> stopAt = std::nullopt) {
   const std::string file = path.rfind('/', 0) == 0 ? path : std::string(NUMBERRUN_TEST_DATA) + "/" + path;
   auto text = platform::readFile(file);
   if (!text) throw std::runtime_error("cannot read " + file);
@@ -31,7 +33,12 @@ inline ScenarioFileRun runScenarioFile(const std::string& path) {
   game::GameManager::PannelCounter = 2;
   ScenarioFileRun run;
   run.host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
-  run.out = sim::runScenario(sim::parseScenario(doc, file, *run.host), *run.host, 1.0 / 60.0);
+  sim::Scenario sc = sim::parseScenario(doc, file, *run.host);
+  if (stopAt) {
+    sc.untilSeconds = *stopAt;
+    sc.untilSceneReload = false;
+  }
+  run.out = sim::runScenario(sc, *run.host, 1.0 / 60.0);
   return run;
 }
 
