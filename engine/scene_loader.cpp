@@ -45,15 +45,40 @@ LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
   return c;
 }
 
-std::vector<GameObject*> SceneLoader::buildAll(const nlohmann::json& specs, Transform* parent) {
+std::vector<GameObject*> SceneLoader::buildAll(const nlohmann::json& nodes, Transform* parent) {
   std::vector<GameObject*> out;
-  if (!specs.is_array()) {
+  if (!nodes.is_array()) {
     report("", "expected an array of objects");
     return out;
   }
-  for (auto& s : specs)
+  for (auto& s : nodes)
     if (GameObject* go = buildObject(s, parent, nullptr, 0, false)) out.push_back(go);
   return out;
+}
+
+const nlohmann::json* SceneLoader::templateDocument(const std::string& name) {
+  auto cached = templates_.find(name);
+  if (cached != templates_.end()) return cached->second.is_null() ? nullptr : &cached->second;
+  nlohmann::json& doc = templates_[name];
+  std::string path = "prefabs/" + name + ".json";
+  auto text = world_.assets().readText(path);
+  if (!text) {
+    report("template \"" + name + "\"", "cannot read " + path);
+    return nullptr;
+  }
+  try {
+    doc = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    report("template \"" + name + "\"", path + " is not valid JSON: " + e.what());
+    doc = nullptr;
+    return nullptr;
+  }
+  if (!doc.is_object()) {
+    report("template \"" + name + "\"", path + " is not a JSON object");
+    doc = nullptr;
+    return nullptr;
+  }
+  return &doc;
 }
 
 GameObject* SceneLoader::build(const nlohmann::json& node, Transform* parent) { return buildObject(node, parent, nullptr, 0, false); }
@@ -76,17 +101,9 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& nodeIn, Transform* pa
       report("template \"" + t.get<std::string>() + "\"", "templates nest too deep (a template that uses itself?)");
       return nullptr;
     }
-    std::string path = "prefabs/" + t.get<std::string>() + ".json";
-    auto text = world_.assets().readText(path);
-    if (!text) {
-      report("template \"" + t.get<std::string>() + "\"", "cannot read " + path);
-      return nullptr;
-    }
-    nlohmann::json base = nlohmann::json::parse(*text, nullptr, false);
-    if (base.is_discarded() || !base.is_object()) {
-      report("template \"" + t.get<std::string>() + "\"", path + " is not a JSON object");
-      return nullptr;
-    }
+    const nlohmann::json* found = templateDocument(t.get<std::string>());
+    if (!found) return nullptr;
+    nlohmann::json base = *found;
     // The instance's own keys replace the template's; extra components and children add to them.
     for (auto it = node.begin(); it != node.end(); ++it) {
       if (it.key() == "template" || it.key() == "override") continue;

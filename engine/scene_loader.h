@@ -7,6 +7,7 @@
 //   {"template": "Gate", "name": "Gate1", "position": [0,0,20],
 //    "override": {"GateController": {"value": 5}, "Label/Text": {"text": "+5"}}}
 // Problems are reported with the file and the object's path and the rest still loads.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class SceneLoader {
  public:
   SceneLoader(World& world, Scene& scene, std::string file);
   // Builds each object description of the array under parent (or as roots); nothing runs yet.
-  std::vector<GameObject*> buildAll(const nlohmann::json& specs, Transform* parent = nullptr);
+  std::vector<GameObject*> buildAll(const nlohmann::json& nodes, Transform* parent = nullptr);
   GameObject* build(const nlohmann::json& node, Transform* parent = nullptr);
   // Resolves the references of everything built; call once before activating.
   void finish();
@@ -39,6 +40,8 @@ class SceneLoader {
   void applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType);
   void applyOverrides(GameObject& root, const nlohmann::json& overrides);
   void report(const std::string& where, const std::string& message);
+  // A template's document, read and parsed once per load; null (reported once) when unusable.
+  const nlohmann::json* templateDocument(const std::string& name);
   LoadContext contextFor(GameObject& go, GameObject* templateRoot);
 
   World& world_;
@@ -46,6 +49,7 @@ class SceneLoader {
   std::string file_;
   LoadContext ctx_;
   std::vector<std::string> errors_;
+  std::map<std::string, nlohmann::json> templates_;  // by name; null for one that failed
 };
 
 }  // namespace engine

@@ -158,6 +158,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadScene, testing::ValuesIn(kBadScenes), [](cons
   return n;
 });
 
+// A broken template used many times is one message, with the parser's reason, not one per copy.
+TEST_F(SceneFixture, BrokenTemplateIsReportedOnceWithItsReason) {
+  assets->files["prefabs/Half.json"] = R"({"name": "Half", "comp)";
+  assets->files["scenes/Bad.json"] = R"({"objects": [{"template": "Half"}, {"template": "Half"}, {"name": "Fine"}]})";
+  ASSERT_TRUE(world->loadSceneNow("Bad"));
+  ASSERT_EQ(world->log().lines().size(), 1u);
+  EXPECT_EQ(world->log().lines()[0].text.rfind("scenes/Bad.json: template \"Half\": prefabs/Half.json is not valid JSON: ", 0), 0u)
+      << world->log().lines()[0].text;
+  EXPECT_NE(world->find("Fine"), nullptr);
+}
+
 TEST_F(SceneFixture, BrokenSceneFileKeepsTheCurrentScene) {
   world->loadSceneNow("A");
   assets->files["scenes/B.json"] = "{not json";
