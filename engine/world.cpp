@@ -262,10 +262,17 @@ void World::flushDestroyed() {
     for (GameObject* go : roots) destroyNow(*go);
     for (GameObject* go : roots) {
       go->transform_.detachFromParent();
-      Scene* s = go->scene_;
-      auto& v = s->objects_;
+      // The whole tree is listed before any of it is freed: erasing frees objects as it goes, so
+      // the test for each entry must not walk parent links that may already be gone.
+      std::vector<GameObject*> tree{go};
+      for (size_t i = 0; i < tree.size(); ++i)
+        for (Transform* child : tree[i]->transform_.children()) tree.push_back(&child->gameObject());
+      std::sort(tree.begin(), tree.end());
+      auto& v = go->scene_->objects_;
       v.erase(std::remove_if(v.begin(), v.end(),
-                             [go](const std::unique_ptr<GameObject>& p) { return p->transform_.isChildOf(&go->transform_); }),
+                             [&tree](const std::unique_ptr<GameObject>& p) {
+                               return std::binary_search(tree.begin(), tree.end(), p.get());
+                             }),
               v.end());
     }
   }

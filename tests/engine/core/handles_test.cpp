@@ -47,3 +47,25 @@ TEST(Handles, DestroyingAComponentLeavesItsObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// Objects of a destroyed tree stand in the scene's list between objects that stay; freeing the
+// tree must not read the links of parts already freed (a fault the sanitizer build catches).
+TEST(Handles, DestroyingATreeInterleavedWithSurvivorsKeepsTheSurvivors) {
+  engine::World w;
+  engine::GameObject* root = w.createObject("root");
+  engine::GameObject* child = w.createObject("child", &root->transform());
+  engine::GameObject* keep1 = w.createObject("keep1");
+  engine::GameObject* keep2 = w.createObject("keep2");
+  w.createObject("grandchild", &child->transform());
+  engine::Ref<engine::GameObject> k1(keep1), k2(keep2);
+  w.destroy(root);
+  w.runFrame(0.02);
+  ASSERT_EQ(w.activeScene().objects().size(), 2u);
+  EXPECT_TRUE(k1 && k2);
+  EXPECT_EQ(w.activeScene().objects()[0]->name, "keep1");
+  EXPECT_EQ(w.activeScene().objects()[1]->name, "keep2");
+}
+
+}  // namespace
