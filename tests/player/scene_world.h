@@ -9,6 +9,7 @@
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
 #include "game/game_types.h"
+#include "tests/support/scene_lookup.h"
 
 namespace playertest {
 
@@ -39,16 +40,10 @@ struct SceneWorld : testing::Test {
   void steps(int n) {
     for (int i = 0; i < n; ++i) world->runFrame(engine::Time::kFixedDeltaTime);
   }
-  engine::GameObject& object(const std::string& path) {
-    engine::GameObject* go = world->find(path);
-    if (!go) throw std::runtime_error("no object " + path);
-    return *go;
-  }
+  engine::GameObject& object(const std::string& path) { return test::objectAt(*world, path); }
   template <class T>
   T& component(const std::string& path) {
-    T* c = object(path).getComponent<T>();
-    if (!c) throw std::runtime_error("no component on " + path);
-    return *c;
+    return test::componentAt<T>(*world, path);
   }
   engine::Vec3 position(const std::string& path) { return object(path).transform().position(); }
   bool logStartsWith(const std::string& prefix) const {

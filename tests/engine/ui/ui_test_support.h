@@ -9,6 +9,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/scene_lookup.h"
 
 namespace ui_test {
 
@@ -54,16 +55,10 @@ class UiTest : public testing::Test {
     world->loadSceneFromJson("Test", {{"objects", objects}});
   }
   Menu& menu() { return *world->find("Manager")->getComponent<Menu>(); }
-  engine::GameObject& object(const std::string& path) {
-    engine::GameObject* go = world->find(path);
-    if (!go) throw std::runtime_error("no object " + path);
-    return *go;
-  }
+  engine::GameObject& object(const std::string& path) { return test::objectAt(*world, path); }
   template <class T>
   T& component(const std::string& path) {
-    T* c = object(path).getComponent<T>();
-    if (!c) throw std::runtime_error("no component on " + path);
-    return *c;
+    return test::componentAt<T>(*world, path);
   }
   std::string logText() const {
     std::string out;
