@@ -2,6 +2,7 @@
 
 #include "app/sim/haptics_report.h"
 #include "app/sim/level_option.h"
+#include "app/sim/outcome_report.h"
 #include "app/sim/service_reports.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
@@ -52,6 +53,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   addServiceReports(extensions_);
   addHapticsReport(extensions_);
   addLevelOption(extensions_);
+  addOutcomeReport(extensions_);
 }
 
 }  // namespace sim

@@ -26,6 +26,7 @@ struct SimExtensions {
   std::map<std::string, std::function<std::string(engine::World&, const nlohmann::json&)>> platformOptions;
   std::vector<std::function<void(engine::World&, nlohmann::json& out)>> reporters;
   std::function<std::string(engine::World&)> outcome;  // "complete", "fail" or "running"
+  std::vector<std::function<void(engine::World&)>> afterFrame;  // watchers, after each frame of a run
   std::function<std::string(engine::World&, const nlohmann::json& level)> levelOverride;
 };
 

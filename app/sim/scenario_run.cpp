@@ -111,6 +111,7 @@ nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime)
     while (next < sc.steps.size() && sc.steps[next].at <= w.time().time + kEpsilon) r.run(sc.steps[next++]);
     if (w.time().time + kEpsilon >= sc.untilSeconds) break;
     w.runFrame(frameTime);
+    for (auto& watch : host.extensions().afterFrame) watch(w);
     if (sc.untilSceneReload && w.sceneLoads().size() > initialLoads) break;
   }
   return r.output();

@@ -20,6 +20,9 @@ class Collider : public Component {
 
   bool isTrigger = false;
   Vec3 center;
+  // How strongly a body sliding on this collider is held back (the pair uses the mean of both);
+  // 0 is ice. The usual engine default.
+  float friction = 0.6f;
 
   ~Collider() override;
   void onEnable() override;
@@ -38,7 +41,9 @@ class Collider : public Component {
   // Stable per-world number given when the collider is first enabled; orders contact events.
   uint32_t physicsId() const { return physicsId_; }
 
-  static void reflect(TypeBuilder<Collider>& b) { b.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center); }
+  static void reflect(TypeBuilder<Collider>& b) { 
+    b.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center).field("friction", &Collider::friction);
+  }
 
  private:
   friend class PhysicsWorld;

@@ -91,6 +91,13 @@ void PhysicsWorld::moveBody(int body, Vec3 d) {
   }
 }
 
+void PhysicsWorld::changeVelocity(int body, Vec3 dv) {
+  if (!dynamicBody(body)) return;
+  Body& b = bodies_[static_cast<size_t>(body)];
+  b.rb->velocity = keepFree(b.rb->velocity + dv, *b.rb);
+  b.velocity = b.rb->velocity;
+}
+
 void PhysicsWorld::writeBack() {
   for (Body& b : bodies_) {
     if (b.dynamic && !(b.correction == Vec3{})) {
@@ -139,6 +146,7 @@ void PhysicsWorld::updateShapes() {
     Entry& e = entries_[slot];
     e.layer = e.c->gameObject().layer;
     e.trigger = e.c->isTrigger;
+    e.friction = std::max(0.f, e.c->friction);
     if (e.body >= 0) {
       e.shape = e.c->worldShape();
       e.box = e.shape.aabb;
@@ -338,20 +346,19 @@ void PhysicsWorld::solve(float dt) {
       moveBody(bodyA, p.normal * (p.depth * shareA));
       moveBody(bodyB, p.normal * (-p.depth * shareB));
       pushed = true;
-      // Take away the approach speed along the normal.
+      // Take away the approach speed along the normal, and as much sliding speed as friction
+      // allows for that push (Coulomb: at most friction x the normal change).
       Vec3 va = velocityOf(bodyA), vb = velocityOf(bodyB);
-      float approach = dot(va - vb, p.normal);
+      Vec3 rel = va - vb;
+      float approach = dot(rel, p.normal);
       if (approach < 0) {
-        if (dynamicBody(bodyA)) {
-          Rigidbody& rb = *bodies_[static_cast<size_t>(bodyA)].rb;
-          rb.velocity = keepFree(rb.velocity - p.normal * (approach * shareA), rb);
-          bodies_[static_cast<size_t>(bodyA)].velocity = rb.velocity;
-        }
-        if (dynamicBody(bodyB)) {
-          Rigidbody& rb = *bodies_[static_cast<size_t>(bodyB)].rb;
-          rb.velocity = keepFree(rb.velocity + p.normal * (approach * shareB), rb);
-          bodies_[static_cast<size_t>(bodyB)].velocity = rb.velocity;
-        }
+        Vec3 change = p.normal * (-approach);
+        Vec3 slide = rel - p.normal * approach;
+        float slideSpeed = slide.length();
+        float grip = (a.friction + b.friction) * 0.5f * -approach;
+        if (slideSpeed > 1e-7f && grip > 0) change -= slide * (std::min(grip, slideSpeed) / slideSpeed);
+        changeVelocity(bodyA, change * shareA);
+        changeVelocity(bodyB, change * -shareB);
       }
     }
     if (!pushed) break;

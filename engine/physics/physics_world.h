@@ -93,6 +93,7 @@ class PhysicsWorld {
     int body = -1;  // index into bodies_, -1 for static
     int layer = 0;
     bool trigger = false;
+    float friction = 0;
     bool mobile = false;  // a static collider that has moved: paired by the sweep, not the tree
     bool inTree = false;
     bool known = false;   // shape and snapshot are set
@@ -146,6 +147,7 @@ class PhysicsWorld {
   Penetration separation(const Entry& a, const Entry& b) const;
   Vec3 movement(int body) const;
   void moveBody(int body, Vec3 d);
+  void changeVelocity(int body, Vec3 dv);
   void writeBack();
   void collectEvents();
   void deliverEvents();

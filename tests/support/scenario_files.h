@@ -1,5 +1,5 @@
 #pragma once
-// Runs a scenario file the way `numberrun-sim scenario` does, in this process, as one launch of
+// Runs scenarios the way `numberrun-sim scenario` does, in this process, each as one launch of
 // the game: the session's static flags and counters start from their launch values.
 #include <memory>
 #include <optional>
@@ -20,14 +20,10 @@ struct ScenarioFileRun {
 // `path` is under tests/data (e.g. "scenarios/flow_settings.json") or absolute. Level files the
 // scenario names as "tests/data/..." are read from this checkout, wherever the test runs. A stop
 // time, when given, replaces the file's "until".
-inline ScenarioFileRun runScenarioFile(const std::string& path, std::optional<double> stopAt = std::nullopt) {
-  const std::string file = path.rfind('/', 0) == 0 ? path : std::string(NUMBERRUN_TEST_DATA) + "/" + path;
-  auto text = platform::readFile(file);
-  if (!text) throw std::runtime_error("cannot read " + file);
-  std::string doc = *text;
-  const std::string rel = "\"tests/data/", full = "\"" + std::string(NUMBERRUN_TEST_DATA) + "/";
-  for (size_t at = doc.find(rel); at != std::string::npos; at = doc.find(rel, at + full.size()))
-    doc.replace(at, rel.size(), full);
+// Runs a scenario document; `file` names it in messages. A stop time, when given, replaces the
+// document's "until".
+inline ScenarioFileRun runScenarioText(const std::string& doc, const std::string& file,
+                                       std::optional<double> stopAt = std::nullopt) {
   game::GameManager::FalseAllBool();
   game::GameManager::LevelCounter = 0;
   game::GameManager::PannelCounter = 2;
@@ -40,6 +36,19 @@ inline ScenarioFileRun runScenarioFile(const std::string& path, std::optional<do
   }
   run.out = sim::runScenario(sc, *run.host, 1.0 / 60.0);
   return run;
+}
+
+// `path` is under tests/data (e.g. "scenarios/flow_settings.json") or absolute. Level files the
+// scenario names as "tests/data/..." are read from this checkout, wherever the test runs.
+inline ScenarioFileRun runScenarioFile(const std::string& path, std::optional<double> stopAt = std::nullopt) {
+  const std::string file = path.rfind('/', 0) == 0 ? path : std::string(NUMBERRUN_TEST_DATA) + "/" + path;
+  auto text = platform::readFile(file);
+  if (!text) throw std::runtime_error("cannot read " + file);
+  std::string doc = *text;
+  const std::string rel = "\"tests/data/", full = "\"" + std::string(NUMBERRUN_TEST_DATA) + "/";
+  for (size_t at = doc.find(rel); at != std::string::npos; at = doc.find(rel, at + full.size()))
+    doc.replace(at, rel.size(), full);
+  return runScenarioText(doc, file, stopAt);
 }
 
 }  // namespace test

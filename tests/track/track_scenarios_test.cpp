@@ -27,6 +27,7 @@ TEST(TrackScenario, GatesOnAnInlineLevel) {
 TEST(TrackScenario, LevelFileByPathFallsOffAndReloads) {
   json out = runFile("track_fall.json");
   ASSERT_EQ(out["sceneLoads"].size(), 2u);
+  EXPECT_EQ(out["outcome"], "fail") << "the replay reload keeps the outcome";
   double failed = -1;
   for (auto& e : out["events"])
     if (e["name"] == "Fail_TrackDown_level_1") failed = e["time"];

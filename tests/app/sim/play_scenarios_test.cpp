@@ -83,6 +83,7 @@ TEST(PlayLevel1, FinishStopsAtTheFirstObstacleOutOfReachAndShowsTheCompletePanel
   EXPECT_TRUE(r.errors.empty()) << testing::PrintToString(r.errors);
   EXPECT_EQ(d["TriggerController.Iscomplete"], true);
   EXPECT_EQ(d["TriggerController.IsFail"], false);
+  EXPECT_EQ(r.out["outcome"], "complete");
   EXPECT_EQ(d["GameManager.CompletePannel"]["active"], true) << "2 s after the stop, then 0.1 s";
   EXPECT_EQ(d["Number.number"], 6) << "smashing the obstacles 2 and 4 costs nothing";
   // Obstacles 2 and 4 (z 60, 64) are smashed; the 100 at z 68 stops the number.
@@ -107,6 +108,7 @@ TEST(PlayLevel1, PayoutCreditsTheNumberAndReloadsIntoLevel2) {
   EXPECT_EQ(out["prefs"]["CurrentLevel"], 1);
   EXPECT_EQ(out["dump"]["GameManager.LevelNoText"], "LEVEL 02");
   EXPECT_EQ(out["dump"]["Number.number"], 2) << "the next run starts from the stored base number";
+  EXPECT_EQ(out["outcome"], "complete") << "the reload into the next level keeps the outcome";
 }
 
 }  // namespace

@@ -9,14 +9,49 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class Bodies : public testing::Test, protected test::PhysicsFixture {};
+class Bodies : public testing::Test, protected test::PhysicsFixture {
+ protected:
+  static void slippery(engine::GameObject* go) { go->getComponent<engine::BoxCollider>()->friction = 0; }
+};
+
+// A box pushed along the ground slides v² / (2 μ g) before friction stops it; on ice it goes on.
+TEST_F(Bodies, FrictionStopsASlidingBox) {
+  struct Case {
+    float groundFriction, boxFriction;
+    float expectedSlide;  // -1: still sliding at the start speed
+  };
+  const float g = 9.81f;
+  const Case cases[] = {{0.6f, 0.6f, 9 / (2 * 0.6f * g)}, {0.2f, 0.6f, 9 / (2 * 0.4f * g)}, {0, 0, -1}};
+  for (const Case& c : cases) {
+    test::PhysicsFixture f;
+    auto* ground = f.box("Ground", {0, -0.5f, 0}, {4, 1, 40});
+    ground->getComponent<engine::BoxCollider>()->friction = c.groundFriction;
+    auto* crate = f.box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    crate->getComponent<engine::BoxCollider>()->friction = c.boxFriction;
+    engine::Rigidbody* rb = f.body(crate);
+    f.step(5);  // settle
+    rb->velocity = {0, 0, 3};
+    f.step(150);
+    float slid = crate->transform().position().z;
+    if (c.expectedSlide < 0) {
+      EXPECT_NEAR(rb->velocity.z, 3, 1e-3f);
+    } else {
+      EXPECT_NEAR(rb->velocity.z, 0, 1e-4f) << c.groundFriction;
+      EXPECT_NEAR(slid, c.expectedSlide, 0.1f) << c.groundFriction;
+    }
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.01f);
+  }
+}
 
 // Dropped on a ground box, a cube lands, stays on it while it slides, and falls where the box
 // ends; the ground hears one enter, a stay per step and one exit.
 TEST_F(Bodies, RestsOnGroundAndFallsWhereTheGroundEnds) {
-  log(box("Ground", {0, -0.5f, 0}, {1, 1, 10}));  // top at y = 0, from z = -5 to 5
+  auto* ground = box("Ground", {0, -0.5f, 0}, {1, 1, 10});  // top at y = 0, from z = -5 to 5
+  log(ground);
   auto* cube = box("Cube", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
   engine::Rigidbody* rb = body(cube);
+  slippery(ground);
+  slippery(cube);
   step(60);
   EXPECT_NEAR(cube->transform().position().y, 0.25f, 0.01f);
   EXPECT_NEAR(rb->velocity.y, 0, 0.3f);
@@ -45,8 +80,9 @@ TEST_F(Bodies, RestsOnGroundAndFallsWhereTheGroundEnds) {
 
 // Ground made of boxes laid end to end: a sliding body crosses the seams without being stopped.
 TEST_F(Bodies, SlidesOverTheSeamsOfAGroundOfBoxes) {
-  for (int i = 0; i < 10; ++i) box("Tile" + std::to_string(i), {0, -0.5f, static_cast<float>(i)}, {2, 1, 1});
+  for (int i = 0; i < 10; ++i) slippery(box("Tile" + std::to_string(i), {0, -0.5f, static_cast<float>(i)}, {2, 1, 1}));
   auto* cube = box("Cube", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+  slippery(cube);
   engine::Rigidbody* rb = body(cube);
   rb->velocity = {0, 0, 4};
   step(100);

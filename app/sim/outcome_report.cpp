@@ -1,0 +1,47 @@
+#include "app/sim/outcome_report.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/field_path.h"
+
+namespace sim {
+
+namespace {
+
+bool flag(engine::World& w, const char* path) {
+  try {
+    return engine::readFieldPath(w, path) == true;
+  } catch (const std::invalid_argument&) {
+    return false;  // no track rules in this scene
+  }
+}
+
+struct OutcomeWatch {
+  std::string outcome = "running";
+  size_t failedAtLoad = 0;  // how many scene loads there were when the fail was seen
+
+  void look(engine::World& w) {
+    if (outcome == "complete") return;
+    size_t loads = w.sceneLoads().size();
+    if (flag(w, "TriggerController.Iscomplete")) {
+      outcome = "complete";
+    } else if (flag(w, "TriggerController.IsFail")) {
+      outcome = "fail";
+      failedAtLoad = loads;
+    } else if (outcome == "fail" && loads == failedAtLoad) {
+      outcome = "running";  // revived in the same scene
+    }
+  }
+};
+
+}  // namespace
+
+void addOutcomeReport(SimExtensions& ext) {
+  auto watch = std::make_shared<OutcomeWatch>();
+  ext.afterFrame.push_back([watch](engine::World& w) { watch->look(w); });
+  ext.outcome = [watch](engine::World&) { return watch->outcome; };
+}
+
+}  // namespace sim
