@@ -46,8 +46,14 @@ int playHeadless(GameHost& host, const PlayOptions& options, std::ostream& out) 
   });
   if (!w.loadSceneNow(w.buildList().front())) return 1;
   nlohmann::json lastNumber;
+  std::string outcome = "running";
   while (w.time().time + 1e-9 < options.seconds) {
     w.runFrame(options.frameTime);
+    for (auto& watch : host.extensions().afterFrame) watch(w);
+    if (host.extensions().outcome && host.extensions().outcome(w) != outcome) {
+      outcome = host.extensions().outcome(w);
+      out << stamp(w.time().time) << "run " << (outcome == "complete" ? "complete" : outcome == "fail" ? "failed" : "goes on") << "\n";
+    }
     if (gameplaySince < 0) continue;
     if (tapped) {
       // What a player watches: the number on the runner.
