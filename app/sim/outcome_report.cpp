@@ -25,7 +25,8 @@ struct OutcomeWatch {
   void look(engine::World& w) {
     if (outcome == "complete") return;
     size_t loads = w.sceneLoads().size();
-    if (flag(w, "TriggerController.Iscomplete")) {
+    // The finish run-ins set Iscomplete; a stair ending without one ends with IsCompleteBounce.
+    if (flag(w, "TriggerController.Iscomplete") || flag(w, "ObjectMover.IsCompleteBounce")) {
       outcome = "complete";
     } else if (flag(w, "TriggerController.IsFail")) {
       outcome = "fail";
