@@ -56,25 +56,24 @@ std::vector<GameObject*> SceneLoader::buildAll(const nlohmann::json& nodes, Tran
   return out;
 }
 
-const nlohmann::json* SceneLoader::templateDocument(const std::string& name) {
-  auto cached = templates_.find(name);
-  if (cached != templates_.end()) return cached->second.is_null() ? nullptr : &cached->second;
-  nlohmann::json& doc = templates_[name];
-  std::string path = "prefabs/" + name + ".json";
+const nlohmann::json* SceneLoader::document(const std::string& path, const std::string& where) {
+  auto cached = documents_.find(path);
+  if (cached != documents_.end()) return cached->second.is_null() ? nullptr : &cached->second;
+  nlohmann::json& doc = documents_[path];
   auto text = world_.assets().readText(path);
   if (!text) {
-    report("template \"" + name + "\"", "cannot read " + path);
+    report(where, "cannot read " + path);
     return nullptr;
   }
   try {
     doc = nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
-    report("template \"" + name + "\"", path + " is not valid JSON: " + e.what());
+    report(where, path + " is not valid JSON: " + e.what());
     doc = nullptr;
     return nullptr;
   }
   if (!doc.is_object()) {
-    report("template \"" + name + "\"", path + " is not a JSON object");
+    report(where, path + " is not a JSON object");
     doc = nullptr;
     return nullptr;
   }
@@ -90,6 +89,21 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& nodeIn, Transform* pa
     return nullptr;
   }
   nlohmann::json node = nodeIn;
+  if (node.contains("file")) {
+    // An object kept in a file of its own (a level): the file's object, with this entry's other
+    // keys ("active", "position", ...) in place of the file's.
+    const auto& f = node["file"];
+    if (!f.is_string()) {
+      report("", "\"file\" must be a content path, got " + f.dump());
+      return nullptr;
+    }
+    const nlohmann::json* found = document(f.get<std::string>(), "file \"" + f.get<std::string>() + "\"");
+    if (!found) return nullptr;
+    nlohmann::json merged = *found;
+    for (auto it = node.begin(); it != node.end(); ++it)
+      if (it.key() != "file") merged[it.key()] = it.value();
+    node = std::move(merged);
+  }
   bool isTemplate = node.contains("template");
   if (isTemplate) {
     const auto& t = node["template"];
@@ -101,7 +115,8 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& nodeIn, Transform* pa
       report("template \"" + t.get<std::string>() + "\"", "templates nest too deep (a template that uses itself?)");
       return nullptr;
     }
-    const nlohmann::json* found = templateDocument(t.get<std::string>());
+    const std::string name = t.get<std::string>();
+    const nlohmann::json* found = document("prefabs/" + name + ".json", "template \"" + name + "\"");
     if (!found) return nullptr;
     nlohmann::json base = *found;
     // The instance's own keys replace the template's; extra components and children add to them.

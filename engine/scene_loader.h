@@ -6,6 +6,8 @@
 // or a copy of a template file "prefabs/<name>.json":
 //   {"template": "Gate", "name": "Gate1", "position": [0,0,20],
 //    "override": {"GateController": {"value": 5}, "Label/Text": {"text": "+5"}}}
+// or an object kept in a content file of its own (a level), the entry's other keys winning:
+//   {"file": "levels/Level01.json", "active": false}
 // Problems are reported with the file and the object's path and the rest still loads.
 #include <map>
 #include <string>
@@ -40,8 +42,9 @@ class SceneLoader {
   void applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType);
   void applyOverrides(GameObject& root, const nlohmann::json& overrides);
   void report(const std::string& where, const std::string& message);
-  // A template's document, read and parsed once per load; null (reported once) when unusable.
-  const nlohmann::json* templateDocument(const std::string& name);
+  // A content file's object (a template, an object kept in its own file), read and parsed once
+  // per load; null, reported once under `where`, when unusable.
+  const nlohmann::json* document(const std::string& path, const std::string& where);
   LoadContext contextFor(GameObject& go, GameObject* templateRoot);
 
   World& world_;
@@ -49,7 +52,7 @@ class SceneLoader {
   std::string file_;
   LoadContext ctx_;
   std::vector<std::string> errors_;
-  std::map<std::string, nlohmann::json> templates_;  // by name; null for one that failed
+  std::map<std::string, nlohmann::json> documents_;  // by content path; null for one that failed
 };
 
 }  // namespace engine

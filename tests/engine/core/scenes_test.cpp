@@ -158,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadScene, testing::ValuesIn(kBadScenes), [](cons
   return n;
 });
 
+// An object kept in a file of its own (a level) is pulled in by path; the entry's own keys win.
+TEST_F(SceneFixture, ObjectsFromTheirOwnFiles) {
+  assets->files["levels/L1.json"] =
+      R"({"name": "L1", "active": false, "children": [{"name": "Ground", "position": [0, -1, 0]}]})";
+  assets->files["scenes/Bad.json"] =
+      R"({"objects": [{"name": "Levels", "children": [{"file": "levels/L1.json", "active": true}, {"file": "levels/L2.json"}]}]})";
+  ASSERT_TRUE(world->loadSceneNow("Bad"));
+  engine::GameObject* ground = world->find("Levels/L1/Ground");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->transform().position(), (engine::Vec3{0, -1, 0}));
+  EXPECT_TRUE(world->find("Levels/L1")->activeSelf());
+  EXPECT_TRUE(world->log().contains("scenes/Bad.json: file \"levels/L2.json\": cannot read levels/L2.json"))
+      << world->log().texts().front();
+}
+
 // A broken template used many times is one message, with the parser's reason, not one per copy.
 TEST_F(SceneFixture, BrokenTemplateIsReportedOnceWithItsReason) {
   assets->files["prefabs/Half.json"] = R"({"name": "Half", "comp)";
