@@ -89,7 +89,7 @@ void Number::AddSpacing() {
     if (const engine::MeshFilter* mesh = meshOf(*figure))
       total += mesh->localBounds.size.x;
     else
-      world().log().warning("Object " + figure->name + " doesn't have a MeshFilter component.");
+      world().log().info("Object " + figure->name + " doesn't have a MeshFilter component.");
   }
   const engine::Vec3 centre = transform().position();
   const float n = static_cast<float>(SpwaningList.size());

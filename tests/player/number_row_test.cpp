@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 
 #include "engine/mesh/mesh_filter.h"
@@ -107,9 +108,24 @@ TEST_F(NumberRow, FigureWithoutMeshIsNamedAndTakesNoRoom) {
   world->destroy(three->getComponent<engine::MeshFilter>());
   number().AddNum(31);
   EXPECT_TRUE(world->log().contains("Object 3 doesn't have a MeshFilter component."));
+  for (const auto& line : world->log().lines())
+    if (line.text == "Object 3 doesn't have a MeshFilter component.") {
+      EXPECT_EQ(line.level, engine::LogLevel::Info) << "a plain console line, not a warning";
+    }
   auto& row = number().SpwaningList;
   EXPECT_NEAR(row[1]->transform().position().x, row[0]->transform().position().x, 1e-5f)
       << "the next figure starts where the one without a mesh stands";
+}
+
+// The hand-test hooks add like every other caller: past the largest value the number stays there.
+TEST_F(NumberRow, TestHooksStopAtTheLargestValue) {
+  load();
+  number().number = INT_MAX;
+  number().OnClickNoIncrease();
+  EXPECT_EQ(number().number, INT_MAX);
+  number().numtoadd = 5;
+  number().temp();
+  EXPECT_EQ(number().number, INT_MAX);
 }
 
 TEST_F(NumberRow, DisplayOnlyRowUsesTheUniformGap) {
