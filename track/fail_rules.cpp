@@ -24,7 +24,6 @@ void setRevivePanel(bool on) {
 }  // namespace
 
 void TriggerController::FailOnZero() {
-  world().log().info("FailOnZero");
   IsNotDestroy = true;
   playOneShot(bricksound);
   if (auto* n = number()) n->ReplaceMat();

@@ -1,6 +1,5 @@
 // The ends of a run that complete the level: the finish run-ins and obstacles, the finish number,
 // the stair ending's completion, the end-of-run animations and the ad-gated bonus rewards.
-#include <cstdio>
 
 #include "cameras/camera_follow.h"
 #include "engine/fracture/fracture.h"
@@ -9,6 +8,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "player/float_text.h"
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
@@ -31,11 +31,9 @@ void addOneLevel(engine::World& w) {
   game::keys::write(store, game::keys::CurrentLevel, game::keys::read(store, game::keys::CurrentLevel) + 1);
 }
 
-// "x" and the income in its shortest form; a whole 1 reads "1.0".
+// "x" and the income as the player reads every float; a whole 1 reads "1.0".
 std::string incomeText(float income) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", income);
-  std::string s = std::string("x") + buf;
+  std::string s = "x" + player::floatText(income);
   if (income == 1.f) s += ".0";
   return s;
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "player/float_text.h"
 #include "player/jump_animation.h"
 #include "player/number.h"
 #include "player/number_value.h"
@@ -169,9 +170,7 @@ void TriggerController::multiplyGate(engine::Collider& other) {
   playOneShot(NumAddsound);
   hide(other.gameObject());
   const float product = static_cast<float>(value()) * factor->valuemultiplierfloat;
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%g", product);
-  world().log().info(std::string("Value") + buf);
+  world().log().info("Value" + player::floatText(product));
   const int next = multiplyTruncated(value(), factor->valuemultiplierfloat);
   setValue(next);
   player::Number* n = number();

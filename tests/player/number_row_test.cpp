@@ -85,7 +85,7 @@ TEST_F(NumberRow, ZeroShowsOneZeroAndFailsTheRun) {
   EXPECT_EQ(shownDigits(), Digits{"0"});
   EXPECT_TRUE(rules().IsFail);
   EXPECT_FALSE(mover().enabled());
-  EXPECT_EQ(world->log().count("FailOnZero"), 1u);
+  EXPECT_TRUE(rules().IsNotDestroy) << "the fail went through the track rules";
 }
 
 TEST_F(NumberRow, NegativeShowsNothingAndDoesNotFail) {

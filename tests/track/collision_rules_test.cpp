@@ -134,7 +134,7 @@ TEST_F(CollisionRules, CrashIntoALargerCollectableThenReviveAndCrashAgain) {
   EXPECT_EQ(reloads(), 0u);
 }
 
-TEST_F(CollisionRules, DecliningTheReviveClosesThePanelAndReloadsAfterATenthOfASecond) {
+TEST_F(CollisionRules, DecliningTheReviveClosesThePanelAfterThreeTenthsAndReloads) {
   load(level({at("Collectable", 5, {{"NumberValue", {{"Value", 5}}}})}), 2);
   ASSERT_TRUE(runUntil([&] { return world->find("UI/Revive")->activeSelf(); }, 4));
   const size_t interstitials = interstitialRequests();

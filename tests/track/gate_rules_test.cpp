@@ -39,6 +39,7 @@ struct MultiplyCase {
   const char* name;
   float factor;
   int start, result;
+  const char* logged;  // the product as logged
 };
 
 struct MultiplyGate : TrackWorld, testing::WithParamInterface<MultiplyCase> {};
@@ -50,10 +51,13 @@ TEST_P(MultiplyGate, TruncatesTheFloatProduct) {
   EXPECT_EQ(number().number, c.result);
   EXPECT_EQ(value().Value, c.result);
   EXPECT_FALSE(track("X")->activeSelf());
+  EXPECT_EQ(logCount(c.logged), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MultiplyGate,
-                         testing::Values(MultiplyCase{"OneAndAHalf", 1.5f, 7, 10}, MultiplyCase{"Half", 0.5f, 7, 3}),
+                         testing::Values(MultiplyCase{"OneAndAHalf", 1.5f, 7, 10, "Value10.5"},
+                                         MultiplyCase{"Half", 0.5f, 7, 3, "Value3.5"},
+                                         MultiplyCase{"SevenDigitsLogged", 1.2345678f, 7, 8, "Value8.641974"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -131,7 +131,10 @@ TEST_P(IncomeText, ShowsTheIncomeWithADotZeroOnlyForOne) {
   EXPECT_EQ(text->text, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IncomeText, testing::Values(IncomeCase{1.f, "x1.0"}, IncomeCase{1.5f, "x1.5"}, IncomeCase{2.f, "x2"}));
+INSTANTIATE_TEST_SUITE_P(Cases, IncomeText,
+                         testing::Values(IncomeCase{1.f, "x1.0"}, IncomeCase{1.5f, "x1.5"}, IncomeCase{2.f, "x2"},
+                                         // Seven significant digits, as every float the player reads.
+                                         IncomeCase{1.234567f, "x1.234567"}, IncomeCase{1.3000001f, "x1.3"}));
 
 }  // namespace
 }  // namespace tracktest
