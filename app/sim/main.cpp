@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/sim/headless_play.h"
+#include "app/sim/level_check.h"
 #include "app/sim/scenario.h"
 #include "platform/assets/file_assets.h"
 #include "platform/store/sqlite_store.h"
@@ -28,7 +29,13 @@ int main(int argc, char** argv) {
   bool idle = false;
   play->add_flag("--idle", idle, "nobody at the controls: do not tap start");
 
+  auto* levels = app.add_subcommand("levels", "play every level once from a fresh start and tell how each went");
+  double levelSeconds = 60;
+  levels->add_option("--seconds", levelSeconds, "game seconds each level may take")->check(CLI::PositiveNumber);
+
   CLI11_PARSE(app, argc, argv);
+
+  if (levels->parsed()) return sim::checkAllLevels(content, levelSeconds, frameTime, std::cout);
 
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
   if (scenario->parsed()) {

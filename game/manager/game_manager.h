@@ -125,6 +125,12 @@ class GameManager : public engine::Component {
 
   // ---- shared helpers
   static void FalseAllBool();
+  // The session's statics as a fresh launch has them, for tools that play many runs in one process.
+  static void resetForLaunch() {
+    FalseAllBool();
+    LevelCounter = 0;
+    PannelCounter = 2;
+  }
   void clearRewardFlags() { FalseAllBool(); }  // FalseAllBool as buttons and scenarios call it
   // Sends one analytics event while the ad controller exists; never throws.
   static void FireBaseEvents(engine::World& world, const std::string& Log);

@@ -24,9 +24,7 @@ struct ScenarioFileRun {
 // document's "until".
 inline ScenarioFileRun runScenarioText(const std::string& doc, const std::string& file,
                                        std::optional<double> stopAt = std::nullopt) {
-  game::GameManager::FalseAllBool();
-  game::GameManager::LevelCounter = 0;
-  game::GameManager::PannelCounter = 2;
+  game::GameManager::resetForLaunch();
   ScenarioFileRun run;
   run.host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
   sim::Scenario sc = sim::parseScenario(doc, file, *run.host);

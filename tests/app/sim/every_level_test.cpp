@@ -4,27 +4,23 @@
 
 #include <string>
 
-#include "tests/support/scenario_files.h"
+#include "app/sim/level_check.h"
 
 namespace {
 
 constexpr int kLevels = 24;
 
+TEST(EveryLevelList, TheGameplaySceneListsTheLevels) { EXPECT_EQ(sim::levelCount(NUMBERRUN_CONTENT_DIR), kLevels); }
+
 class EveryLevel : public testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, PlaysToCompletion) {
-  const int level = GetParam();
-  const std::string doc = R"({"prefs": {"CurrentLevel": )" + std::to_string(level) + R"(},
-    "steps": [{"at": 5.5, "tap": "Canvas/MainMenu/Start"}],
-    "until": {"seconds": 60},
-    "dump": ["ObjectMover.position", "TriggerController.Iscomplete"]})";
-  test::ScenarioFileRun run = test::runScenarioText(doc, "level " + std::to_string(level + 1));
-  for (const auto& line : run.host->world().log().lines())
-    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-  EXPECT_EQ(run.out["outcome"], "complete") << run.out["dump"].dump();
-  const auto& at = run.out["dump"]["ObjectMover.position"];
-  ASSERT_TRUE(at.is_array());
-  EXPECT_GT(at[1].get<double>(), -1.0) << "the number stayed on the track";
+  sim::LevelCheck c = sim::checkLevel(NUMBERRUN_CONTENT_DIR, GetParam(), 60, 1.0 / 60.0);
+  for (const std::string& e : c.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(c.outcome, "complete");
+  EXPECT_GT(c.completedAt, 5.5) << "completed after the start tap";
+  EXPECT_GT(c.height, -1.0) << "the number stayed on the track";
+  EXPECT_GT(c.number, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(0, kLevels),

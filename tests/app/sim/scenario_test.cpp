@@ -150,6 +150,13 @@ TEST(SimCommand, BadScenarioExitsWithTwo) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(SimCommand, LevelsPlaysEveryLevelAndSaysHowEachWent) {
+  Result r = runSim("levels --seconds 30");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("Level01  complete  done at "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("All 24 levels complete."), std::string::npos) << r.out;
+}
+
 TEST(SimCommand, HeadlessPlayWalksTheStartUpChain) {
   auto dir = std::filesystem::temp_directory_path() / ("nr-play-" + std::to_string(getpid()));
   Result r = runSim("--store " + (dir / "s.db").string() + " play --seconds 8");

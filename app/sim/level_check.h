@@ -1,0 +1,28 @@
+#pragma once
+// Plays one level of the gameplay scene from a fresh start, as a player who taps start and does
+// nothing else, and tells how it went: the headless check of every level.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/sim/game_host.h"
+
+namespace sim {
+
+struct LevelCheck {
+  int index = 0;              // "CurrentLevel" the run starts from
+  std::string outcome;        // as a scenario reports it
+  double completedAt = -1;    // game time of the "Complete_level_" event, -1 without one
+  int number = 0;             // the runner's number at the end
+  double height = 0;          // the runner's height at the end: far below 0 means it fell off
+  std::vector<std::string> errors;  // error lines of the console
+  bool ok() const { return outcome == "complete" && errors.empty() && height > -1; }
+};
+
+LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, double frameTime);
+// How many levels the gameplay scene lists.
+int levelCount(const std::string& contentDir);
+// Checks every level, one line each; returns 0 when all complete cleanly, 1 otherwise.
+int checkAllLevels(const std::string& contentDir, double seconds, double frameTime, std::ostream& out);
+
+}  // namespace sim
