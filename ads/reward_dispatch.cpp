@@ -4,6 +4,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "engine/by_name.h"
 
 namespace ads {
 
@@ -14,9 +15,8 @@ using game::GameManager;
 // Owners that live in other parts of the game are reached by their registered operation, so a
 // reward whose owner is not in this scene fails like a null reference.
 void callOwner(engine::World& world, const char* type, const char* op) {
-  const engine::TypeInfo* info = world.types().find(type);
-  engine::Component* owner = info ? world.findObjectOfType(*info) : nullptr;
-  if (!owner || !owner->hasOperation(op)) throw engine::NullReference(std::string(type) + "." + op + " is not in the scene");
+  engine::Component* owner = engine::operationOwner(world, type, op);
+  if (!owner) throw engine::NullReference(std::string(type) + "." + op + " is not in the scene");
   owner->callOperation(op);
 }
 

@@ -6,6 +6,7 @@
 #include "game/keys/persistent_keys.h"
 #include "player/number.h"
 #include "track/trigger_controller.h"
+#include "engine/by_name.h"
 
 namespace player {
 
@@ -141,9 +142,7 @@ void Number::BreakMesh() {
   // digit row does not depend on how fragments are made.
   for (auto& figure : SpwaningList) {
     if (!figure || figure->transform().childCount() == 0) continue;
-    engine::GameObject& part = figure->transform().child(0)->gameObject();
-    for (auto& c : part.components())
-      if (!c->destroyPending() && c->hasOperation("ExplodeMesh")) c->callOperation("ExplodeMesh");
+    engine::callOnObject(figure->transform().child(0)->gameObject(), "ExplodeMesh");
   }
 }
 

@@ -6,6 +6,7 @@
 #include "player/html_colour.h"
 #include "player/number.h"
 #include "player/outline.h"
+#include "engine/by_name.h"
 
 namespace player {
 
@@ -81,9 +82,7 @@ void Number::SetMeshes() {}
 
 void Number::NewSkinAssign() {
   game::GameManager* gm = game::GameManager::Instance.get();
-  if (gm && gm->SkinFillenUnlockPannel)
-    for (auto& c : gm->SkinFillenUnlockPannel->components())
-      if (!c->destroyPending() && c->hasOperation("SkinRewardSuccess")) c->callOperation("SkinRewardSuccess");
+  if (gm && gm->SkinFillenUnlockPannel) engine::callOnObject(*gm->SkinFillenUnlockPannel, "SkinRewardSuccess");
   SkinController();
   if (gm) {
     gm->OnCompleteSkinFiller(0);

@@ -12,7 +12,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "track/by_name.h"
+#include "engine/by_name.h"
 #include "track/destroy_mesh.h"
 #include "track/greater_number_finish.h"
 #include "track/trigger_controller.h"
@@ -76,7 +76,7 @@ void TriggerController::completeRunIn(engine::Collider& other) {
       setFracture(50, 50, 50);
       Iscomplete = true;
     }
-    if (!hasComponentNamed(other.gameObject(), "ClashComplete")) playOneShot(WinSound);
+    if (!engine::hasComponentNamed(other.gameObject(), "ClashComplete")) playOneShot(WinSound);
   }
   hideMenuButtons();
   if (vibrate(engine::HapticPreset::Success)) world().log().info("IsHapTicEnAbled");

@@ -9,6 +9,7 @@
 #include "player/number_value.h"
 #include "player/object_mover.h"
 #include "track/trigger_controller.h"
+#include "engine/by_name.h"
 
 namespace track {
 
@@ -21,8 +22,7 @@ void setClimbParts(engine::GameObject& go, bool on, bool withNumber) {
     if (auto* c = go.getComponent<player::Number>()) c->setEnabled(on);
   if (auto* c = go.getComponent<player::NumberValue>()) c->setEnabled(on);
   if (auto* c = go.getComponent<player::JumpAnimation>()) c->setEnabled(on);
-  const engine::TypeInfo* anim = go.world().types().find("DisAbleAnim");
-  if (engine::Component* c = anim ? go.getComponent(*anim) : nullptr) c->setEnabled(on);
+  if (engine::Component* c = engine::componentNamed(go, "DisAbleAnim")) c->setEnabled(on);
 }
 
 }  // namespace

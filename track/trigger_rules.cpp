@@ -14,7 +14,7 @@
 #include "player/number_value.h"
 #include "player/object_mover.h"
 #include "services/ad_controller.h"
-#include "track/by_name.h"
+#include "engine/by_name.h"
 #include "track/gate_controller.h"
 #include "track/pop_scales.h"
 #include "track/trigger_controller.h"
@@ -137,8 +137,8 @@ void TriggerController::clash(engine::Collider& other) {
   if (rb) rb->isKinematic = true;
   setMoverEnabled(false);
   if (popAnimation) popAnimation->setActive(false);
-  callOnObject(other.gameObject(), "StartClash");
-  callOnSceneType(world(), "EnemyCreator", "PlayAnim");
+  engine::callOnObject(other.gameObject(), "StartClash");
+  engine::callOnSceneType(world(), "EnemyCreator", "PlayAnim");
   vibrate(engine::HapticPreset::LightImpact);
 }
 
@@ -146,13 +146,13 @@ void TriggerController::holeTrack(engine::Collider& other) {
   if (rb) rb->isKinematic = true;
   setMoverEnabled(false);
   if (popAnimation) popAnimation->setActive(false);
-  callOnObject(other.gameObject(), "StartClash");
+  engine::callOnObject(other.gameObject(), "StartClash");
   setMoveSpeed(0);
   if (auto* cam = camera()) cam->yOffset = 20;
   Iscomplete = true;
   hideMenuButtons();
   if (auto* cam = camera())
-    if (engine::GameObject* crowd = referencedObject(other.gameObject(), "ClashComplete", "PlayerCharacters"))
+    if (engine::GameObject* crowd = engine::referencedObject(other.gameObject(), "ClashComplete", "PlayerCharacters"))
       cam->target = crowd;
   vibrate(engine::HapticPreset::Success);
 }
