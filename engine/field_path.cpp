@@ -104,12 +104,23 @@ FieldPath resolveFieldPath(World& world, const std::string& path) {
   }
 }
 
-nlohmann::json readFieldPath(World& world, const std::string& path) {
-  FieldPath p = resolveFieldPath(world, path);
-  if (!p.ok()) throw std::invalid_argument(p.error);
+namespace {
+nlohmann::json valueAt(const FieldPath& p) {
   if (p.empty) return nullptr;
   if (!p.poseField.empty()) return readPose(p.owner->transform(), p.poseField);
   return p.field->get(*p.owner);
+}
+}  // namespace
+
+nlohmann::json readFieldPath(World& world, const std::string& path) {
+  FieldPath p = resolveFieldPath(world, path);
+  if (!p.ok()) throw std::invalid_argument(p.error);
+  return valueAt(p);
+}
+
+nlohmann::json peekFieldPath(World& world, const std::string& path) {
+  FieldPath p = resolveFieldPath(world, path);
+  return p.ok() ? valueAt(p) : nullptr;
 }
 
 void writeFieldPath(World& world, const std::string& path, const nlohmann::json& value) {

@@ -28,6 +28,8 @@ std::string checkFieldPath(const World& world, const std::string& path);
 FieldPath resolveFieldPath(World& world, const std::string& path);
 // The field's value as a dump shows it; throws std::invalid_argument for an unknown path.
 nlohmann::json readFieldPath(World& world, const std::string& path);
+// The same, or null when the loaded scenes have no such type or field right now (for watchers).
+nlohmann::json peekFieldPath(World& world, const std::string& path);
 // Sets the field from JSON; references resolve as object paths in the loaded scenes.
 void writeFieldPath(World& world, const std::string& path, const nlohmann::json& value);
 

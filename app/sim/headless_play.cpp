@@ -16,15 +16,6 @@ std::string stamp(double t) {
   return buf;
 }
 
-// Reads a field path, or null when the scene has no such thing right now.
-nlohmann::json peek(engine::World& w, const std::string& path) {
-  try {
-    return engine::readFieldPath(w, path);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 constexpr const char* kStartButton = "Canvas/MainMenu/Start";
 constexpr double kTapDelay = 1.0;  // seconds in the gameplay scene before the first tap
 
@@ -57,7 +48,7 @@ int playHeadless(GameHost& host, const PlayOptions& options, std::ostream& out) 
     if (gameplaySince < 0) continue;
     if (tapped) {
       // What a player watches: the number on the runner.
-      nlohmann::json number = peek(w, "Number.number");
+      nlohmann::json number = engine::peekFieldPath(w, "Number.number");
       if (number != lastNumber && !number.is_null())
         out << stamp(w.time().time) << "number " << (lastNumber.is_null() ? "" : lastNumber.dump() + " -> ")
             << number.dump() << "\n";
@@ -70,7 +61,7 @@ int playHeadless(GameHost& host, const PlayOptions& options, std::ostream& out) 
     out << stamp(w.time().time) << (err.empty() ? std::string("tap ") + kStartButton : "no tap: " + err) << "\n";
     lastNumber = nullptr;
   }
-  nlohmann::json where = peek(w, "ObjectMover.position");
+  nlohmann::json where = engine::peekFieldPath(w, "ObjectMover.position");
   if (!where.is_null()) out << stamp(w.time().time) << "runner at " << where.dump() << "\n";
   out << stamp(w.time().time) << "stopped in scene \"" << w.activeScene().name() << "\"\n";
   w.log().setSink(nullptr);

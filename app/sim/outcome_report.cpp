@@ -1,7 +1,6 @@
 #include "app/sim/outcome_report.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "engine/engine.h"
 #include "engine/field_path.h"
@@ -10,13 +9,8 @@ namespace sim {
 
 namespace {
 
-bool flag(engine::World& w, const char* path) {
-  try {
-    return engine::readFieldPath(w, path) == true;
-  } catch (const std::invalid_argument&) {
-    return false;  // no track rules in this scene
-  }
-}
+// False too when the scene has no track rules.
+bool flag(engine::World& w, const char* path) { return engine::peekFieldPath(w, path) == true; }
 
 struct OutcomeWatch {
   std::string outcome = "running";
