@@ -84,6 +84,7 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
   load();
   game::GameManager::IsBaseNumPopup = game::GameManager::IsIncomePopUp = true;
   store->setFloat("CurrentIncome", 1.0f);
+  store->setInt("PlayerNumValue", 0);
   services::AdController::instance->RewardGiven();
   EXPECT_EQ(store->getInt("PlayerNumValue"), 50);
   EXPECT_FLOAT_EQ(store->getFloat("CurrentIncome"), 1.5f);
@@ -94,7 +95,7 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
 }
 
 TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
-  load();
+  load(flowtest::withoutPlayer);  // the number's rules own the 5x reward
   game::GameManager::is5xre = game::GameManager::IsCash = true;
   services::AdController::instance->RewardGiven();
   bool logged = false;
@@ -127,14 +128,14 @@ TEST_F(AdRequests, NoBannerAfterAdRemoval) {
 }
 
 TEST_F(AdRequests, ButtonsWithoutAControllerLogTheErrorLine) {
-  load(24, false);
+  load(flowtest::withoutServices);
   gm().OnClickFreeCash();
   EXPECT_TRUE(world->log().contains("AdController instance is null. Make sure the instance is initialized before accessing it."));
   EXPECT_TRUE(game::GameManager::IsCash);
 }
 
 TEST_F(AdRequests, EventsBeforeTheServiceIsReadyAreDropped) {
-  load(24, false);
+  load(flowtest::withoutServices);
   auto* go = world->createObject("Analytics");
   auto* analytics = go->addComponent<services::PelmoAnalysisManager>();
   analytics->SendEvent("early");
@@ -158,7 +159,7 @@ using AnalyticsEntry = flowtest::FlowWorld;
 
 TEST_F(AnalyticsEntry, AMissingAnalyticsComponentIsLoggedNotThrown) {
   load();
-  world->destroy(world->find("Analytics"));
+  world->destroy(world->find(flowtest::paths::kAnalytics));
   frames(1);
   EXPECT_NO_THROW(game::GameManager::FireBaseEvents(*world, "OnClick_Setting"));
   bool logged = false;

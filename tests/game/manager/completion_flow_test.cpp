@@ -2,6 +2,8 @@
 
 namespace {
 
+namespace paths = flowtest::paths;
+
 struct CompletionCase {
   int levelNo;
   int currentLevel;  // already increased by the finish
@@ -29,8 +31,8 @@ TEST_P(CompletionFlow, BranchesByLevelNumber) {
   store->setInt("CurrentLevel", c.currentLevel);
   gm().ShowCompletePannel();
   seconds(0.2);
-  EXPECT_EQ(active("UI/SkinFill"), c.skinPanel);
-  EXPECT_EQ(active("UI/Complete"), !c.skinPanel);
+  EXPECT_EQ(active(paths::kSkinFill), c.skinPanel);
+  EXPECT_EQ(active(paths::kComplete), !c.skinPanel);
   EXPECT_EQ(adKinds("ShowAd"), c.interstitial ? std::vector<std::string>{"INTERSTITIAL"} : std::vector<std::string>{});
   EXPECT_EQ(world->log().contains("AddShowHere"), c.interstitial);
   std::vector<std::string> expected;
@@ -57,13 +59,13 @@ TEST_P(AfterSkinPanel, ClosesThePanelAndFinishesTheFlow) {
   load();
   gm().LevelNo = GetParam().levelNo;
   store->setInt("CurrentLevel", GetParam().levelNo + 1);
-  world->find("UI/SkinFill")->setActive(true);
+  world->find(paths::kSkinFill)->setActive(true);
   gm().OnCompleteSkinFiller(0.5f);
   seconds(0.4);
-  EXPECT_TRUE(active("UI/SkinFill"));
+  EXPECT_TRUE(active(paths::kSkinFill));
   seconds(0.3);
-  EXPECT_FALSE(active("UI/SkinFill"));
-  EXPECT_TRUE(active("UI/Complete"));
+  EXPECT_FALSE(active(paths::kSkinFill));
+  EXPECT_TRUE(active(paths::kComplete));
   std::vector<std::string> expected;
   if (*GetParam().attribution) expected.push_back(GetParam().attribution);
   EXPECT_EQ(attribution(), expected);
@@ -112,9 +114,9 @@ TEST_F(CompletionOnce, UpgradePopUpComesEveryPannelCounterCompletions) {
     // A full rotation of the three pop-ups lengthens the interval by one.
     if (shownAt.size() == 3 && game::GameManager::PannelCounter == 2) game::GameManager::PannelCounter = 3;
     gm().ShowCompletePannel();
-    if (active("UI/PopUp")) {
+    if (active(paths::kPopUp)) {
       shownAt.push_back(completion);
-      world->find("UI/PopUp")->setActive(false);
+      world->find(paths::kPopUp)->setActive(false);
     }
   }
   EXPECT_EQ(shownAt, (std::vector<int>{2, 4, 6, 9, 12}));

@@ -22,14 +22,16 @@ class LevelStart : public flowtest::FlowWorld, public testing::WithParamInterfac
 TEST_P(LevelStart, LabelsAndActivatesOnlyTheChosenLevel) {
   const auto& c = GetParam();
   store->setInt("CurrentLevel", c.storedLevel);
-  nlohmann::json fields = nlohmann::json::object();
-  if (c.test) fields = {{"IsTest", true}, {"LevelNo", c.sceneLevelNo}};
-  load(24, true, fields);
+  if (c.test)
+    load(flowtest::managerFields({{"IsTest", true}, {"LevelNo", c.sceneLevelNo}}));
+  else
+    load();
   EXPECT_EQ(gm().LevelNoText->text, c.label);
   EXPECT_EQ(gm().LevelNo, c.levelNo);
-  for (int i = 0; i < 24; ++i) EXPECT_EQ(active("Levels/L" + std::to_string(i)), i == c.activeLevel) << "level " << i;
+  ASSERT_EQ(gm().Levels.size(), 24u);
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(levelActive(i), i == c.activeLevel) << "level " << i;
   EXPECT_EQ(world->log().contains("TestLevelBool"), c.test);
-  EXPECT_EQ(game::LevelManager::Instance.get(), world->find("Levels/L" + std::to_string(c.activeLevel))->getComponent<game::LevelManager>());
+  EXPECT_EQ(game::LevelManager::Instance.get(), gm().Levels[c.activeLevel]->getComponent<game::LevelManager>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases));
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases));
 using LevelStartFlow = flowtest::FlowWorld;
 
 TEST_F(LevelStartFlow, FreshInstallWritesOnlyTheLevelStartKeys) {
-  load();
+  load(flowtest::withoutPlayer);
   EXPECT_EQ(store->dump(), (nlohmann::json{{"PannelValuesOrder", 2}, {"Skin0", 1}}));
 }
 
@@ -53,24 +55,24 @@ TEST_F(LevelStartFlow, BannerAtStartAndStartEventFiveSecondsLater) {
   EXPECT_TRUE(ads().bannerShown);
   seconds(4.9);
   EXPECT_TRUE(eventNames().empty());
-  EXPECT_TRUE(active("UI/Loading"));
+  EXPECT_TRUE(active(flowtest::paths::kLoading));
   seconds(0.2);
   EXPECT_EQ(eventNames(), (std::vector<std::string>{"Start_level_1"}));
-  EXPECT_FALSE(active("UI/Loading"));
+  EXPECT_FALSE(active(flowtest::paths::kLoading));
   EXPECT_NEAR(services::serviceOf<services::AnalyticsPlatform>(*world).events[0].time, 5.0, 0.02);
 }
 
 TEST_F(LevelStartFlow, WithoutAdControllerNoBannerAndNoEvents) {
-  load(24, false);
+  load(flowtest::withoutServices);
   seconds(6);
   EXPECT_TRUE(ads().requests.empty());
   EXPECT_TRUE(eventNames().empty());
-  EXPECT_FALSE(active("UI/Loading")) << "the cover still goes";
+  EXPECT_FALSE(active(flowtest::paths::kLoading)) << "the cover still goes";
 }
 
 TEST_F(LevelStartFlow, TooFewLevelObjectsIsReportedAndTheGameGoesOn) {
   store->setInt("CurrentLevel", 10);
-  load(4);
+  load(flowtest::onlyLevels(4));
   EXPECT_EQ(gm().LevelNoText->text, "LEVEL 11");
   bool reported = false;
   for (auto& l : world->log().texts()) reported |= l.find("no level object at index 10") != std::string::npos;

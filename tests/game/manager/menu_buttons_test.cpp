@@ -10,10 +10,9 @@ struct MenuButtons : flowtest::FlowWorld {
   void SetUp() override {
     FlowWorld::SetUp();
     load();
-    auto* p = world->createObject("Player");
-    mover = p->addComponent<player::ObjectMover>();
-    mover->setEnabled(false);
-    gm().MainPlayer = mover;
+    mover = gm().MainPlayer.get();
+    ASSERT_NE(mover, nullptr);
+    ASSERT_FALSE(mover->enabled()) << "the player waits in the menu";
     game::LevelManager::Instance->Playerspeed = 8;
     frames(1);
   }
@@ -37,18 +36,20 @@ TEST_F(MenuButtons, SkinShopStopsThePlayerAndClosingRestoresTheLevelSpeed) {
 }
 
 TEST_F(MenuButtons, NoThanksHidesTheCashPopUpHalfASecondLater) {
+  object(flowtest::paths::kGetCash).setActive(true);
   gm().OnClickNoThanksCashPopUp();
   seconds(0.4);
-  EXPECT_TRUE(active("UI/GetCash"));
+  EXPECT_TRUE(active(flowtest::paths::kGetCash));
   seconds(0.2);
-  EXPECT_FALSE(active("UI/GetCash"));
+  EXPECT_FALSE(active(flowtest::paths::kGetCash));
 }
 
 TEST_F(MenuButtons, GetCashPopUpPaysAThousandWhenWatched) {
+  object(flowtest::paths::kGetCash).setActive(true);
   gm().OnClickGetCashPopUp();
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), 1000);
-  EXPECT_FALSE(active("UI/GetCash"));
+  EXPECT_FALSE(active(flowtest::paths::kGetCash));
   EXPECT_EQ(gm().TotalCash->text, "1000");
 }
 
@@ -71,9 +72,10 @@ namespace {
 using CameraFocus = flowtest::FlowWorld;
 
 TEST_F(CameraFocus, EasesTowardTheFocusPoseOnlyWhileOnClick) {
-  load();
-  engine::Transform& cam = world->find("Camera")->transform();
-  const engine::Quat focus = world->find("Focus")->transform().rotation();
+  // A camera standing still where the test puts it, so only the focus ease moves it.
+  load([](nlohmann::json& doc) { test::rootObject(doc, "CameraRig") = {{"name", "CameraRig"}, {"position", {2, 8, -20}}}; });
+  engine::Transform& cam = world->find("CameraRig")->transform();
+  const engine::Quat focus = world->find("CameraFocus")->transform().rotation();
   seconds(1);
   EXPECT_FLOAT_EQ(cam.position().z, -20.f) << "still without IsOnClick";
 

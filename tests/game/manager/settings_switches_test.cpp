@@ -3,6 +3,8 @@
 
 namespace {
 
+namespace paths = flowtest::paths;
+
 struct SwitchCase {
   const char* name;
   const char* key;  // "" when nothing is stored
@@ -14,12 +16,12 @@ struct SwitchCase {
 
 // "gamesounds" and "Haptics" at 1 mean off.
 const SwitchCase kSwitches[] = {
-    {"SoundOn", "gamesounds", 1, "UI/SoundOff", "UI/SoundOn", 0},
-    {"SoundBarOff", "gamesounds", 0, "UI/SoundOn", "UI/SoundOff", 1},
-    {"VFX", "", 0, "UI/VfxOff", "UI/VfxOn", -1},
-    {"VFXOff", "", 0, "UI/VfxOn", "UI/VfxOff", -1},
-    {"VibrationOn", "Haptics", 1, "UI/VibOff", "UI/VibOn", -1},
-    {"VibrationOf", "Haptics", 0, "UI/VibOn", "UI/VibOff", -1},
+    {"SoundOn", "gamesounds", 1, paths::kSoundOff, paths::kSoundOn, 0},
+    {"SoundBarOff", "gamesounds", 0, paths::kSoundOn, paths::kSoundOff, 1},
+    {"VFX", "", 0, paths::kVfxOff, paths::kVfxOn, -1},
+    {"VFXOff", "", 0, paths::kVfxOn, paths::kVfxOff, -1},
+    {"VibrationOn", "Haptics", 1, paths::kVibOff, paths::kVibOn, -1},
+    {"VibrationOf", "Haptics", 0, paths::kVibOn, paths::kVibOff, -1},
     {"soundon", "", 0, "", "", -1},
     {"", "", 0, "", "", -1},
 };
@@ -33,7 +35,7 @@ TEST_P(SettingSwitches, StoreFacesAndSounds) {
   const auto& c = GetParam();
   load();
   // Start from the opposite state so every change shows.
-  for (const char* face : {"UI/SoundOn", "UI/SoundOff", "UI/VfxOn", "UI/VfxOff", "UI/VibOn", "UI/VibOff"})
+  for (const char* face : {paths::kSoundOn, paths::kSoundOff, paths::kVfxOn, paths::kVfxOff, paths::kVibOn, paths::kVibOff})
     world->find(face)->setActive(std::string(face) == c.hiddenFace);
   bool audioBefore = c.audioOn != 1;
   gm().DisAbleAllAudios(audioBefore);
@@ -49,8 +51,8 @@ TEST_P(SettingSwitches, StoreFacesAndSounds) {
     EXPECT_FALSE(active(c.hiddenFace));
   }
   bool audioNow = c.audioOn == -1 ? audioBefore : c.audioOn == 1;
-  EXPECT_EQ(audioEnabled("Audio/A"), audioNow);
-  EXPECT_EQ(audioEnabled("Audio/B"), audioNow);
+  EXPECT_EQ(audioEnabled(paths::kMusic), audioNow);
+  EXPECT_EQ(audioEnabled(paths::kEffects), audioNow);
   EXPECT_EQ(eventNames(), (std::vector<std::string>{"OnClick_Setting_Btns"}));
 }
 
@@ -64,10 +66,10 @@ struct StoredSettingsCase {
 };
 
 const StoredSettingsCase kStored[] = {
-    {0, 0, true, "UI/SoundOn", "UI/VibOn"},
-    {1, 0, false, "UI/SoundOff", "UI/VibOn"},
-    {0, 1, true, "UI/SoundOn", "UI/VibOff"},
-    {1, 1, false, "UI/SoundOff", "UI/VibOff"},
+    {0, 0, true, paths::kSoundOn, paths::kVibOn},
+    {1, 0, false, paths::kSoundOff, paths::kVibOn},
+    {0, 1, true, paths::kSoundOn, paths::kVibOff},
+    {1, 1, false, paths::kSoundOff, paths::kVibOff},
 };
 
 class StoredSettings : public flowtest::FlowWorld, public testing::WithParamInterface<StoredSettingsCase> {};
@@ -77,10 +79,10 @@ TEST_P(StoredSettings, LevelStartShowsThemWithoutWriting) {
   store->setInt("gamesounds", c.gamesounds);
   store->setInt("Haptics", c.haptics);
   load();
-  for (const char* src : {"Audio/A", "Audio/B"})
+  for (const char* src : {paths::kMusic, paths::kEffects})
     EXPECT_EQ(world->find(src)->getComponent<engine::AudioSource>()->enabled(), c.audioOn) << src;
-  for (const char* face : {"UI/SoundOn", "UI/SoundOff"}) EXPECT_EQ(active(face), std::string(face) == c.soundFace);
-  for (const char* face : {"UI/VibOn", "UI/VibOff"}) EXPECT_EQ(active(face), std::string(face) == c.vibrationFace);
+  for (const char* face : {paths::kSoundOn, paths::kSoundOff}) EXPECT_EQ(active(face), std::string(face) == c.soundFace);
+  for (const char* face : {paths::kVibOn, paths::kVibOff}) EXPECT_EQ(active(face), std::string(face) == c.vibrationFace);
   EXPECT_EQ(store->getInt("gamesounds"), c.gamesounds);
   EXPECT_EQ(store->getInt("Haptics"), c.haptics);
 }
@@ -92,10 +94,10 @@ using SettingsPanel = flowtest::FlowWorld;
 TEST_F(SettingsPanel, OpenPausesAndBackResumes) {
   load();
   gm().OnClickSetting();
-  EXPECT_TRUE(active("UI/Settings"));
+  EXPECT_TRUE(active(paths::kSettings));
   EXPECT_EQ(world->time().timeScale, 0.0);
   gm().OnClickSettingBack();
-  EXPECT_FALSE(active("UI/Settings"));
+  EXPECT_FALSE(active(paths::kSettings));
   EXPECT_EQ(world->time().timeScale, 1.0);
   EXPECT_EQ(eventNames(), (std::vector<std::string>{"OnClick_Setting"}));
 }

@@ -1,0 +1,37 @@
+#include "game/launch_state.h"
+
+#include "cameras/camera_follow.h"
+#include "cameras/camera_follow_forward.h"
+#include "game/level/level_manager.h"
+#include "game/manager/game_manager.h"
+#include "player/number.h"
+#include "player/number_value.h"
+#include "player/object_mover.h"
+#include "services/ad_controller.h"
+#include "services/audio_mob_manager.h"
+#include "services/pelmo_analysis_manager.h"
+#include "track/greater_number_finish.h"
+#include "track/ground_check.h"
+#include "track/trigger_controller.h"
+
+namespace game {
+
+void resetLaunchState() {
+  GameManager::resetForLaunch();
+  GameManager::Instance.reset();
+  LevelManager::Instance.reset();
+  player::Number::Instance.reset();
+  player::NumberValue::Instacne.reset();
+  player::ObjectMover::Instance.reset();
+  player::ObjectMover::HorizontalInput = 0;
+  track::TriggerController::Instance.reset();
+  track::GreaterNumberFinish::Instance.reset();
+  track::GroundCheck::isGrounded = false;
+  cameras::CameraFollow::instance.reset();
+  cameras::CameraFollowForward::Instance.reset();
+  services::AdController::instance.reset();
+  services::PelmoAnalysisManager::Instance.reset();
+  services::AudioMobManager::IsAudioAdActive = false;
+}
+
+}  // namespace game
