@@ -4,6 +4,7 @@
 #include "engine/mesh/mesh_filter.h"
 #include "engine/physics/collider.h"
 #include "tests/player/player_world.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct SpacingCase {
   float gap;
   Digits shown;
 };
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.value; }
 
 const SpacingCase kSpacingCases[] = {
     {21, 0.55f, {"2", "1"}},
@@ -53,7 +55,7 @@ TEST_P(NumberSpacing, LaysTheFiguresOutByWidthAndGap) {
   EXPECT_TRUE(row.back()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, NumberSpacing, testing::ValuesIn(kSpacingCases));
+INSTANTIATE_TEST_SUITE_P(Values, NumberSpacing, testing::ValuesIn(kSpacingCases), [](const testing::TestParamInfo<SpacingCase>& i) { return std::to_string(i.param.value); });
 
 using NumberRow = playertest::PlayerWorld;
 

@@ -1,4 +1,5 @@
 #include "tests/game/flow_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -6,19 +7,26 @@ using AdType = services::AdController::AdType;
 using Banner = services::AdController::BannerAdTypes;
 
 struct ShowAdCase {
+  const char* name;
   AdType type;
   bool adsRemoved;
   int interstitials;
   int rewarded;
 };
+void PrintTo(const ShowAdCase& c, std::ostream* os) { *os << c.name; }
 
 const ShowAdCase kShowAd[] = {
-    {AdType::STATIC, false, 1, 0},           {AdType::INTERSTITIAL, false, 1, 0},
-    {AdType::REWARDED, false, 0, 1},         {AdType::REWARDED_INTERSTITIAL, false, 0, 1},
-    {AdType::NO_AD, false, 0, 0},            {AdType::OPEN_AD, false, 0, 0},
-    {AdType::OPEN_AD_MAX, false, 0, 0},      {AdType::INTERSTITIAL_LIMITED, false, 0, 0},
-    {static_cast<AdType>(42), false, 0, 0},  {AdType::INTERSTITIAL, true, 0, 0},
-    {AdType::REWARDED, true, 0, 1},
+    {"Static", AdType::STATIC, false, 1, 0},
+    {"Interstitial", AdType::INTERSTITIAL, false, 1, 0},
+    {"Rewarded", AdType::REWARDED, false, 0, 1},
+    {"RewardedInterstitial", AdType::REWARDED_INTERSTITIAL, false, 0, 1},
+    {"NoAd", AdType::NO_AD, false, 0, 0},
+    {"OpenAd", AdType::OPEN_AD, false, 0, 0},
+    {"OpenAdMax", AdType::OPEN_AD_MAX, false, 0, 0},
+    {"InterstitialLimited", AdType::INTERSTITIAL_LIMITED, false, 0, 0},
+    {"UnknownKind", static_cast<AdType>(42), false, 0, 0},
+    {"InterstitialAfterAdRemoval", AdType::INTERSTITIAL, true, 0, 0},
+    {"RewardedAfterAdRemoval", AdType::REWARDED, true, 0, 1},
 };
 
 class ShowAd : public flowtest::FlowWorld, public testing::WithParamInterface<ShowAdCase> {};
@@ -32,21 +40,23 @@ TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
   EXPECT_EQ(ads().rewardedShown, c.rewarded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShowAd, testing::ValuesIn(kShowAd));
+INSTANTIATE_TEST_SUITE_P(Cases, ShowAd, testing::ValuesIn(kShowAd), test::ByName());
 
 struct RewardedCase {
+  const char* name;
   services::RewardedChoice choice;
   bool adsRemoved;
   int cash;
   bool flagLeft;
 };
+void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
 
 // Ad removal stops interstitials and banners, never a video the user asked for.
 const RewardedCase kRewarded[] = {
-    {services::RewardedChoice::Watch, false, 200, false},
-    {services::RewardedChoice::Watch, true, 200, false},
-    {services::RewardedChoice::Close, false, 0, true},
-    {services::RewardedChoice::None, false, 0, true},
+    {"Watched", services::RewardedChoice::Watch, false, 200, false},
+    {"WatchedAfterAdRemoval", services::RewardedChoice::Watch, true, 200, false},
+    {"ClosedEarly", services::RewardedChoice::Close, false, 0, true},
+    {"NoVideoAvailable", services::RewardedChoice::None, false, 0, true},
 };
 
 class RewardedVideo : public flowtest::FlowWorld, public testing::WithParamInterface<RewardedCase> {};
@@ -63,7 +73,7 @@ TEST_P(RewardedVideo, PaysThroughThePendingFlagOnlyWhenWatched) {
   EXPECT_EQ(services::AdController::instance->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo, testing::ValuesIn(kRewarded));
+INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo, testing::ValuesIn(kRewarded), test::ByName());
 
 using AdRequests = flowtest::FlowWorld;
 

@@ -36,6 +36,7 @@ struct BonusCase {
   bool hidden;
   std::vector<std::string> events;
 };
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 
 struct AdGatedBonus : TrackWorld, testing::WithParamInterface<BonusCase> {};
 

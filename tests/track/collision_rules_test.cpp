@@ -62,6 +62,7 @@ struct SecondObstacle {
   float z;
   int shown;
 };
+void PrintTo(const SecondObstacle& c, std::ostream* os) { *os << c.name; }
 
 struct ReducibleTarget : CollisionRules, testing::WithParamInterface<SecondObstacle> {};
 
@@ -86,6 +87,7 @@ struct CutterCase {
   int steps;
   int shown;
 };
+void PrintTo(const CutterCase& c, std::ostream* os) { *os << c.name; }
 
 struct CutterRule : CollisionRules, testing::WithParamInterface<CutterCase> {};
 

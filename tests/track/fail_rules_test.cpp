@@ -12,6 +12,7 @@ struct FailCase {
   double wait;  // between the interstitial request and the reload
   const char* event;
 };
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
 
 struct FailSequence : TrackWorld, testing::WithParamInterface<FailCase> {};
 

@@ -53,6 +53,7 @@ struct FinishNumberCase {
   int start;
   bool completes;
 };
+void PrintTo(const FinishNumberCase& c, std::ostream* os) { *os << c.name; }
 
 struct FinishNumber : FinishRules, testing::WithParamInterface<FinishNumberCase> {};
 

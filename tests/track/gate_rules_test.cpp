@@ -13,6 +13,7 @@ struct GateCase {
   bool gateHidden, failed;
   float scale;  // the number object's scale after the pop; 1 when there is none
 };
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 struct GateRules : TrackWorld, testing::WithParamInterface<GateCase> {};
 
@@ -41,6 +42,7 @@ struct MultiplyCase {
   int start, result;
   const char* logged;  // the product as logged
 };
+void PrintTo(const MultiplyCase& c, std::ostream* os) { *os << c.name; }
 
 struct MultiplyGate : TrackWorld, testing::WithParamInterface<MultiplyCase> {};
 

@@ -13,6 +13,7 @@ struct JumpCase {
   size_t jumps;
   float height;
 };
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 struct JumpPads : TrackWorld, testing::WithParamInterface<JumpCase> {};
 

@@ -82,6 +82,7 @@ struct ClimbCase {
   int start;
   int lastStep;
 };
+void PrintTo(const ClimbCase& c, std::ostream* os) { *os << c.name; }
 
 class StairsClimb : public testing::TestWithParam<ClimbCase> {};
 

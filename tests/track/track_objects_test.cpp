@@ -9,6 +9,7 @@
 #include "track/mesh_breaker.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -21,6 +22,7 @@ struct LabelCase {
   const char* hindi;
   const char* shown;  // the one label shown
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 struct GateLabels : TrackWorld, testing::WithParamInterface<LabelCase> {};
 
@@ -120,6 +122,7 @@ struct IncomeCase {
   float income;
   const char* text;
 };
+void PrintTo(const IncomeCase& c, std::ostream* os) { *os << c.text; }
 
 struct IncomeText : TrackWorld, testing::WithParamInterface<IncomeCase> {};
 
@@ -134,7 +137,7 @@ TEST_P(IncomeText, ShowsTheIncomeWithADotZeroOnlyForOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, IncomeText,
                          testing::Values(IncomeCase{1.f, "x1.0"}, IncomeCase{1.5f, "x1.5"}, IncomeCase{2.f, "x2"},
                                          // Seven significant digits, as every float the player reads.
-                                         IncomeCase{1.234567f, "x1.234567"}, IncomeCase{1.3000001f, "x1.3"}));
+                                         IncomeCase{1.234567f, "x1.234567"}, IncomeCase{1.3000001f, "x1.3"}), [](const testing::TestParamInfo<IncomeCase>& i) { return test::caseName(i.param.text); });
 
 }  // namespace
 }  // namespace tracktest

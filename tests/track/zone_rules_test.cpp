@@ -100,6 +100,7 @@ struct RunInCase {
   int fragments;  // the fracture's target count afterwards
   bool onMid;
 };
+void PrintTo(const RunInCase& c, std::ostream* os) { *os << c.name; }
 
 struct RunIns : TrackWorld, testing::WithParamInterface<RunInCase> {};
 

@@ -46,6 +46,7 @@ struct FlowScenario {
   const char* file;
   std::function<void(const json&)> check;
 };
+void PrintTo(const FlowScenario& c, std::ostream* os) { *os << c.file; }
 
 const FlowScenario kScenarios[] = {
     {"flow_fresh_install.json",

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/assets/file_assets.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -68,28 +69,30 @@ TEST(Scenario, TapsClickButtonsByPathAndNoteWhatCouldNotBeTapped) {
 }
 
 struct BadScenario {
+  const char* name;
   const char* text;
   const char* message;
 };
+void PrintTo(const BadScenario& c, std::ostream* os) { *os << c.name; }
 
 const BadScenario kBadScenarios[] = {
-    {"{\"scene\": ", "test.json: not valid JSON: parse error at line 1, column 11"},
-    {R"({"scnee": "Splash"})", "test.json: unknown key \"scnee\""},
-    {R"({"steps": [{"at": 1, "cal": "SplashScene.LoadScene"}]})", "test.json: steps[0]: unknown key \"cal\""},
-    {R"({"steps": [{"at": 1, "call": "SplashScene.Load"}]})",
+    {"NotJson", "{\"scene\": ", "test.json: not valid JSON: parse error at line 1, column 11"},
+    {"UnknownTopLevelKey", R"({"scnee": "Splash"})", "test.json: unknown key \"scnee\""},
+    {"UnknownStepKey", R"({"steps": [{"at": 1, "cal": "SplashScene.LoadScene"}]})", "test.json: steps[0]: unknown key \"cal\""},
+    {"UnknownOperation", R"({"steps": [{"at": 1, "call": "SplashScene.Load"}]})",
      "test.json: steps[0].call: unknown operation \"SplashScene.Load\""},
-    {R"({"steps": [{"at": 1, "call": "Nobody.Load"}]})", "test.json: steps[0].call: unknown operation \"Nobody.Load\""},
-    {R"({"steps": [{"at": 0}, {"at": 1, "set": {"SplashScene.Bar": 1}}]})",
+    {"UnknownComponentType", R"({"steps": [{"at": 1, "call": "Nobody.Load"}]})", "test.json: steps[0].call: unknown operation \"Nobody.Load\""},
+    {"UnknownSetField", R"({"steps": [{"at": 0}, {"at": 1, "set": {"SplashScene.Bar": 1}}]})",
      "test.json: steps[1].set: unknown field \"SplashScene.Bar\" (SplashScene has no field \"Bar\")"},
-    {R"({"dump": ["LoadSceneManager.sceneNam"]})",
+    {"UnknownDumpField", R"({"dump": ["LoadSceneManager.sceneNam"]})",
      "test.json: dump[0]: unknown field \"LoadSceneManager.sceneNam\" (LoadSceneManager has no field \"sceneNam\")"},
-    {R"({"scene": "Splash", "until": {"seconds": 0}, "dump": ["SplashScene.ProgressBar.fill"]})",
+    {"UnknownFieldAfterAReference", R"({"scene": "Splash", "until": {"seconds": 0}, "dump": ["SplashScene.ProgressBar.fill"]})",
      "test.json: dump[0]: Image has no field \"fill\""},
-    {R"({"steps": [{"call": "SplashScene.LoadScene"}]})", "test.json: steps[0].at: every step needs a game time"},
-    {R"({"until": {"frames": 3}})", "test.json: until: unknown key \"frames\""},
-    {R"({"scene": "Nowhere"})", "test.json: scene: no scene \"Nowhere\" in the build list"},
-    {R"({"platform": {"weather": 1}})", "test.json: platform: unknown platform option \"weather\""},
-    {R"({"steps": [{"at": 1, "drag": {"dx": 300, "frames": 0}}]})",
+    {"StepWithoutATime", R"({"steps": [{"call": "SplashScene.LoadScene"}]})", "test.json: steps[0].at: every step needs a game time"},
+    {"UnknownUntilKey", R"({"until": {"frames": 3}})", "test.json: until: unknown key \"frames\""},
+    {"SceneNotInTheBuildList", R"({"scene": "Nowhere"})", "test.json: scene: no scene \"Nowhere\" in the build list"},
+    {"UnknownPlatformOption", R"({"platform": {"weather": 1}})", "test.json: platform: unknown platform option \"weather\""},
+    {"DragOverNoFrames", R"({"steps": [{"at": 1, "drag": {"dx": 300, "frames": 0}}]})",
      "test.json: steps[0].drag.frames: must be a whole number of frames, 1 or more"},
 };
 
@@ -104,7 +107,7 @@ TEST_P(ScenarioErrors, NameTheFileAndThePlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScenarioErrors, testing::ValuesIn(kBadScenarios));
+INSTANTIATE_TEST_SUITE_P(Cases, ScenarioErrors, testing::ValuesIn(kBadScenarios), test::ByName());
 
 // ---- the command itself, as outside checks use it
 

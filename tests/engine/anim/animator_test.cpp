@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/case_names.h"
 
 using nlohmann::json;
 
@@ -79,6 +80,7 @@ struct EventCase {
   int frames;
   std::vector<long long> expectedFrames;  // the frame of each call, in order
 };
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 json oneState(json state) { return {{"states", json::array({state})}}; }
 
@@ -124,7 +126,7 @@ TEST_P(AnimatorEventTiming, CallsTheOperationAtItsTime) {
   EXPECT_TRUE(world->log().lines().empty()) << errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, AnimatorEventTiming, testing::ValuesIn(eventCases()));
+INSTANTIATE_TEST_SUITE_P(Clips, AnimatorEventTiming, testing::ValuesIn(eventCases()), test::ByName());
 
 TEST_F(AnimatorTest, EventsPassTheirArgumentAndKeepClipOrder) {
   load(oneState({{"name", "Count"},
@@ -197,6 +199,7 @@ struct TransitionCase {
   int frames;
   std::string expected;
 };
+void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name; }
 
 void runThenJump(engine::Animator& a) {
   a.setBool("isRunning", true);
@@ -252,7 +255,7 @@ TEST_P(AnimatorTransitions, ReachTheExpectedState) {
   EXPECT_TRUE(world->log().lines().empty()) << errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Runner, AnimatorTransitions, testing::ValuesIn(kTransitionCases));
+INSTANTIATE_TEST_SUITE_P(Runner, AnimatorTransitions, testing::ValuesIn(kTransitionCases), test::ByName());
 
 TEST_F(AnimatorTest, ATriggerSwitchesToAStateWhoseEventsThenRun) {
   load({{"states",

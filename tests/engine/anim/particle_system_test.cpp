@@ -3,6 +3,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/case_names.h"
 
 using nlohmann::json;
 
@@ -57,6 +58,7 @@ struct PlayingCase {
   bool playingAfterFourMore;
   size_t bursts;  // after both waits
 };
+void PrintTo(const PlayingCase& c, std::ostream* os) { *os << c.name; }
 
 const PlayingCase kPlayingCases[] = {
     {"a one-off plays for its duration", {{"duration", 1}, {"startLifetime", 0.25}}, 7, false, 1},
@@ -78,7 +80,7 @@ TEST_P(ParticlePlaying, UntilItsTimeIsUp) {
   EXPECT_EQ(ps.bursts().size(), GetParam().bursts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, ParticlePlaying, testing::ValuesIn(kPlayingCases));
+INSTANTIATE_TEST_SUITE_P(Systems, ParticlePlaying, testing::ValuesIn(kPlayingCases), test::ByName());
 
 TEST_F(ParticleSystemTest, StopAndSwitchingOffEndPlaying) {
   engine::ParticleSystem& ps = load({{"looping", true}});

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/case_names.h"
 
 using nlohmann::json;
 
@@ -75,6 +76,7 @@ struct PlayingCase {
   int playingFrames;      // isPlaying reads true after this many frames ...
   bool playingLater;      // ... and this after 8 frames more
 };
+void PrintTo(const PlayingCase& c, std::ostream* os) { *os << c.name; }
 
 const PlayingCase kPlayingCases[] = {
     {"a clip plays for its length", {{"clip", "NumAddsound"}}, false, 1, 3, false},
@@ -104,7 +106,7 @@ TEST_P(AudioSourcePlaying, ForTheLengthOfTheClip) {
   EXPECT_EQ(s.isPlaying(), c.playingLater);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, AudioSourcePlaying, testing::ValuesIn(kPlayingCases));
+INSTANTIATE_TEST_SUITE_P(Sources, AudioSourcePlaying, testing::ValuesIn(kPlayingCases), test::ByName());
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsTheClipWhenTheSceneLoads) {
   engine::AudioSource& s = load({{"clip", "WinSound"}, {"loop", true}});

@@ -34,6 +34,7 @@ struct HookCase {
   void (*act)(engine::World&, Recorder&);
   Lines expected;  // hooks after the action and one more frame
 };
+void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
 
 const HookCase kHookCases[] = {
     {"switched off for a frame, then on",

@@ -125,6 +125,7 @@ struct BadCase {
   const char* doc;
   const char* message;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 const BadCase kBadScenes[] = {
     {"unknown component", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",

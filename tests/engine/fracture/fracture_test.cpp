@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct FractureWorld : testing::Test {
 struct CountCase {
   int asked, made;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.asked << " asked"; }
 
 struct FragmentCount : FractureWorld, testing::WithParamInterface<CountCase> {};
 
@@ -46,7 +48,7 @@ TEST_P(FragmentCount, MakesTheTargetCountWithinItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FragmentCount,
                          testing::Values(CountCase{3, 3}, CountCase{15, 15}, CountCase{50, 50}, CountCase{0, 1},
-                                         CountCase{100000, engine::Fracture::kMaxFragments}));
+                                         CountCase{100000, engine::Fracture::kMaxFragments}), [](const testing::TestParamInfo<CountCase>& i) { return "Asked" + test::numberText(i.param.asked); });
 
 TEST_F(FractureWorld, FragmentsFlyOutwardWithTheForceFadingOverTheRadiusAndGoLater) {
   fracture->targetFragmentCount = 8;

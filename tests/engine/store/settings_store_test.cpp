@@ -2,6 +2,7 @@
 // applyJsonToStore.
 #include "engine/store/settings_store.h"
 #include "platform/store/sqlite_store.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -38,23 +39,31 @@ public:
     std::string path;
 };
 
-struct MemoryBackend {
-    SettingsStore& store() { return store_; }
-    void reopen() {}  // a memory store has nothing to reload from
-    bool healthy() const { return true; }
+// One way of keeping settings, behind the store interface the game sees.
+struct Backend {
+    virtual ~Backend() = default;
+    virtual SettingsStore& store() = 0;
+    virtual void reopen() = 0;
+    virtual bool healthy() const = 0;
+};
+
+struct MemoryBackend : Backend {
+    SettingsStore& store() override { return store_; }
+    void reopen() override {}  // a memory store has nothing to reload from
+    bool healthy() const override { return true; }
     engine::MemoryStore store_;
 };
 
 // reopen() drops the cache, so the following reads come from the file.
-struct SqliteBackend {
+struct SqliteBackend : Backend {
     SqliteBackend() { reopen(); }
-    SettingsStore& store() { return *store_; }
-    void reopen() {
+    SettingsStore& store() override { return *store_; }
+    void reopen() override {
         store_.reset();
         store_ = std::make_unique<platform::SqliteStore>(
             dir.path + "/settings.db", [this](const std::string& m) { reports.push_back(m); });
     }
-    bool healthy() const { return reports.empty() && store_->isPersistent(); }
+    bool healthy() const override { return reports.empty() && store_->isPersistent(); }
     TempDir dir;
     std::vector<std::string> reports;
     std::unique_ptr<platform::SqliteStore> store_;
@@ -72,8 +81,18 @@ float accumulatedTenths() {
     return sum;
 }
 
-template <class Backend>
-class SettingsStoreContract : public ::testing::Test {
+struct BackendCase {
+    const char* name;
+    std::unique_ptr<Backend> (*make)();
+};
+void PrintTo(const BackendCase& c, std::ostream* os) { *os << c.name; }
+
+const BackendCase kBackends[] = {
+    {"Memory", [] { return std::unique_ptr<Backend>(std::make_unique<MemoryBackend>()); }},
+    {"Sqlite", [] { return std::unique_ptr<Backend>(std::make_unique<SqliteBackend>()); }},
+};
+
+class SettingsStoreContract : public ::testing::TestWithParam<BackendCase> {
 protected:
     SettingsStore& store() { return backend.store(); }
     void TearDown() override { EXPECT_TRUE(backend.healthy()); }
@@ -94,15 +113,15 @@ protected:
         EXPECT_EQ(store().getString(key, "def"), kind == Kind::String ? (which ? "new" : "old") : "def");
     }
 
-    Backend backend;
+    std::unique_ptr<Backend> made_ = GetParam().make();
+    Backend& backend = *made_;
 };
 
-using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
-TYPED_TEST_SUITE(SettingsStoreContract, Backends);
+INSTANTIATE_TEST_SUITE_P(Backends, SettingsStoreContract, testing::ValuesIn(kBackends), test::ByName());
 
 constexpr std::array<Kind, 3> kKinds{Kind::Int, Kind::Float, Kind::String};
 
-TYPED_TEST(SettingsStoreContract, MissingKeyGivesDefaultOfEachKind) {
+TEST_P(SettingsStoreContract, MissingKeyGivesDefaultOfEachKind) {
     SettingsStore& s = this->store();
     s.setInt("other", 5);
     EXPECT_FALSE(s.hasKey("absent"));
@@ -114,7 +133,7 @@ TYPED_TEST(SettingsStoreContract, MissingKeyGivesDefaultOfEachKind) {
     EXPECT_EQ(s.getString("absent", "fallback"), "fallback");
 }
 
-TYPED_TEST(SettingsStoreContract, LastWriteDecidesKindAndValue) {
+TEST_P(SettingsStoreContract, LastWriteDecidesKindAndValue) {
     // Every (first kind, second kind) pair on its own key, including same-kind overwrites.
     for (Kind first : kKinds)
         for (Kind second : kKinds) {
@@ -136,7 +155,7 @@ TYPED_TEST(SettingsStoreContract, LastWriteDecidesKindAndValue) {
     }
 }
 
-TYPED_TEST(SettingsStoreContract, KeysAreExactStrings) {
+TEST_P(SettingsStoreContract, KeysAreExactStrings) {
     const std::vector<std::string> keys{"a", "A", "a ", " a", "", "ключ", std::string("n\0ul", 4)};
     for (std::size_t i = 0; i < keys.size(); ++i) this->store().setInt(keys[i], int(i) + 100);
     this->backend.reopen();
@@ -144,7 +163,7 @@ TYPED_TEST(SettingsStoreContract, KeysAreExactStrings) {
     EXPECT_EQ(this->store().dump().size(), keys.size());
 }
 
-TYPED_TEST(SettingsStoreContract, IntsKeepTheirFullRange) {
+TEST_P(SettingsStoreContract, IntsKeepTheirFullRange) {
     const std::vector<int> values{INT_MIN, -1, 0, 1, INT_MAX};
     for (std::size_t i = 0; i < values.size(); ++i) this->store().setInt("i" + std::to_string(i), values[i]);
     this->backend.reopen();
@@ -152,7 +171,7 @@ TYPED_TEST(SettingsStoreContract, IntsKeepTheirFullRange) {
         EXPECT_EQ(this->store().getInt("i" + std::to_string(i)), values[i]) << i;
 }
 
-TYPED_TEST(SettingsStoreContract, FloatsComeBackBitForBit) {
+TEST_P(SettingsStoreContract, FloatsComeBackBitForBit) {
     using L = std::numeric_limits<float>;
     const std::vector<float> values{1.3f,      accumulatedTenths(), 0.1f,      -0.0f,   L::denorm_min(),
                                     L::min(),  L::max(),            L::lowest(), 16777216.f, 3.f,
@@ -165,7 +184,7 @@ TYPED_TEST(SettingsStoreContract, FloatsComeBackBitForBit) {
     EXPECT_TRUE(std::isnan(this->store().getFloat("nan", 1.f)));
 }
 
-TYPED_TEST(SettingsStoreContract, StringsComeBackExactly) {
+TEST_P(SettingsStoreContract, StringsComeBackExactly) {
     const std::vector<std::string> values{"",
                                           "plain",
                                           "ünïcødé ✓ 数字",
@@ -178,7 +197,7 @@ TYPED_TEST(SettingsStoreContract, StringsComeBackExactly) {
         EXPECT_EQ(this->store().getString("s" + std::to_string(i), "missing"), values[i]) << i;
 }
 
-TYPED_TEST(SettingsStoreContract, DumpListsEveryKeySortedWithItsKind) {
+TEST_P(SettingsStoreContract, DumpListsEveryKeySortedWithItsKind) {
     EXPECT_EQ(this->store().dump().dump(), "{}");
     this->store().setString("b", "x");
     this->store().setInt("c", 3);
@@ -191,7 +210,7 @@ TYPED_TEST(SettingsStoreContract, DumpListsEveryKeySortedWithItsKind) {
     EXPECT_EQ(this->store().dump().dump(), R"({"a":1.3,"b":"x","c":3,"d":2.0,"e":-4})");
 }
 
-TYPED_TEST(SettingsStoreContract, DumpFedToApplyJsonRebuildsTheSameStore) {
+TEST_P(SettingsStoreContract, DumpFedToApplyJsonRebuildsTheSameStore) {
     SettingsStore& s = this->store();
     s.setInt("int", -12);
     s.setFloat("whole", 2.f);

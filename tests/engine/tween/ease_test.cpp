@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct KnownValue {
   float t;
   float expected;
 };
+void PrintTo(const KnownValue& c, std::ostream* os) { *os << easeName(c.ease) << " at " << c.t; }
 
 constexpr KnownValue kKnownValues[] = {
     {Ease::Linear, 0.3f, 0.3f},
@@ -71,7 +73,7 @@ TEST_P(EaseKnownValue, MatchesTheStandardCurve) {
 
 INSTANTIATE_TEST_SUITE_P(Curves, EaseKnownValue, testing::ValuesIn(kKnownValues),
                          [](const testing::TestParamInfo<KnownValue>& info) {
-                           return std::string(easeName(info.param.ease)) + "_" + std::to_string(info.index);
+                           return std::string(easeName(info.param.ease)) + "At" + test::numberText(info.param.t);
                          });
 
 class EaseEndpoints : public testing::TestWithParam<int> {};

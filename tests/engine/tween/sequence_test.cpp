@@ -111,6 +111,7 @@ struct SequenceLoopCase {
   float at1_75, at2_25, atEnd;  // a callback, then a: 0..1 over 1 s, then 0.5 s of nothing; twice
   int callbacks;                // callbacks fire on the way forward only
 };
+void PrintTo(const SequenceLoopCase& c, std::ostream* os) { *os << c.name; }
 
 const SequenceLoopCase kSequenceLoops[] = {
     {"restart", LoopType::Restart, 0.25f, 0.75f, 1, 2},

@@ -18,6 +18,7 @@ struct LoopCase {
   float at1_25;                      // a quarter into the second loop
   float atEnd;
 };
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 const LoopCase kLoopCases[] = {
     {"restart", LoopType::Restart, Ease::Linear, {10, 10, 10}, 2.5f, 10},

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_raycast.h"
 #include "tests/engine/ui/ui_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace ui_test {
 namespace {
@@ -65,6 +66,7 @@ struct BlockCase {
   std::function<void(engine::World&)> change;
   bool clicks;
 };
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 engine::CanvasGroup& addGroup(engine::World& w, const std::string& path) {
   return *w.find(path)->addComponent<engine::CanvasGroup>();
@@ -117,7 +119,7 @@ TEST_P(ButtonBlocked, ClicksOnlyWhenNothingStopsIt) {
   EXPECT_EQ(menu().calls, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ButtonBlocked, testing::ValuesIn(kBlockCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonBlocked, testing::ValuesIn(kBlockCases), test::ByName());
 
 // ---------------------------------------------------------------- fingers through the event system
 

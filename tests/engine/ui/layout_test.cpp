@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "tests/engine/ui/ui_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace ui_test {
 namespace {
@@ -43,6 +44,7 @@ struct LayoutCase {
   json rect;
   Rect expected;  // inside a 1080 x 1920 parent
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const LayoutCase kLayouts[] = {
     {"centred", rect({0, -300}, {400, 200}), {{340, 560}, {400, 200}}},
@@ -77,7 +79,7 @@ TEST_P(RectLayout, PlacesTheElementInItsParent) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, RectLayout, testing::ValuesIn(kLayouts));
+INSTANTIATE_TEST_SUITE_P(Anchors, RectLayout, testing::ValuesIn(kLayouts), test::ByName());
 
 TEST_F(UiTest, AScaledParentScalesItsChildrenAboutItsPivot) {
   load({{{"name", "Canvas"},

@@ -4,6 +4,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "engine/engine.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct IntDefaultCase {
   int fresh;
   bool flushed;
 };
+void PrintTo(const IntDefaultCase& c, std::ostream* os) { *os << c.key->name; }
 
 // A fresh install reads 1 for the three ad and menu switches and 0 for every other integer.
 const IntDefaultCase kIntDefaults[] = {
@@ -40,7 +42,7 @@ TEST_P(IntKeys, FreshReadAndFlush) {
   EXPECT_EQ(store.saves, c.flushed ? 1 : 0) << c.key->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntKeys, testing::ValuesIn(kIntDefaults));
+INSTANTIATE_TEST_SUITE_P(Cases, IntKeys, testing::ValuesIn(kIntDefaults), [](const testing::TestParamInfo<IntDefaultCase>& i) { return std::string(i.param.key->name); });
 
 TEST(PersistentKeys, OtherKindsAndNamedKeys) {
   engine::MemoryStore store;

@@ -5,6 +5,7 @@
 #include "tests/game/flow_fixture.h"
 
 #include "engine/physics/collider.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct ColourCase {
   int player, value;
   bool red;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << "player " << c.player << ", collectable " << c.value; }
 
 const ColourCase kColours[] = {{5, 6, true}, {5, 5, false}, {5, 4, false}, {0, 1, true}, {-3, -3, false}, {100, 2, false}};
 
@@ -60,7 +62,9 @@ TEST_P(Recolouring, LargerIsRedAndSolidOtherwiseBlueAndATrigger) {
   EXPECT_TRUE(world->log().contains("UpdateMaterial"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Recolouring, testing::ValuesIn(kColours));
+INSTANTIATE_TEST_SUITE_P(Cases, Recolouring, testing::ValuesIn(kColours), [](const testing::TestParamInfo<ColourCase>& i) {
+                           return "Player" + test::numberText(i.param.player) + "Collectable" + test::numberText(i.param.value);
+                         });
 
 using LevelManagerFlow = LevelWorld;
 

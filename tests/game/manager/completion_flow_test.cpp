@@ -1,4 +1,5 @@
 #include "tests/game/flow_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ struct CompletionCase {
   bool interstitial;
   const char* attribution;  // complete-panel path; "" for none
 };
+void PrintTo(const CompletionCase& c, std::ostream* os) { *os << "LevelNo " << c.levelNo << ", CurrentLevel " << c.currentLevel; }
 
 // The skin panel takes odd completions from the third level on; interstitials follow even ones;
 // the complete-panel path sends attribution events at level indices 5 and 10.
@@ -43,12 +45,15 @@ TEST_P(CompletionFlow, BranchesByLevelNumber) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompletionFlow, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, CompletionFlow, testing::ValuesIn(kCases), [](const testing::TestParamInfo<CompletionCase>& i) {
+                           return "LevelNo" + std::to_string(i.param.levelNo) + "CurrentLevel" + std::to_string(i.param.currentLevel);
+                         });
 
 struct AfterSkinCase {
   int levelNo;
   const char* attribution;
 };
+void PrintTo(const AfterSkinCase& c, std::ostream* os) { *os << "LevelNo " << c.levelNo; }
 
 // After the skin panel the attribution events move one level down: indices 4 and 9.
 const AfterSkinCase kAfterSkin[] = {{2, ""}, {4, "level_5_completed"}, {5, ""}, {9, "level_10_completed"}, {10, ""}};
@@ -71,7 +76,7 @@ TEST_P(AfterSkinPanel, ClosesThePanelAndFinishesTheFlow) {
   EXPECT_EQ(attribution(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AfterSkinPanel, testing::ValuesIn(kAfterSkin));
+INSTANTIATE_TEST_SUITE_P(Cases, AfterSkinPanel, testing::ValuesIn(kAfterSkin), [](const testing::TestParamInfo<AfterSkinCase>& i) { return "LevelNo" + std::to_string(i.param.levelNo); });
 
 using CompletionOnce = flowtest::FlowWorld;
 

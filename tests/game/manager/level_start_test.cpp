@@ -1,4 +1,5 @@
 #include "tests/game/flow_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ struct LevelStartCase {
   int activeLevel;
   int levelNo;
 };
+void PrintTo(const LevelStartCase& c, std::ostream* os) { *os << "CurrentLevel " << c.storedLevel << (c.test ? ", test level " + std::to_string(c.sceneLevelNo) : ""); }
 
 const LevelStartCase kCases[] = {
     {0, false, 0, "LEVEL 01", 0, 0},     {8, false, 0, "LEVEL 09", 8, 8},     {9, false, 0, "LEVEL 10", 9, 9},
@@ -34,7 +36,10 @@ TEST_P(LevelStart, LabelsAndActivatesOnlyTheChosenLevel) {
   EXPECT_EQ(game::LevelManager::Instance.get(), gm().Levels[c.activeLevel]->getComponent<game::LevelManager>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases), [](const testing::TestParamInfo<LevelStartCase>& i) {
+                           return "Stored" + test::numberText(i.param.storedLevel) +
+                                  (i.param.test ? "TestLevel" + std::to_string(i.param.sceneLevelNo) : "");
+                         });
 
 using LevelStartFlow = flowtest::FlowWorld;
 

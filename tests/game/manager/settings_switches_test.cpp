@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "tests/game/flow_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct SwitchCase {
   const char* hiddenFace;
   int audioOn;  // 1 enabled, 0 disabled, -1 unchanged
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 // "gamesounds" and "Haptics" at 1 mean off.
 const SwitchCase kSwitches[] = {
@@ -56,7 +58,7 @@ TEST_P(SettingSwitches, StoreFacesAndSounds) {
   EXPECT_EQ(eventNames(), (std::vector<std::string>{"OnClick_Setting_Btns"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingSwitches, testing::ValuesIn(kSwitches));
+INSTANTIATE_TEST_SUITE_P(Cases, SettingSwitches, testing::ValuesIn(kSwitches), [](const testing::TestParamInfo<SwitchCase>& i) { return *i.param.name ? std::string(i.param.name) : std::string("EmptyName"); });
 
 struct StoredSettingsCase {
   int gamesounds, haptics;
@@ -64,6 +66,7 @@ struct StoredSettingsCase {
   const char* soundFace;
   const char* vibrationFace;
 };
+void PrintTo(const StoredSettingsCase& c, std::ostream* os) { *os << "gamesounds " << c.gamesounds << ", Haptics " << c.haptics; }
 
 const StoredSettingsCase kStored[] = {
     {0, 0, true, paths::kSoundOn, paths::kVibOn},
@@ -87,7 +90,9 @@ TEST_P(StoredSettings, LevelStartShowsThemWithoutWriting) {
   EXPECT_EQ(store->getInt("Haptics"), c.haptics);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings, testing::ValuesIn(kStored));
+INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings, testing::ValuesIn(kStored), [](const testing::TestParamInfo<StoredSettingsCase>& i) {
+                           return std::string(i.param.gamesounds ? "SoundOff" : "SoundOn") + (i.param.haptics ? "VibrationOff" : "VibrationOn");
+                         });
 
 using SettingsPanel = flowtest::FlowWorld;
 
