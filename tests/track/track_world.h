@@ -13,11 +13,8 @@
 #include "engine/engine.h"
 #include "engine/haptics/haptics_service.h"
 #include "engine/haptics/recording_haptics.h"
-#include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
-#include "game/game_types.h"
 #include "game/manager/game_manager.h"
-#include "platform/assets/file_assets.h"
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
@@ -26,6 +23,7 @@
 #include "services/service_of.h"
 #include "track/level_file.h"
 #include "track/trigger_controller.h"
+#include "tests/support/game_fixture.h"
 
 namespace tracktest {
 
@@ -81,21 +79,10 @@ inline json trackScene() {
            })}};
 }
 
-struct TrackWorld : testing::Test {
+// A fresh launch of the game (content, types and build list as shipped) with the track scene
+// below in place of the gameplay scene; a reload brings up the shipped one.
+struct TrackWorld : test::GameFixture {
   static constexpr double kFrame = 1.0 / 60.0;
-  std::shared_ptr<engine::MemoryStore> store = std::make_shared<engine::MemoryStore>();
-  std::unique_ptr<engine::World> world;
-
-  void SetUp() override {
-    game::GameManager::FalseAllBool();
-    engine::WorldSetup setup;
-    setup.store = store;
-    setup.assets = std::make_shared<platform::FileAssets>(NUMBERRUN_CONTENT_DIR);
-    world = std::make_unique<engine::World>(setup);
-    engine::registerEngineTypes(world->types());
-    game::registerGameTypes(world->types());
-    world->setBuildList({"Gameplay"});
-  }
 
   // A failed test shows the console, which names the rule that ran or the file that was bad.
   void TearDown() override {
