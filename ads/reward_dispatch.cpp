@@ -1,5 +1,6 @@
 #include "ads/reward_dispatch.h"
 
+#include "engine/saturating_int.h"
 #include "engine/engine.h"
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
@@ -21,13 +22,13 @@ void callOwner(engine::World& world, const char* type, const char* op) {
 }
 
 GameManager& manager() { return GameManager::Instance.deref(); }
-std::string levelNumber() { return std::to_string(manager().LevelNo + 1); }
+std::string levelNumber() { return std::to_string(engine::saturatingAdd(manager().LevelNo, 1)); }
 
 void popUpReward(engine::World& world, int number, float income, const char* event) {
   if (manager().UpgradeBaseNumberPopUp) manager().UpgradeBaseNumberPopUp->setActive(false);
   auto& store = world.store();
   namespace k = game::keys;
-  if (number) k::write(store, k::PlayerNumValue, k::read(store, k::PlayerNumValue) + number);
+  if (number) k::write(store, k::PlayerNumValue, engine::saturatingAdd(k::read(store, k::PlayerNumValue), number));
   if (income != 0) k::write(store, k::CurrentIncome, k::read(store, k::CurrentIncome) + income);
   GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber() + event);
 }

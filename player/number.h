@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "player/digit_assets.h"
-#include "player/saturating_int.h"
+#include "engine/saturating_int.h"
 
 namespace engine {
 class BoxCollider;
@@ -99,8 +99,8 @@ class Number : public engine::Component {
   void RewardNowIncome();
 
   // ---- hooks without callers in the game, kept for testing by hand
-  void temp() { AddNum(saturatingAdd(number, numtoadd)); }
-  void OnClickNoIncrease() { AddNum(saturatingAdd(number, 1)); }
+  void temp() { AddNum(engine::saturatingAdd(number, numtoadd)); }
+  void OnClickNoIncrease() { AddNum(engine::saturatingAdd(number, 1)); }
   void ReplayGame();
   void updatednumber(float v);
   void ClickcLight();

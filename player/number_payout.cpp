@@ -3,12 +3,15 @@
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
-#include "player/saturating_int.h"
+#include "engine/saturating_int.h"
 #include "track/trigger_controller.h"
 
 namespace player {
 
 namespace k = game::keys;
+using engine::clampToInt;
+using engine::saturatingAdd;
+using engine::saturatingSub;
 
 namespace {
 constexpr double kReloadDelay = 1.0;
@@ -48,11 +51,12 @@ void Number::ReloadScene() {
 void Number::ReplayGame() { ReloadScene(); }
 
 void Number::updatednumber(float v) {
-  AddNum1(static_cast<int>(v));
+  const int shown = clampToInt(static_cast<double>(v));
+  AddNum1(shown);
   game::GameManager* gm = game::GameManager::Instance.get();
   if (gm && gm->TotalCash)
     gm->TotalCash->setText(
-        std::to_string(saturatingAdd(saturatingAdd(beforeupdatecash, totalcollectedcash), -static_cast<int>(v))));
+        std::to_string(saturatingSub(saturatingAdd(beforeupdatecash, totalcollectedcash), shown)));
   const float height = gm && gm->LevelNo > 9 ? 0.5799988f : 0.6f;
   for (auto& figure : SpwaningList)
     if (figure) figure->transform().localPosition.y = height;

@@ -87,7 +87,7 @@ void Number::NewSkinAssign() {
   if (gm) {
     gm->OnCompleteSkinFiller(0);
     game::GameManager::FireBaseEvents(world(),
-                                      "RewardedBtnToUnlockSkinOnImagefill_Close" + std::to_string(gm->LevelNo + 1));
+                                      "RewardedBtnToUnlockSkinOnImagefill_Close" + std::to_string(engine::saturatingAdd(gm->LevelNo, 1)));
   }
 }
 

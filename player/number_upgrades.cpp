@@ -7,13 +7,16 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "player/saturating_int.h"
+#include "player/upgrade_price.h"
+#include "engine/saturating_int.h"
 #include "services/ad_controller.h"
 #include "track/trigger_controller.h"
 
 namespace player {
 
 namespace k = game::keys;
+using engine::saturatingAdd;
+using engine::saturatingSub;
 using game::GameManager;
 using services::AdController;
 
@@ -53,7 +56,15 @@ void offerRewarded(engine::World& world, bool& flag) {
 
 int levelNumber() {
   GameManager* gm = GameManager::Instance.get();
-  return (gm ? gm->LevelNo : 0) + 1;
+  return saturatingAdd(gm ? gm->LevelNo : 0, 1);
+}
+
+// The price the button acts on; a negative one is told in the log each time it is met.
+int priceToPay(engine::World& world, const char* key, int price) {
+  if (price < 0)
+    world.log().error(std::string("Number: \"") + key + "\" is " + std::to_string(price) +
+                      "; the upgrade is offered for a video instead");
+  return upgradePrice(price);
 }
 
 }  // namespace
@@ -61,12 +72,13 @@ int levelNumber() {
 void Number::NumBerIncreaseBtn() {
   if (auto* mover = gameObject().getComponent<ObjectMover>()) mover->setEnabled(false);
   GameManager* gm = GameManager::Instance.get();
-  if (k::read(store(), k::TotalCash) <= IncreaseNumPrice) {
+  const int price = priceToPay(world(), "IncreaseNumPrice", IncreaseNumPrice);
+  if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBar, gm->PriceBar);
     offerRewarded(world(), GameManager::isincreases);
     return;
   }
-  k::write(store(), k::TotalCash, k::read(store(), k::TotalCash) - IncreaseNumPrice);
+  k::write(store(), k::TotalCash, saturatingSub(k::read(store(), k::TotalCash), price));
   refreshCoinText();
   baseNumberUp();
   k::write(store(), k::IncreaseNumPrice, saturatingAdd(k::read(store(), k::IncreaseNumPrice), kNumberPriceStep));
@@ -77,8 +89,8 @@ void Number::NumBerIncreaseBtn() {
   moveRightOfCentreWhenWide();
   clickSound(gameObject().getComponent<track::TriggerController>());
   const int cash = k::read(store(), k::TotalCash);
-  if (gm && cash < IncreaseNumPrice) show(gm->FreeBar, gm->PriceBar);
-  if (gm && cash < IncreaseIncome) show(gm->FreeBarIncome, gm->PriceBaIncomer);
+  if (gm && cash < upgradePrice(IncreaseNumPrice)) show(gm->FreeBar, gm->PriceBar);
+  if (gm && cash < upgradePrice(IncreaseIncome)) show(gm->FreeBarIncome, gm->PriceBaIncomer);
 }
 
 void Number::RewardNow() {
@@ -96,12 +108,13 @@ void Number::RewardNow() {
 void Number::OnClickIncoMe() {
   clickSound(track::TriggerController::Instance.get());
   GameManager* gm = GameManager::Instance.get();
-  if (k::read(store(), k::TotalCash) <= IncreaseIncome) {
+  const int price = priceToPay(world(), "IncomePrice", IncreaseIncome);
+  if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBarIncome, gm->PriceBaIncomer);
     offerRewarded(world(), GameManager::isincome);
     return;
   }
-  k::write(store(), k::TotalCash, k::read(store(), k::TotalCash) - IncreaseIncome);
+  k::write(store(), k::TotalCash, saturatingSub(k::read(store(), k::TotalCash), price));
   refreshCoinText();
   k::write(store(), k::IncomePrice, saturatingAdd(k::read(store(), k::IncomePrice), kIncomePriceStep));
   IncreaseIncome = k::read(store(), k::IncomePrice);
@@ -109,8 +122,8 @@ void Number::OnClickIncoMe() {
   k::write(store(), k::CurrentIncome, k::read(store(), k::CurrentIncome) + kIncomeStep);
   showIncomeTexts();
   const int cash = k::read(store(), k::TotalCash);
-  if (gm && cash < IncreaseIncome) show(gm->FreeBarIncome, gm->PriceBaIncomer);
-  if (gm && cash < IncreaseNumPrice) show(gm->FreeBar, gm->PriceBar);
+  if (gm && cash < upgradePrice(IncreaseIncome)) show(gm->FreeBarIncome, gm->PriceBaIncomer);
+  if (gm && cash < upgradePrice(IncreaseNumPrice)) show(gm->FreeBar, gm->PriceBar);
 }
 
 void Number::RewardNowIncome() {

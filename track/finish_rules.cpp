@@ -2,6 +2,7 @@
 // the stair ending's completion, the end-of-run animations and the ad-gated bonus rewards.
 
 #include "cameras/camera_follow.h"
+#include "engine/saturating_int.h"
 #include "engine/fracture/fracture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -28,7 +29,7 @@ cameras::CameraFollow* camera() { return cameras::CameraFollow::instance.get(); 
 
 void addOneLevel(engine::World& w) {
   auto& store = w.store();
-  game::keys::write(store, game::keys::CurrentLevel, game::keys::read(store, game::keys::CurrentLevel) + 1);
+  game::keys::write(store, game::keys::CurrentLevel, engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
 }
 
 // "x" and the income as the player reads every float; a whole 1 reads "1.0".

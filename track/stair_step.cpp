@@ -1,6 +1,7 @@
 #include "track/stair_step.h"
 
 #include "cameras/camera_follow.h"
+#include "engine/saturating_int.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "game/keys/persistent_keys.h"
@@ -66,7 +67,7 @@ void Colliding::onCollisionStay(const engine::Collision& c) {
     rules->StairComplete();
   }
   auto& store = w.store();
-  game::keys::write(store, game::keys::CurrentLevel, game::keys::read(store, game::keys::CurrentLevel) + 1);
+  game::keys::write(store, game::keys::CurrentLevel, engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
 }
 
 void Colliding::reflect(engine::TypeBuilder<Colliding>& b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math.h"
+#include "engine/saturating_int.h"
 #include "engine/tween/tween_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/level_choice.h"
@@ -70,7 +71,7 @@ void GameManager::start() {
   setText(TotalCash, std::to_string(keys::read(store, keys::TotalCash)));
   int base = keys::read(store, keys::PlayerNumValue);
   setText(CurrentNoText, std::to_string(base));
-  setText(GreaterNoText, std::to_string(base + 1));
+  setText(GreaterNoText, std::to_string(engine::saturatingAdd(base, 1)));
   showUpgradeFaces();
   setAllAudio(keys::read(store, keys::gamesounds) == 0);
   SettingBtnsSetting();
@@ -101,7 +102,7 @@ void GameManager::DisAbleAllAudios(bool active) { setAllAudio(active); }
 
 void GameManager::FireBaseStartEvent() {
   setActive(LoadingImage, false);
-  FireBaseEvents("Start_level_" + std::to_string(LevelNo + 1));
+  FireBaseEvents("Start_level_" + std::to_string(levelNumber(LevelNo)));
 }
 
 void GameManager::FalseAllBool() {

@@ -1,13 +1,17 @@
 #include "game/manager/level_choice.h"
 
+#include "engine/saturating_int.h"
+
 namespace game {
 
 std::string levelLabel(int currentLevel) {
-  if (currentLevel <= 8) return "LEVEL 0" + std::to_string(currentLevel + 1);
-  return "LEVEL " + std::to_string(currentLevel + 1);
+  if (currentLevel <= 8) return "LEVEL 0" + std::to_string(levelNumber(currentLevel));
+  return "LEVEL " + std::to_string(levelNumber(currentLevel));
 }
 
-std::string testLevelLabel(int levelNo) { return "LEVEL 0" + std::to_string(levelNo + 1); }
+std::string testLevelLabel(int levelNo) { return "LEVEL 0" + std::to_string(levelNumber(levelNo)); }
+
+int levelNumber(int levelNo) { return engine::saturatingAdd(levelNo, 1); }
 
 int levelObjectIndex(int currentLevel) {
   int i = currentLevel % kLevelPeriod;

@@ -11,6 +11,9 @@ inline constexpr int kLevelPeriod = 24;
 std::string levelLabel(int currentLevel);
 // Test mode always writes the 0: "LEVEL 0" + (levelNo + 1).
 std::string testLevelLabel(int levelNo);
+// The 1-based level number of a 0-based level index, as labels and event names show it; the
+// last level count stays the largest int.
+int levelNumber(int levelNo);
 // Index into the level objects for a 0-based level count (never negative).
 int levelObjectIndex(int currentLevel);
 

@@ -1,6 +1,8 @@
 // The menu's buttons: first tap, settings panel, skin and numeral panels, purchases, coins.
+#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/level_choice.h"
 #include "game/manager/player_access.h"
 #include "services/ad_controller.h"
 #include "services/purchase_requests.h"
@@ -19,6 +21,8 @@ void showAd(engine::World& world, services::AdController::AdType type) {
 }
 constexpr float kCameraRunFieldOfView = 62.f;
 constexpr float kSkinShopClosedSpeed = 0.024f;
+constexpr int kFreeCash = 200;
+constexpr int kCashPopUpCash = 1000;
 }  // namespace
 
 void GameManager::OnClickMenuBtn() {
@@ -94,9 +98,9 @@ void GameManager::OnClickFreeCash() {
 
 void GameManager::AdCash() {
   auto& store = world().store();
-  keys::write(store, keys::TotalCash, keys::read(store, keys::TotalCash) + 200);
+  keys::write(store, keys::TotalCash, engine::saturatingAdd(keys::read(store, keys::TotalCash), kFreeCash));
   if (TotalCash) TotalCash->setText(std::to_string(keys::read(store, keys::TotalCash)));
-  FireBaseEvents("OnClickFreeCashRewardAd_Close" + std::to_string(LevelNo + 1));
+  FireBaseEvents("OnClickFreeCashRewardAd_Close" + std::to_string(levelNumber(LevelNo)));
 }
 
 void GameManager::OnClickGetCashPopUp() {
@@ -108,7 +112,7 @@ void GameManager::OnClickGetCashPopUp() {
 void GameManager::AddCashPopUp() {
   setActive(GetCashPopUp, false);
   auto& store = world().store();
-  keys::write(store, keys::TotalCash, keys::read(store, keys::TotalCash) + 1000);
+  keys::write(store, keys::TotalCash, engine::saturatingAdd(keys::read(store, keys::TotalCash), kCashPopUpCash));
   if (TotalCash) TotalCash->setText(std::to_string(keys::read(store, keys::TotalCash)));
 }
 

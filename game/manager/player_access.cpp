@@ -7,6 +7,7 @@
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
+#include "player/upgrade_price.h"
 #include "track/trigger_controller.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void setCameraFieldOfView(GameManager& gm, float degrees) {
 UpgradePrices playerUpgradePrices(GameManager& gm) {
   player::Number* n = gm.MainPlayer ? gm.MainPlayer->gameObject().getComponent<player::Number>() : nullptr;
   if (!n) return {INT_MAX, INT_MAX};
-  return {n->IncreaseNumPrice, n->IncreaseIncome};
+  return {player::upgradePrice(n->IncreaseNumPrice), player::upgradePrice(n->IncreaseIncome)};
 }
 
 void GameManager::playClickSound() {

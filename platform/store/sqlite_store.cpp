@@ -188,16 +188,21 @@ std::optional<std::string> moveAside(const std::string& path) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::string path, Reporter reporter)
-    : path_(std::move(path)), reporter_(std::move(reporter)) {
+SqliteStore::SqliteStore(std::string path, Reporter reporter, SqliteWaits waits)
+    : path_(std::move(path)), reporter_(std::move(reporter)), waits_(waits) {
     try {
         open();
+        committed_ = cache_;
     } catch (...) {  // e.g. bad_alloc: the game goes on without the file
         closeDatabase(db_, false);
     }
 }
 
 SqliteStore::~SqliteStore() {
+    try {
+        if (db_ && !pending_.empty() && !commitPending(waits_.close)) reportLost();
+    } catch (...) {  // closing must not throw
+    }
     sqlite3_finalize(upsert_);
     closeDatabase(db_, false);
 }
@@ -240,7 +245,7 @@ std::string SqliteStore::getString(const std::string& key, const std::string& de
     return cache_.getString(key, def);
 }
 bool SqliteStore::hasKey(const std::string& key) const { return cache_.hasKey(key); }
-nlohmann::json SqliteStore::dump() const { return cache_.dump(); }
+nlohmann::json SqliteStore::dump() const { return db_ ? committed_.dump() : cache_.dump(); }
 
 void SqliteStore::setInt(const std::string& key, int v) {
     cache_.setInt(key, v);
@@ -257,15 +262,49 @@ void SqliteStore::setString(const std::string& key, const std::string& v) {
 
 void SqliteStore::persist(const std::string& key) {
     if (!db_) return;
-    pending_.erase(key);  // written now with its newest value
-    flushPending();
-    if (!write(key)) {
-        pending_.insert(key);
-        reportWriteFailure("save \"" + key + "\"");
+    // Changes already waiting mean the lock (or the disk) was not free a moment
+    // ago: try once without waiting, and leave the long wait to save and close.
+    const bool waiting = !pending_.empty();
+    pending_.insert(key);
+    if (!commitPending(waiting ? 0 : waits_.write)) reportWriteFailure("save \"" + key + "\"");
+}
+
+namespace {
+
+void copyKey(const engine::MemoryStore& from, engine::MemoryStore& to, const std::string& key) {
+    const auto kind = from.kindOf(key);
+    if (!kind) return;
+    switch (*kind) {
+        case engine::SettingsStore::Kind::Int: to.setInt(key, from.getInt(key)); break;
+        case engine::SettingsStore::Kind::Float: to.setFloat(key, from.getFloat(key)); break;
+        case engine::SettingsStore::Kind::String: to.setString(key, from.getString(key)); break;
     }
 }
 
-// Writes the cached value of key as one autocommitted statement.
+}  // namespace
+
+// Writes every waiting key in one transaction, so a held lock costs one wait
+// rather than one per key, and the file never holds half of a retry.
+bool SqliteStore::commitPending(int waitMs) {
+    if (pending_.empty()) return true;
+    sqlite3_busy_timeout(db_, waitMs);
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) lastError_ = sqlite3_errmsg(db_);
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = write(*it);
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        lastError_ = sqlite3_errmsg(db_);
+        ok = false;
+    }
+    if (!ok) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    for (const std::string& key : pending_) copyKey(cache_, committed_, key);
+    pending_.clear();
+    return true;
+}
+
+// Writes the cached value of key into the open transaction.
 bool SqliteStore::write(const std::string& key) {
     const auto kind = cache_.kindOf(key);
     if (!kind) return true;
@@ -293,25 +332,22 @@ bool SqliteStore::write(const std::string& key) {
     return rc == SQLITE_DONE;
 }
 
-// Retries keys whose earlier write failed, so the file catches up once the
-// problem (disk full, lock) goes away.
-void SqliteStore::flushPending() {
-    for (auto it = pending_.begin(); it != pending_.end();)
-        it = write(*it) ? pending_.erase(it) : std::next(it);
-}
-
 void SqliteStore::save() {
     if (!db_) return;
-    flushPending();
+    const bool committed = commitPending(waits_.close);
+    if (!committed) {  // whoever holds the lock would make the checkpoint wait as long again
+        sqlite3_busy_timeout(db_, waits_.write);
+        reportWriteFailure("save every setting");
+        return;
+    }
     // FULL sync for the checkpoint: the WAL and the database are both fsynced.
     sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, waits_.write);
     if (rc != SQLITE_OK) {
         lastError_ = sqlite3_errmsg(db_);
         reportWriteFailure("complete a save");
-    } else if (!pending_.empty()) {
-        reportWriteFailure("save every setting");
     }
 }
 
@@ -319,7 +355,15 @@ void SqliteStore::reportWriteFailure(const std::string& what) {
     if (writeFailureReported_) return;
     writeFailureReported_ = true;
     report("Settings store \"" + path_ + "\" could not " + what + " (" + lastError_ +
-           "); changes are kept in memory and retried on later writes.");
+           "); the change is used in this run and retried on later writes and when the store closes.");
+}
+
+void SqliteStore::reportLost() {
+    std::string keys;
+    for (const std::string& key : pending_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    report("Settings store \"" + path_ + "\" lost " + std::to_string(pending_.size()) +
+           (pending_.size() == 1 ? " change" : " changes") + " that never reached the file (" + lastError_ +
+           "): " + keys + "; the next start reads the values the file kept.");
 }
 
 void SqliteStore::report(const std::string& message) const {

@@ -11,9 +11,20 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+// How long a write waits for another connection's lock, in milliseconds.
+struct SqliteWaits {
+    int write = 250;   // a set, while earlier writes went through
+    int close = 2000;  // save() and closing, the last chances of changes not yet in the file
+};
+
 // Settings kept in one SQLite file (WAL mode). Reads come from an in-memory
 // cache loaded at open; every set is committed to the file before returning,
 // so killing the process right after a set loses nothing.
+// A set that cannot be committed (another process holds the write lock, the
+// disk is full) is still read back in this run and retried with every later
+// set, at save() and when the store closes; while such changes wait, sets do
+// not wait for the lock, so the game does not stall. Changes that never reach
+// the file are named in one report when the store closes.
 // Never throws: a damaged file is moved aside and replaced by a fresh store,
 // and if no file can be used at all the settings live in memory only. Each of
 // these problems is told once through the reporter.
@@ -22,7 +33,7 @@ public:
     using Reporter = std::function<void(const std::string&)>;
 
     // An empty reporter writes to stderr.
-    explicit SqliteStore(std::string path, Reporter reporter = {});
+    explicit SqliteStore(std::string path, Reporter reporter = {}, SqliteWaits waits = {});
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -34,9 +45,14 @@ public:
     void setFloat(const std::string& key, float v) override;
     void setString(const std::string& key, const std::string& v) override;
     bool hasKey(const std::string& key) const override;
-    // Checkpoints the WAL into the database file with full syncs.
+    // Commits what is waiting, then checkpoints the WAL into the database file
+    // with full syncs.
     void save() override;
+    // What the file holds: a change that could not be committed shows the
+    // file's older value, or is missing. Reads still see the change.
     nlohmann::json dump() const override;
+    // Keys whose newest value is not in the file.
+    const std::set<std::string>& uncommitted() const { return pending_; }
 
     // False when running on the in-memory fallback.
     bool isPersistent() const { return db_ != nullptr; }
@@ -50,16 +66,19 @@ private:
     void open();
     void persist(const std::string& key);
     bool write(const std::string& key);
-    void flushPending();
+    bool commitPending(int waitMs);
     void reportWriteFailure(const std::string& what);
+    void reportLost();
     void report(const std::string& message) const;
 
     std::string path_;
     Reporter reporter_;
+    SqliteWaits waits_;
     engine::MemoryStore cache_;
+    engine::MemoryStore committed_;  // the file's contents as last committed
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    std::set<std::string> pending_;  // keys whose last write failed
+    std::set<std::string> pending_;  // keys whose newest value is not committed
     std::string lastError_;
     bool writeFailureReported_ = false;
 };

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/game/flow_fixture.h"
 #include "tests/support/case_names.h"
 
@@ -17,6 +19,7 @@ const LevelStartCase kCases[] = {
     {0, false, 0, "LEVEL 01", 0, 0},     {8, false, 0, "LEVEL 09", 8, 8},     {9, false, 0, "LEVEL 10", 9, 9},
     {23, false, 0, "LEVEL 24", 23, 23},  {24, false, 0, "LEVEL 25", 0, 24},   {30, false, 0, "LEVEL 31", 6, 30},
     {5, true, 3, "LEVEL 04", 3, 3},      {0, true, 11, "LEVEL 012", 11, 11}, {-3, false, 0, "LEVEL 01", 0, 0},
+    {INT_MAX, false, 0, "LEVEL 2147483647", INT_MAX % 24, INT_MAX},
 };
 
 class LevelStart : public flowtest::FlowWorld, public testing::WithParamInterface<LevelStartCase> {};

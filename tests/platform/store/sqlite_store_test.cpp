@@ -1,6 +1,7 @@
 // What the SQLite backend adds to the shared contract: durability, recovery
 // from damaged files and the in-memory fallback.
 #include "platform/store/sqlite_store.h"
+#include "tests/platform/store/store_files.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,50 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::SqliteStore;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "sqlite_store.XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path;
-};
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs SQL on the file through a connection of its own; returns the first
-// column of the last row, if any. keepWal leaves a WAL file unmerged on close.
-std::optional<std::string> rawSql(const std::string& path, const std::string& sql, bool keepWal = false) {
-    sqlite3* db = nullptr;
-    std::optional<std::string> result;
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    if (keepWal) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    char* error = nullptr;
-    const auto keep = [](void* out, int, char** values, char**) {
-        *static_cast<std::optional<std::string>*>(out) = values[0] ? values[0] : "NULL";
-        return 0;
-    };
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), keep, &result, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    return result;
-}
+using storetest::TempDir;
+using storetest::readBytes;
+using storetest::writeBytes;
+using storetest::rawSql;
 
 class SqliteStoreTest : public ::testing::Test {
 protected:

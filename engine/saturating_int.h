@@ -1,10 +1,10 @@
 #pragma once
-// Sums and products of the player's number and coins stay inside 32 bits: a result past the
-// largest value reads as the largest value instead of wrapping to a negative number.
+// Sums and products of counts kept in 32 bits (the player's number, coins, level counts, prices):
+// a result past the largest value reads as the largest value instead of wrapping to a negative
+// number, and one past the smallest as the smallest.
 #include <climits>
-#include <cstdint>
 
-namespace player {
+namespace engine {
 
 inline int clampToInt(long long v) {
   if (v > INT_MAX) return INT_MAX;
@@ -18,6 +18,7 @@ inline int clampToInt(double v) {
   return static_cast<int>(v);  // truncates toward zero
 }
 inline int saturatingAdd(int a, int b) { return clampToInt(static_cast<long long>(a) + b); }
+inline int saturatingSub(int a, int b) { return clampToInt(static_cast<long long>(a) - b); }
 inline int saturatingMul(int a, int b) { return clampToInt(static_cast<long long>(a) * b); }
 
-}  // namespace player
+}  // namespace engine
