@@ -1,21 +1,22 @@
 // The two menu upgrades: the base number (+1) and the income (+0.1), bought with coins while the
 // balance is above the price, or offered for a rewarded video otherwise.
+#include "ads/ad_controller.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/rewarded_request.h"
 #include "player/float_text.h"
 #include "player/level_link.h"
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
 #include "player/saturating_int.h"
-#include "services/ad_controller.h"
 #include "track/trigger_controller.h"
 
 namespace player {
 
 namespace k = game::keys;
 using game::GameManager;
-using services::AdController;
+using ads::AdController;
 
 namespace {
 
@@ -43,12 +44,7 @@ void offerRewarded(engine::World& world, bool& flag) {
   world.log().info("RewardNowHerehhhhhhhhh");
   AdController* ads = AdController::instance.get();
   if (!ads || !ads->IsRewardedAdAvailable()) world.log().info("RewardNotAvailable");
-  GameManager::FalseAllBool();
-  flag = true;
-  if (ads)
-    ads->ShowAd(AdController::AdType::REWARDED);
-  else
-    AdController::Instance(world);  // reports the missing controller
+  game::requestRewarded(world, flag);
 }
 
 int levelNumber() {

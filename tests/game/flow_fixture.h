@@ -5,16 +5,16 @@
 
 #include <memory>
 
+#include "ads/ad_controller.h"
+#include "analytics/pelmo_analysis_manager.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
 #include "game/game_types.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
-#include "services/ad_controller.h"
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
-#include "services/pelmo_analysis_manager.h"
 #include "services/service_of.h"
 
 namespace flowtest {
