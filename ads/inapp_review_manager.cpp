@@ -1,9 +1,12 @@
-#include "services/inapp_review_manager.h"
+#include "ads/inapp_review_manager.h"
 
 #include "services/analytics_platform.h"
 #include "services/service_of.h"
 
-namespace services {
+namespace ads {
+
+using services::ReviewPlatform;
+using services::serviceOf;
 
 engine::Routine InappReviewManager::requireRate() {
   co_await engine::waitRealtime(0.1);
@@ -11,4 +14,4 @@ engine::Routine InappReviewManager::requireRate() {
   serviceOf<ReviewPlatform>(world()).requests.push_back(world().time().time);
 }
 
-}  // namespace services
+}  // namespace ads

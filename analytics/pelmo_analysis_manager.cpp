@@ -1,10 +1,13 @@
-#include "services/pelmo_analysis_manager.h"
+#include "analytics/pelmo_analysis_manager.h"
 
 #include "engine/ui/ui_event.h"
 #include "services/analytics_platform.h"
 #include "services/service_of.h"
 
-namespace services {
+namespace analytics {
+
+using services::AnalyticsPlatform;
+using services::serviceOf;
 
 PelmoAnalysisManager* PelmoAnalysisManager::instance(engine::World& world) {
   if (!Instance)
@@ -13,11 +16,10 @@ PelmoAnalysisManager* PelmoAnalysisManager::instance(engine::World& world) {
 }
 
 void PelmoAnalysisManager::awake() {
-  if (Instance && Instance.get() != this) {
+  if (!engine::claimInstance(Instance, this)) {
     world().destroy(&gameObject());
     return;
   }
-  Instance = this;
   // Long-lived like the ad controller: the service starts once per launch.
   world().dontDestroyOnLoad(gameObject());
 }
@@ -49,4 +51,4 @@ void PelmoAnalysisManager::reflect(engine::TypeBuilder<PelmoAnalysisManager>& b)
       .op("SendEvent", &PelmoAnalysisManager::SendEvent);
 }
 
-}  // namespace services
+}  // namespace analytics

@@ -12,7 +12,7 @@ engine::GameObject* findTagged(engine::World& world, const std::string& tag) {
 }  // namespace
 
 void CameraFollow::awake() {
-  if (!instance) instance = this;
+  engine::claimInstance(instance, this);
 }
 
 void CameraFollow::start() {

@@ -8,7 +8,7 @@
 namespace cameras {
 
 void CameraFollowForward::awake() {
-  if (!Instance) Instance = this;
+  engine::claimInstance(Instance, this);
 }
 
 void CameraFollowForward::start() {

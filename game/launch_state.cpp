@@ -7,9 +7,9 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "services/ad_controller.h"
-#include "services/audio_mob_manager.h"
-#include "services/pelmo_analysis_manager.h"
+#include "ads/ad_controller.h"
+#include "ads/audio_mob_manager.h"
+#include "analytics/pelmo_analysis_manager.h"
 #include "track/greater_number_finish.h"
 #include "track/ground_check.h"
 #include "track/trigger_controller.h"
@@ -29,9 +29,9 @@ void resetLaunchState() {
   track::GroundCheck::isGrounded = false;
   cameras::CameraFollow::instance.reset();
   cameras::CameraFollowForward::Instance.reset();
-  services::AdController::instance.reset();
-  services::PelmoAnalysisManager::Instance.reset();
-  services::AudioMobManager::IsAudioAdActive = false;
+  ads::AdController::instance.reset();
+  analytics::PelmoAnalysisManager::Instance.reset();
+  ads::AudioMobManager::IsAudioAdActive = false;
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace k = game::keys;
 engine::SettingsStore& Number::store() const { return world().store(); }
 
 void Number::awake() {
-  if (!Instance) Instance = this;
+  engine::claimInstance(Instance, this);
 }
 
 void Number::start() {

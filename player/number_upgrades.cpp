@@ -1,7 +1,9 @@
 // The two menu upgrades: the base number (+1) and the income (+0.1), bought with coins while the
 // balance is above the price, or offered for a rewarded video otherwise.
+#include "ads/ad_controller.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/rewarded_request.h"
 #include "player/float_text.h"
 #include "player/level_link.h"
 #include "player/number.h"
@@ -9,7 +11,7 @@
 #include "player/object_mover.h"
 #include "player/upgrade_price.h"
 #include "engine/saturating_int.h"
-#include "services/ad_controller.h"
+#include "ads/ad_controller.h"
 #include "track/trigger_controller.h"
 
 namespace player {
@@ -18,7 +20,7 @@ namespace k = game::keys;
 using engine::saturatingAdd;
 using engine::saturatingSub;
 using game::GameManager;
-using services::AdController;
+using ads::AdController;
 
 namespace {
 
@@ -46,12 +48,7 @@ void offerRewarded(engine::World& world, bool& flag) {
   world.log().info("RewardNowHerehhhhhhhhh");
   AdController* ads = AdController::instance.get();
   if (!ads || !ads->IsRewardedAdAvailable()) world.log().info("RewardNotAvailable");
-  GameManager::FalseAllBool();
-  flag = true;
-  if (ads)
-    ads->ShowAd(AdController::AdType::REWARDED);
-  else
-    AdController::Instance(world);  // reports the missing controller
+  game::requestRewarded(world, flag);
 }
 
 int levelNumber() {

@@ -7,7 +7,7 @@
 namespace player {
 
 void NumberValue::awake() {
-  if (!Instacne) Instacne = this;
+  engine::claimInstance(Instacne, this);
 }
 
 void NumberValue::start() {

@@ -10,7 +10,7 @@
 namespace player {
 
 void ObjectMover::awake() {
-  if (!Instance) Instance = this;
+  engine::claimInstance(Instance, this);
 }
 
 void ObjectMover::onEnable() { moveSpeed = levelPlayerSpeed(world(), moveSpeed); }

@@ -1,7 +1,5 @@
 #include "player/register_player_types.h"
 
-#include "cameras/camera_follow.h"
-#include "cameras/camera_follow_forward.h"
 #include "engine/type_registry.h"
 #include "player/ground_movers.h"
 #include "player/jump_animation.h"
@@ -25,9 +23,6 @@ void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<KeepObjectOnGround>();
   types.add<MoveOnRamp>();
   types.add<CurvedRampMovement>();
-  types.add<cameras::CameraFollow>();
-  types.add<cameras::CameraFollowForward>();
-  types.add<cameras::CameraLimitValues>();
 }
 
 }  // namespace player

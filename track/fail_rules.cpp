@@ -1,16 +1,16 @@
 // How a run fails: the number shatters, an interstitial is asked for and the level starts again;
 // or, after a crash into a larger collectable, the revive panel offers to go on for a video.
+#include "ads/ad_controller.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
-#include "services/ad_controller.h"
 #include "track/trigger_controller.h"
 
 namespace track {
 
 namespace {
 
-using services::AdController;
+using ads::AdController;
 
 void showAd(AdController::AdType type) {
   if (AdController::instance) AdController::instance->ShowAd(type);

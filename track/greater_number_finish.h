@@ -24,7 +24,7 @@ class GreaterNumberFinish : public engine::Component {
   std::vector<NumbersInfo> AllNumbers;
 
   void awake() override {
-    if (!Instance) Instance = this;
+    engine::claimInstance(Instance, this);
   }
   void start() override;
   // Shatters every part of the entry in use.

@@ -1,6 +1,5 @@
 #include "track/register_track_types.h"
 
-#include "engine/fracture/fracture.h"
 #include "engine/type_registry.h"
 #include "track/change_number_pos.h"
 #include "track/cutter_anim.h"
@@ -34,8 +33,6 @@ void registerTrackTypes(engine::TypeRegistry& types) {
   types.add<ChangeNumberPos>();
   types.add<GroundCheck>();
   types.add<FreezeYPosition>();
-  // The scene's shatter effect is an engine stand-in the track objects rely on.
-  types.add<engine::Fracture>();
 }
 
 }  // namespace track

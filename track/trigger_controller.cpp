@@ -17,7 +17,7 @@
 namespace track {
 
 void TriggerController::awake() {
-  if (!Instance) Instance = this;
+  engine::claimInstance(Instance, this);
 }
 
 void TriggerController::start() {

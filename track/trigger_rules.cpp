@@ -2,19 +2,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/ad_controller.h"
 #include "cameras/camera_follow.h"
 #include "cameras/camera_follow_forward.h"
+#include "engine/by_name.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/rewarded_request.h"
 #include "player/float_text.h"
 #include "player/jump_animation.h"
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "services/ad_controller.h"
-#include "engine/by_name.h"
 #include "track/gate_controller.h"
 #include "track/pop_scales.h"
 #include "track/trigger_controller.h"
@@ -24,7 +25,7 @@ namespace track {
 
 namespace {
 
-using services::AdController;
+using ads::AdController;
 
 bool rewardedAdAvailable() { return AdController::instance && AdController::instance->IsRewardedAdAvailable(); }
 
@@ -112,10 +113,8 @@ void TriggerController::parentTrack(engine::Collider& other) {
 
 void TriggerController::magnet(engine::Collider& other) {
   if (!rewardedAdAvailable()) return;
-  game::GameManager::FalseAllBool();
   hide(other.gameObject());
-  game::GameManager::IsMagnet = true;
-  AdController::instance->ShowAd(AdController::AdType::REWARDED);
+  game::requestRewarded(world(), game::GameManager::IsMagnet);
 }
 
 void TriggerController::finishLineStair() {
@@ -192,19 +191,15 @@ void TriggerController::rewardedAddition(engine::Collider& other) {
   }
   if (rewardedAdAvailable()) {
     if (bonus->IsMultiply) {
-      game::GameManager::FalseAllBool();
-      game::GameManager::ismultianyNo = true;
       hide(other.gameObject());
       RewAddition = bonus->mulplicationValue;
-      AdController::instance->ShowAd(AdController::AdType::REWARDED);
+      game::requestRewarded(world(), game::GameManager::ismultianyNo);
       admultiplier = &other.gameObject();
     } else {
       hide(other.gameObject());
       RewAddition = bonus->MultiplierNumber;
-      AdController::instance->ShowAd(AdController::AdType::REWARDED);
+      game::requestRewarded(world(), game::GameManager::IsrewAddition);
       admultiplier = &other.gameObject();
-      game::GameManager::FalseAllBool();
-      game::GameManager::IsrewAddition = true;
     }
   }
   sendEvent(std::to_string(bonus->MultiplierNumber) + "RewardHit_Addition" + levelText());
@@ -214,10 +209,8 @@ void TriggerController::rewardMultiplier(engine::Collider& other) {
   playOneShot(NumAddsound);
   if (rewardedAdAvailable()) {
     hide(other.gameObject());
-    game::GameManager::FalseAllBool();
-    AdController::instance->ShowAd(AdController::AdType::REWARDED);
+    game::requestRewarded(world(), game::GameManager::is5xre);
     admultiplier = &other.gameObject();
-    game::GameManager::is5xre = true;
   }
   sendEvent("5X_RewardHit" + levelText());
 }

@@ -16,7 +16,7 @@ void paint(player::NumberValue& v, bool red) {
 }  // namespace
 
 void LevelManager::awake() {
-  if (!Instance) Instance = this;
+  engine::claimInstance(Instance, this);
 }
 
 void LevelManager::start() { world().services().set(std::make_shared<SceneSky>(SceneSky{newSkyboxMaterial})); }

@@ -1,10 +1,10 @@
 #include "game/manager/completion_flow.h"
 
+#include "ads/ad_controller.h"
+#include "ads/inapp_review_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
-#include "services/ad_controller.h"
 #include "services/analytics_platform.h"
-#include "services/inapp_review_manager.h"
 #include "services/service_of.h"
 
 namespace game {
@@ -54,7 +54,7 @@ void GameManager::continueCompletion(CompletionPath path) {
   if (LevelNo == 1 && keys::read(store, keys::RatingReview) == 0) {
     if (world().reachability().internetReachable()) {
       world().log().info("Internet is available.");
-      if (auto& ads = services::AdController::instance; ads && ads->iapInstance) ads->iapInstance->showRateMenu();
+      if (auto& ads = ads::AdController::instance; ads && ads->iapInstance) ads->iapInstance->showRateMenu();
       keys::write(store, keys::RatingReview, 1);
     } else {
       world().log().info("Internet is not available.");
@@ -67,7 +67,7 @@ void GameManager::continueCompletion(CompletionPath path) {
   }
 
   if (completionShowsInterstitial(keys::read(store, keys::CurrentLevel))) {
-    if (auto* ads = services::AdController::Instance(world())) ads->ShowAd(services::AdController::AdType::INTERSTITIAL);
+    if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
     world().log().info("AddShowHere");
   }
 }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "ads/ad_controller.h"
+#include "ads/audio_mob_manager.h"
 #include "engine/math.h"
 #include "engine/saturating_int.h"
 #include "engine/tween/tween_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/level_choice.h"
 #include "game/manager/level_override.h"
-#include "services/ad_controller.h"
-#include "services/audio_mob_manager.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ constexpr float kFocusRate = 3.f;
 }  // namespace
 
 void GameManager::awake() {
-  if (!Instance) Instance = this;
+  engine::claimInstance(Instance, this);
   stopAllRoutines();
   world().tweens().pauseAll();
 }
@@ -75,12 +75,12 @@ void GameManager::start() {
   showUpgradeFaces();
   setAllAudio(keys::read(store, keys::gamesounds) == 0);
   SettingBtnsSetting();
-  if (services::AdController::instance)
-    services::AdController::instance->ShowBannerAd(services::AdController::BannerAdTypes::ADAPTIVE, false);
+  if (ads::AdController::instance)
+    ads::AdController::instance->ShowBannerAd(ads::AdController::BannerAdTypes::ADAPTIVE, false);
   invoke("FireBaseStartEvent", 5);
   // Unloading unused assets and a full collection have no counterpart here: content stays
   // loaded by the world and memory goes with the objects.
-  if (services::AudioMobManager::IsAudioAdActive) setAllAudio(false);
+  if (ads::AudioMobManager::IsAudioAdActive) setAllAudio(false);
 }
 
 void GameManager::update() {

@@ -1,13 +1,14 @@
 // The menu's buttons: first tap, settings panel, skin and numeral panels, purchases, coins.
+#include "ads/ad_constants.h"
+#include "ads/ad_controller.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/level_choice.h"
 #include "game/manager/player_access.h"
-#include "services/ad_controller.h"
+#include "game/manager/rewarded_request.h"
 #include "services/purchase_requests.h"
 #include "services/service_of.h"
-#include "ads/ad_constants.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
   if (go) go->setActive(on);
 }
 // A button that asks for an ad without a controller gets the controller's error line and no ad.
-void showAd(engine::World& world, services::AdController::AdType type) {
-  if (auto* ads = services::AdController::Instance(world)) ads->ShowAd(type);
+void showAd(engine::World& world, ads::AdController::AdType type) {
+  if (auto* ads = ads::AdController::Instance(world)) ads->ShowAd(type);
 }
 constexpr float kCameraRunFieldOfView = 62.f;
 constexpr float kSkinShopClosedSpeed = 0.024f;
@@ -90,9 +91,7 @@ void GameManager::RemoveAds(std::string productId) {
 void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world().store()); }
 
 void GameManager::OnClickFreeCash() {
-  FalseAllBool();
-  IsCash = true;
-  showAd(world(), services::AdController::AdType::REWARDED);
+  requestRewarded(world(), IsCash);
   FireBaseEvents("OnClickFreeCashRewardAd");
 }
 
@@ -104,9 +103,7 @@ void GameManager::AdCash() {
 }
 
 void GameManager::OnClickGetCashPopUp() {
-  FalseAllBool();
-  isgetcash = true;
-  showAd(world(), services::AdController::AdType::REWARDED);
+  requestRewarded(world(), isgetcash);
 }
 
 void GameManager::AddCashPopUp() {
@@ -124,7 +121,7 @@ void GameManager::OnClickNoThanksCashPopUp() {
 void GameManager::destroycashpanel() { setActive(GetCashPopUp, false); }
 
 void GameManager::ShowAdOnclick() {
-  showAd(world(), services::AdController::AdType::INTERSTITIAL);
+  showAd(world(), ads::AdController::AdType::INTERSTITIAL);
 }
 
 void GameManager::PositionButton() {

@@ -30,7 +30,7 @@ class GenericSingletonClass : public engine::Component {
       world().destroy(&gameObject());
       return;
     }
-    instance = static_cast<T*>(this);
+    engine::claimInstance(instance, static_cast<T*>(this));
   }
 };
 

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_controller.h"
+#include "analytics/pelmo_analysis_manager.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
-#include "services/ad_controller.h"
-#include "services/pelmo_analysis_manager.h"
 #include "tests/support/game_fixture.h"
 
 namespace flowtest {

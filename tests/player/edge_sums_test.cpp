@@ -133,7 +133,9 @@ TEST_P(EdgeSums, ClampsAndTheLevelGoesOn) {
   }
   for (auto& [ui, expected] : c.texts) EXPECT_EQ(text(ui), expected) << ui;
   for (auto& e : c.events) EXPECT_TRUE(hasEvent(e)) << e;
-  if (c.logLine) EXPECT_TRUE(world->log().contains(c.logLine)) << c.logLine;
+  if (c.logLine) {
+    EXPECT_TRUE(world->log().contains(c.logLine)) << c.logLine;
+  }
   EXPECT_EQ(videoAsked(), c.videoAsked);
   EXPECT_GE(store->getInt("TotalCash"), 0) << "coins never wrap below zero";
   // The level is still playable: the start tap runs the player forward.

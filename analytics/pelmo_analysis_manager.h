@@ -5,10 +5,11 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui_event.h"
+#include "services/analytics_requests.h"
 
-namespace services {
+namespace analytics {
 
-class PelmoAnalysisManager : public engine::Component {
+class PelmoAnalysisManager : public engine::Component, public services::AnalyticsRequests {
  public:
   static constexpr const char* kTypeName = "PelmoAnalysisManager";
 
@@ -22,7 +23,7 @@ class PelmoAnalysisManager : public engine::Component {
   void awake() override;
   void start() override;
 
-  void SendEvent(std::string Log);
+  void SendEvent(std::string Log) override;
 
   static void reflect(engine::TypeBuilder<PelmoAnalysisManager>& b);
 
@@ -30,4 +31,4 @@ class PelmoAnalysisManager : public engine::Component {
   engine::Routine startService();
 };
 
-}  // namespace services
+}  // namespace analytics

@@ -2,7 +2,7 @@
 // Audio ads as the game manager sees them: whether one is speaking right now.
 #include "engine/engine.h"
 
-namespace services {
+namespace ads {
 
 class AudioMobManager : public engine::Component {
  public:
@@ -12,4 +12,4 @@ class AudioMobManager : public engine::Component {
   static void reflect(engine::TypeBuilder<AudioMobManager>&) {}
 };
 
-}  // namespace services
+}  // namespace ads

@@ -3,8 +3,8 @@
 
 namespace {
 
-using AdType = services::AdController::AdType;
-using Banner = services::AdController::BannerAdTypes;
+using AdType = ads::AdController::AdType;
+using Banner = ads::AdController::BannerAdTypes;
 
 struct ShowAdCase {
   const char* name;
@@ -35,7 +35,7 @@ TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
   const auto& c = GetParam();
   if (c.adsRemoved) store->setInt("ADS_KEY", 0);
   load();
-  services::AdController::instance->ShowAd(c.type);
+  ads::AdController::instance->ShowAd(c.type);
   EXPECT_EQ(ads().interstitialsShown, c.interstitials);
   EXPECT_EQ(ads().rewardedShown, c.rewarded);
 }
@@ -70,7 +70,7 @@ TEST_P(RewardedVideo, PaysThroughThePendingFlagOnlyWhenWatched) {
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), GetParam().cash);
   EXPECT_EQ(game::GameManager::IsCash, GetParam().flagLeft);
-  EXPECT_EQ(services::AdController::instance->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
+  EXPECT_EQ(ads::AdController::instance->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo, testing::ValuesIn(kRewarded), test::ByName());
@@ -84,7 +84,7 @@ TEST_F(AdRequests, AFlagLeftByAClosedVideoIsPaidWithTheNextUnclearedOne) {
   frames(2);
   ads().rewarded = services::RewardedChoice::Watch;
   game::GameManager::IsCash = true;  // a caller that does not clear the flags first
-  services::AdController::instance->ShowAd(AdType::REWARDED);
+  ads::AdController::instance->ShowAd(AdType::REWARDED);
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), 1200);
   EXPECT_FALSE(game::GameManager::IsCash || game::GameManager::isgetcash);
@@ -95,7 +95,7 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
   game::GameManager::IsBaseNumPopup = game::GameManager::IsIncomePopUp = true;
   store->setFloat("CurrentIncome", 1.0f);
   store->setInt("PlayerNumValue", 0);
-  services::AdController::instance->RewardGiven();
+  ads::AdController::instance->RewardGiven();
   EXPECT_EQ(store->getInt("PlayerNumValue"), 50);
   EXPECT_FLOAT_EQ(store->getFloat("CurrentIncome"), 1.5f);
   frames(1);
@@ -107,7 +107,7 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
 TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
   load(flowtest::withoutPlayer);  // the number's rules own the 5x reward
   game::GameManager::is5xre = game::GameManager::IsCash = true;
-  services::AdController::instance->RewardGiven();
+  ads::AdController::instance->RewardGiven();
   bool logged = false;
   for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
   EXPECT_TRUE(logged);
@@ -118,7 +118,7 @@ TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
 
 TEST_F(AdRequests, BannerRequestsAndChanges) {
   load();
-  auto* ad = services::AdController::instance.get();
+  auto* ad = ads::AdController::instance.get();
   ad->ShowBannerAd(Banner::ADAPTIVE, false);  // already shown at level start: no change
   ad->ShowBannerAd(Banner::NATIVE, true);
   ad->ShowBannerAd(Banner::C_BANNER, false);
@@ -132,7 +132,7 @@ TEST_F(AdRequests, BannerRequestsAndChanges) {
 TEST_F(AdRequests, NoBannerAfterAdRemoval) {
   load();
   gm().SuccesfullyPurchased();
-  services::AdController::instance->ShowBannerAd(Banner::NATIVE, false);
+  ads::AdController::instance->ShowBannerAd(Banner::NATIVE, false);
   EXPECT_FALSE(ads().mrecShown);
   EXPECT_EQ(store->getInt("ADS_KEY", 1), 0);
 }
@@ -147,7 +147,7 @@ TEST_F(AdRequests, ButtonsWithoutAControllerLogTheErrorLine) {
 TEST_F(AdRequests, EventsBeforeTheServiceIsReadyAreDropped) {
   load(flowtest::withoutServices);
   auto* go = world->createObject("Analytics");
-  auto* analytics = go->addComponent<services::PelmoAnalysisManager>();
+  auto* analytics = go->addComponent<analytics::PelmoAnalysisManager>();
   analytics->SendEvent("early");
   frames(2);
   analytics->SendEvent("late");

@@ -2,7 +2,7 @@
 // Asks the store for its in-app review prompt. Sits on the ad controller's object.
 #include "engine/engine.h"
 
-namespace services {
+namespace ads {
 
 class InappReviewManager : public engine::Component {
  public:
@@ -18,4 +18,4 @@ class InappReviewManager : public engine::Component {
   engine::Routine requireRate();
 };
 
-}  // namespace services
+}  // namespace ads

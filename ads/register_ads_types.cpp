@@ -1,0 +1,16 @@
+#include "ads/register_ads_types.h"
+
+#include "ads/ad_controller.h"
+#include "ads/audio_mob_manager.h"
+#include "ads/inapp_review_manager.h"
+#include "engine/type_registry.h"
+
+namespace ads {
+
+void registerAdsTypes(engine::TypeRegistry& types) {
+  types.add<AdController>();
+  types.add<InappReviewManager>();
+  types.add<AudioMobManager>();
+}
+
+}  // namespace ads

@@ -1,0 +1,140 @@
+// Physics step, stage 2: shapes follow their objects and the pairs that may touch are found.
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/step_constants.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+using physics_step::kFastShare;
+
+void PhysicsWorld::snapshot(Entry& e) const {
+  e.chain.clear();
+  for (const Transform* t = &e.c->transform(); t; t = t->parent())
+    e.chain.push_back({t, t->parent(), t->localPosition, t->localRotation, t->localScale});
+  e.center = e.c->center;
+  e.size = e.c->shapeSize();
+}
+
+bool PhysicsWorld::staticMoved(Entry& e) const {
+  const Transform* t = &e.c->transform();
+  for (const Link& link : e.chain) {
+    if (t != link.t || t->parent() != link.parent || !(t->localPosition == link.position) ||
+        !(t->localRotation == link.rotation) || !(t->localScale == link.scale))
+      return true;
+    t = t->parent();
+  }
+  if (t) return true;
+  return !(e.c->center == e.center) || !(e.c->shapeSize() == e.size);
+}
+
+void PhysicsWorld::updateShapes() {
+  // Which colliders ride on which body, for moving them together in the solver.
+  bucketStart_.assign(bodies_.size() + 1, 0);
+  for (uint32_t s : order_)
+    if (entries_[s].body >= 0) ++bucketStart_[static_cast<size_t>(entries_[s].body) + 1];
+  for (size_t i = 1; i < bucketStart_.size(); ++i) bucketStart_[i] += bucketStart_[i - 1];
+  bodySlots_.assign(bucketStart_.back(), 0);
+  std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (uint32_t s : order_)
+    if (entries_[s].body >= 0) bodySlots_[fill[static_cast<size_t>(entries_[s].body)]++] = s;
+
+  for (Body& b : bodies_) b.fast = false;
+  for (uint32_t slot : order_) {
+    Entry& e = entries_[slot];
+    e.layer = e.c->gameObject().layer;
+    e.trigger = e.c->isTrigger;
+    e.friction = std::max(0.f, e.c->friction);
+    if (e.body >= 0) {
+      e.shape = e.c->worldShape();
+      e.box = e.shape.aabb;
+      e.known = true;
+      Body& b = bodies_[static_cast<size_t>(e.body)];
+      Vec3 moved = b.position - b.lastPosition;
+      if (moved.length() > e.shape.minHalfExtent() * kFastShare) {
+        b.fast = true;
+        Aabb from = e.box;
+        from.lo -= moved;
+        from.hi -= moved;
+        e.box = e.box.merged(from);
+      }
+      continue;
+    }
+    if (e.known && !staticMoved(e)) continue;
+    bool wasKnown = e.known;
+    e.shape = e.c->worldShape();
+    e.box = e.shape.aabb;
+    e.known = true;
+    snapshot(e);
+    if (!wasKnown) {
+      treeDirty_ = true;
+    } else if (!e.mobile) {
+      // Moved by game code: from now on it is paired by the sweep with the bodies.
+      e.mobile = true;
+      moving_.push_back(slot);
+    }
+  }
+}
+
+void PhysicsWorld::rebuildTree() {
+  std::vector<StaticTree::Item> items;
+  for (uint32_t slot : order_) {
+    Entry& e = entries_[slot];
+    e.inTree = e.body < 0 && !e.mobile && e.known;
+    if (e.inTree) items.push_back({e.shape.aabb, slot});
+  }
+  tree_.build(std::move(items));
+  treeDirty_ = false;
+}
+
+// ---------------------------------------------------------------- pairs
+
+void PhysicsWorld::findPairs() {
+  contacts_.clear();
+  if (moving_.empty()) return;
+  // Sweep along the axis where the moving shapes spread the most.
+  Vec3 mean, spread;
+  for (uint32_t s : moving_) mean += (entries_[s].box.lo + entries_[s].box.hi) * 0.5f;
+  mean = mean / static_cast<float>(moving_.size());
+  for (uint32_t s : moving_) {
+    Vec3 d = (entries_[s].box.lo + entries_[s].box.hi) * 0.5f - mean;
+    spread += scaled(d, d);
+  }
+  sweepAxis_ = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+  const int axis = sweepAxis_;
+  // Insertion sort: the order changes little from one step to the next, so this is near linear.
+  sweepKeys_.resize(moving_.size());
+  for (size_t i = 0; i < moving_.size(); ++i) sweepKeys_[i] = entries_[moving_[i]].box.lo[axis];
+  for (size_t i = 1; i < moving_.size(); ++i) {
+    float key = sweepKeys_[i];
+    uint32_t slot = moving_[i];
+    size_t j = i;
+    for (; j > 0 && sweepKeys_[j - 1] > key; --j) {
+      sweepKeys_[j] = sweepKeys_[j - 1];
+      moving_[j] = moving_[j - 1];
+    }
+    sweepKeys_[j] = key;
+    moving_[j] = slot;
+  }
+  for (size_t i = 0; i < moving_.size(); ++i) {
+    const Aabb& box = entries_[moving_[i]].box;
+    for (size_t j = i + 1; j < moving_.size(); ++j) {
+      if (sweepKeys_[j] > box.hi[axis]) break;
+      const Aabb& other = entries_[moving_[j]].box;
+      if (box.overlaps(other)) testPair(moving_[i], moving_[j]);
+    }
+  }
+  for (uint32_t slot : moving_) {
+    if (entries_[slot].body < 0) continue;
+    tree_.query(entries_[slot].box, [&](uint32_t s) {
+      if (entries_[s].c && entries_[s].inTree && !entries_[s].mobile) testPair(slot, s);
+    });
+  }
+  std::sort(contacts_.begin(), contacts_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// Physics step, stage 5: contact and trigger events, buffered during the step, are delivered.
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/world.h"
+
+namespace engine {
+
+Vec3 PhysicsWorld::velocityOf(int body) const {
+  return body >= 0 ? bodies_[static_cast<size_t>(body)].velocity : Vec3{};
+}
+
+Rigidbody* PhysicsWorld::rigidbodyOf(int body) const {
+  return body >= 0 ? bodies_[static_cast<size_t>(body)].rb : nullptr;
+}
+
+// The collider with that id if it can still be told anything; `destroyed` when it went with
+// its object.
+Collider* PhysicsWorld::colliderById(uint32_t id, bool& destroyed) const {
+  destroyed = false;
+  auto it = std::lower_bound(order_.begin(), order_.end(), id,
+                             [this](uint32_t slot, uint32_t v) { return entries_[slot].id < v; });
+  if (!orderDirty_ && it != order_.end() && entries_[*it].id == id && entries_[*it].c) {
+    Collider* c = entries_[*it].c;
+    destroyed = !c->alive();
+    return destroyed ? nullptr : c;
+  }
+  for (const Removed& r : removed_)
+    if (r.id == id) {
+      destroyed = r.destroyed || !r.ref.valid();
+      return destroyed ? nullptr : r.ref.get();
+    }
+  // Live but registered since the order was built (re-enabled in a callback).
+  for (const Entry& e : entries_)
+    if (e.c && e.id == id) return e.c->alive() ? e.c : nullptr;
+  return nullptr;
+}
+
+void PhysicsWorld::collectEvents() {
+  events_.clear();
+  auto makeEvent = [this](Phase phase, const Contact& c, Collider* a, Collider* b, bool live) {
+    Event ev{phase, c.trigger, a, b, nullptr, nullptr, c.geometry};
+    if (live) {
+      int ba = entries_[c.a].body, bb = entries_[c.b].body;
+      ev.bodyA = rigidbodyOf(ba);
+      ev.bodyB = rigidbodyOf(bb);
+      ev.geometry.velocityA = velocityOf(ba);
+      ev.geometry.velocityB = velocityOf(bb);
+    } else {
+      ev.bodyA = a->attachedRigidbody();
+      ev.bodyB = b->attachedRigidbody();
+    }
+    events_.push_back(ev);
+  };
+  auto ended = [&](const Contact& c) {
+    bool goneA, goneB;
+    Collider* a = colliderById(static_cast<uint32_t>(c.key >> 32), goneA);
+    Collider* b = colliderById(static_cast<uint32_t>(c.key & 0xffffffffu), goneB);
+    if (a && b) makeEvent(Phase::Exit, c, a, b, false);
+  };
+  size_t i = 0, j = 0;
+  while (i < previous_.size() || j < contacts_.size()) {
+    if (j == contacts_.size() || (i < previous_.size() && previous_[i].key < contacts_[j].key)) {
+      ended(previous_[i++]);
+    } else if (i == previous_.size() || contacts_[j].key < previous_[i].key) {
+      const Contact& c = contacts_[j++];
+      makeEvent(Phase::Enter, c, entries_[c.a].c, entries_[c.b].c, true);
+    } else {
+      const Contact& was = previous_[i++];
+      const Contact& c = contacts_[j++];
+      if (was.trigger == c.trigger) {
+        makeEvent(Phase::Stay, c, entries_[c.a].c, entries_[c.b].c, true);
+      } else {
+        // Switched between trigger and solid: the old kind of contact ends, the new one begins.
+        ended(was);
+        makeEvent(Phase::Enter, c, entries_[c.a].c, entries_[c.b].c, true);
+      }
+    }
+  }
+  previous_ = contacts_;
+  removed_.clear();
+}
+
+void PhysicsWorld::deliver(const Event& ev, bool toA) {
+  Collider* self = toA ? ev.a : ev.b;
+  Collider* other = toA ? ev.b : ev.a;
+  if (!self->alive()) return;
+  GameObject* objects[2] = {&self->gameObject(), nullptr};
+  Rigidbody* ownBody = toA ? ev.bodyA : ev.bodyB;
+  if (ownBody && &ownBody->gameObject() != objects[0]) objects[1] = &ownBody->gameObject();
+
+  Collision collision;
+  if (!ev.trigger) {
+    collision.collider = other;
+    collision.rigidbody = toA ? ev.bodyB : ev.bodyA;
+    collision.relativeVelocity = toA ? ev.geometry.velocityA - ev.geometry.velocityB
+                                     : ev.geometry.velocityB - ev.geometry.velocityA;
+    Vec3 normal = toA ? ev.geometry.normal : -ev.geometry.normal;
+    collision.contacts.push_back({ev.geometry.point, normal, -ev.geometry.depth});
+  }
+  static const char* const kHooks[2][3] = {
+      {"onCollisionEnter", "onCollisionStay", "onCollisionExit"},
+      {"onTriggerEnter", "onTriggerStay", "onTriggerExit"}};
+  const char* hook = kHooks[ev.trigger ? 1 : 0][static_cast<int>(ev.phase)];
+
+  for (GameObject* go : objects) {
+    if (!go || go->destroyPending() || !go->activeInHierarchy()) continue;
+    // Callbacks may add components: walk a copy. Components are freed only at the end of the
+    // frame, so the pointers stay good; one destroyed meanwhile is skipped.
+    std::vector<Component*>& targets = deliveryTargets_;
+    targets.clear();
+    for (const auto& comp : go->components()) targets.push_back(comp.get());
+    for (size_t i = 0; i < targets.size(); ++i) {
+      Component* comp = targets[i];
+      if (comp->destroyPending()) continue;
+      world_.guard(*comp, hook, [&] {
+        if (ev.trigger) {
+          switch (ev.phase) {
+            case Phase::Enter: comp->onTriggerEnter(*other); break;
+            case Phase::Stay: comp->onTriggerStay(*other); break;
+            case Phase::Exit: comp->onTriggerExit(*other); break;
+          }
+        } else {
+          switch (ev.phase) {
+            case Phase::Enter: comp->onCollisionEnter(collision); break;
+            case Phase::Stay: comp->onCollisionStay(collision); break;
+            case Phase::Exit: comp->onCollisionExit(collision); break;
+          }
+        }
+      });
+    }
+  }
+}
+
+void PhysicsWorld::deliverEvents() {
+  // Callbacks may enable, disable or destroy colliders: that only marks the world for the next
+  // step, and the list delivered here is this step's own copy.
+  std::vector<Event> events;
+  events.swap(events_);
+  for (const Event& ev : events) {
+    deliver(ev, true);
+    deliver(ev, false);
+  }
+}
+
+GameObject& Collision::gameObject() const { return collider->gameObject(); }
+Transform& Collision::transform() const { return collider->transform(); }
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// Physics step, stage 1: bodies move under their forces, and the results are written back.
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 keepFree(Vec3 v, const Rigidbody& rb) {
+  if (rb.frozen(RigidbodyConstraints::FreezePositionX)) v.x = 0;
+  if (rb.frozen(RigidbodyConstraints::FreezePositionY)) v.y = 0;
+  if (rb.frozen(RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+  return v;
+}
+
+Vec3 keepFreeRotation(Vec3 w, const Rigidbody& rb) {
+  if (rb.frozen(RigidbodyConstraints::FreezeRotationX)) w.x = 0;
+  if (rb.frozen(RigidbodyConstraints::FreezeRotationY)) w.y = 0;
+  if (rb.frozen(RigidbodyConstraints::FreezeRotationZ)) w.z = 0;
+  return w;
+}
+
+}  // namespace
+
+void PhysicsWorld::integrate(float dt) {
+  for (Body& b : bodies_) {
+    Rigidbody& rb = *b.rb;
+    Transform& t = rb.transform();
+    b.dynamic = !rb.isKinematic;
+    b.position = t.position();
+    b.rotation = t.rotation();
+    b.correction = {};
+    if (rb.hasMoveTarget_) b.position = rb.moveTarget_;
+    if (rb.hasRotateTarget_) b.rotation = rb.rotateTarget_;
+    if (b.dynamic) {
+      Vec3 acc = rb.pendingAcceleration_ + (rb.useGravity ? gravity_ : Vec3{});
+      Vec3 v = (rb.velocity + acc * dt) * (1.f / (1.f + std::max(0.f, rb.drag) * dt));
+      rb.velocity = keepFree(v, rb);
+      b.position += rb.velocity * dt;
+      Vec3 w = (rb.angularVelocity + rb.pendingAngularAcceleration_ * dt) *
+               (1.f / (1.f + std::max(0.f, rb.angularDrag) * dt));
+      rb.angularVelocity = keepFreeRotation(w, rb);
+      float speed = rb.angularVelocity.length();
+      if (speed > 1e-6f && !rb.hasRotateTarget_)
+        b.rotation = (Quat::angleAxis(speed * dt * 57.29578f, rb.angularVelocity) * b.rotation).normalized();
+      b.velocity = rb.velocity;
+    } else {
+      b.velocity = (b.position - b.lastPosition) / dt;
+    }
+    rb.pendingAcceleration_ = rb.pendingAngularAcceleration_ = {};
+    rb.hasMoveTarget_ = rb.hasRotateTarget_ = false;
+    if (!(t.position() == b.position)) t.setPosition(b.position);
+    if (!(t.rotation() == b.rotation)) t.setRotation(b.rotation);
+  }
+}
+
+Vec3 PhysicsWorld::movement(int body) const {
+  if (body < 0) return {};
+  const Body& b = bodies_[static_cast<size_t>(body)];
+  return b.position + b.correction - b.lastPosition;
+}
+
+void PhysicsWorld::moveBody(int body, Vec3 d) {
+  if (body < 0) return;
+  Body& b = bodies_[static_cast<size_t>(body)];
+  d = keepFree(d, *b.rb);
+  b.correction += d;
+  for (uint32_t i = bucketStart_[static_cast<size_t>(body)]; i < bucketStart_[static_cast<size_t>(body) + 1]; ++i) {
+    Entry& e = entries_[bodySlots_[i]];
+    e.shape.translate(d);
+    e.box.lo += d;
+    e.box.hi += d;
+  }
+}
+
+void PhysicsWorld::changeVelocity(int body, Vec3 dv) {
+  if (!dynamicBody(body)) return;
+  Body& b = bodies_[static_cast<size_t>(body)];
+  b.rb->velocity = keepFree(b.rb->velocity + dv, *b.rb);
+  b.velocity = b.rb->velocity;
+}
+
+void PhysicsWorld::writeBack() {
+  for (Body& b : bodies_) {
+    if (b.dynamic && !(b.correction == Vec3{})) {
+      b.position += b.correction;
+      b.rb->transform().setPosition(b.position);
+    }
+    b.lastPosition = b.position;
+  }
+}
+
+}  // namespace engine

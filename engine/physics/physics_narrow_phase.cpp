@@ -1,0 +1,54 @@
+// Physics step, stage 3: each candidate pair is tested for a real touch.
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/step_constants.h"
+
+namespace engine {
+
+using physics_step::kFastShare;
+
+// A fast body checked at points along its path, so it cannot skip over a thin shape.
+bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) const {
+  Vec3 moveA = a.body >= 0 && bodies_[static_cast<size_t>(a.body)].fast ? movement(a.body) : Vec3{};
+  Vec3 moveB = b.body >= 0 && bodies_[static_cast<size_t>(b.body)].fast ? movement(b.body) : Vec3{};
+  Vec3 rel = moveA - moveB;
+  float reach = std::max(1e-4f, std::min(a.shape.minHalfExtent(), b.shape.minHalfExtent()) * kFastShare);
+  int samples = std::min(256, static_cast<int>(std::ceil(rel.length() / reach)));
+  for (int k = 1; k <= samples; ++k) {
+    float back = 1.f - static_cast<float>(k) / static_cast<float>(samples + 1);
+    p = penetrate(a.shape.translated(-moveA * back), b.shape.translated(-moveB * back));
+    if (p.depth >= 0) return true;
+  }
+  return false;
+}
+
+void PhysicsWorld::testPair(uint32_t ia, uint32_t ib) {
+  const Entry& a = entries_[ia];
+  const Entry& b = entries_[ib];
+  if (!a.c || !b.c || !a.known || !b.known || !a.c->alive() || !b.c->alive()) return;
+  if (a.body >= 0 && a.body == b.body) return;
+  if (!layers_.collide(a.layer, b.layer)) return;
+  bool trigger = a.trigger || b.trigger;
+  if (trigger ? (a.body < 0 && b.body < 0) : (!dynamicBody(a.body) && !dynamicBody(b.body))) return;
+  Penetration p = penetrate(a.shape, b.shape);
+  if (p.depth < 0) {
+    bool fast = (a.body >= 0 && bodies_[static_cast<size_t>(a.body)].fast) ||
+                (b.body >= 0 && bodies_[static_cast<size_t>(b.body)].fast);
+    // Solid pairs are only swept for the event: the solver works on where the shapes end up.
+    if (!fast || !sweptTouch(a, b, p)) return;
+  }
+  Contact c;
+  c.trigger = trigger;
+  bool aFirst = a.id < b.id;
+  c.a = aFirst ? ia : ib;
+  c.b = aFirst ? ib : ia;
+  c.key = static_cast<uint64_t>(entries_[c.a].id) << 32 | entries_[c.b].id;
+  c.geometry.point = p.point;
+  c.geometry.normal = aFirst ? p.normal : -p.normal;
+  c.geometry.depth = p.depth;
+  contacts_.push_back(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+// Tuning shared by the stages of a physics step.
+namespace engine::physics_step {
+
+// A body is "fast" when it moves further in one step than this share of its smallest extent.
+constexpr float kFastShare = 0.5f;
+
+}  // namespace engine::physics_step

@@ -1,0 +1,2 @@
+// An engine source including its own layer: compiles.
+#include "engine/world.h"
