@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/assets/file_assets.h"
+#include "tests/support/sim_command.h"
 
 namespace {
 
@@ -110,20 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScenarioErrors, testing::ValuesIn(kBadScenarios)
 
 // ---- the command itself, as outside checks use it
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result runSim(const std::string& args) {
-  std::string cmd = std::string(NUMBERRUN_SIM_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::Result;
+using test::runSim;
 
 TEST(SimCommand, StoreFileCarriesValuesToTheNextProcess) {
   auto dir = std::filesystem::temp_directory_path() / ("nr-sim-" + std::to_string(getpid()));
