@@ -82,19 +82,21 @@ void TriggerController::completeRunIn(engine::Collider& other) {
   if (vibrate(engine::HapticPreset::Success)) world().log().info("IsHapTicEnAbled");
 }
 
-void TriggerController::finishPhase() {
-  const float dt = world().time().dt();
-  if (MainCamera && CompleteCameraAngle) {
-    engine::Transform& cam = MainCamera->transform();
-    cam.setRotation(engine::slerp(cam.rotation(), CompleteCameraAngle->transform().rotation(), 2 * dt));
-  }
-  const float t = engine::clamp01(2 * dt);
+void TriggerController::turnFinishCamera() {
+  if (!MainCamera || !CompleteCameraAngle) return;
+  engine::Transform& cam = MainCamera->transform();
+  cam.setRotation(engine::slerp(cam.rotation(), CompleteCameraAngle->transform().rotation(), 2 * world().time().dt()));
+}
+
+void TriggerController::driftToFinish() {
+  const float t = engine::clamp01(2 * world().time().dt());
   engine::Vec3 p = transform().position();
+  auto* level = game::LevelManager::Instance.get();
   if (levelNo() < kLateLevel) {
-    transform().setPosition({engine::lerp(p.x, 0.f, t), engine::lerp(p.y, -7.9f, t), p.z});
+    const float height = level ? level->finishHeight : game::LevelManager::kDefaultFinishHeight;
+    transform().setPosition({engine::lerp(p.x, 0.f, t), engine::lerp(p.y, height, t), p.z});
     return;
   }
-  auto* level = game::LevelManager::Instance.get();
   if (!isonMid || !level || !level->LastPos) return;
   const engine::Vec3 to = level->LastPos->transform().position();
   transform().setPosition({engine::lerp(p.x, to.x, t), engine::lerp(p.y, to.y, t), p.z});

@@ -81,6 +81,7 @@ class TriggerController : public engine::Component {
   void awake() override;
   void start() override;
   void update() override;
+  void fixedUpdate() override;
 
   void onTriggerEnter(engine::Collider& other) override;
   void onTriggerStay(engine::Collider& other) override;
@@ -154,7 +155,10 @@ class TriggerController : public engine::Component {
   void cutterStay();
   void crashIntoCollectable(engine::GameObject& collectable);
   void numberFinish();
-  void finishPhase();
+  // The finish phase: the camera turns every frame; the number's drift moves a physics body, so it
+  // runs every physics step and holds at any frame time.
+  void turnFinishCamera();
+  void driftToFinish();
 
   engine::Routine OffBooster();
   engine::Routine NumberAddUp();
