@@ -40,6 +40,12 @@ std::string incomeText(float income) {
 
 }  // namespace
 
+bool TriggerController::claimCompletion() {
+  if (levelCompleted_) return false;
+  levelCompleted_ = true;
+  return true;
+}
+
 void TriggerController::raiseDigits() {
   if (player::Number* n = number())
     for (auto& digit : n->SpwaningList)
@@ -127,7 +133,7 @@ void TriggerController::completeObstacle(engine::Collider& other) {
     FreezePosition(true, false, false);
     return;
   }
-  if (IsLastObstacle) return;
+  if (IsLastObstacle || !claimCompletion()) return;
   if (n->number >= 10) {
     if (NumParent) NumParent->transform().localPosition = {0.27f, 0, 0};
     world().log().info("NumberParentIncrease");
@@ -155,6 +161,7 @@ void TriggerController::numberFinish() {
     return;
   }
   if (entry->value < static_cast<float>(value())) {
+    if (!claimCompletion()) return;
     playOneShot(bricksound);
     setFracture(8, 2, 3);
     setMoverEnabled(false);
@@ -179,6 +186,7 @@ void TriggerController::numberFinish() {
 }
 
 void TriggerController::StairComplete() {
+  if (!claimCompletion()) return;
   if (CompleteParticle) CompleteParticle->setActive(true);
   startRoutine(CompleteLevel());
   sendEvent("Complete_level_" + levelText());

@@ -100,6 +100,9 @@ class TriggerController : public engine::Component {
   void ReviveSuccessFull();
 
   // ---- finish
+  // The one latch of the level's completion, shared by the finish obstacles, the finish number and
+  // the stairs: once a level is complete, later contacts with the finish complete nothing.
+  bool levelCompleted() const { return levelCompleted_; }
   void StairComplete();
   void FreezePosition(bool freezeX, bool freezeY, bool freezeZ);
   void FalseBool() { isonMid = false; }
@@ -126,6 +129,10 @@ class TriggerController : public engine::Component {
   static void reflect(engine::TypeBuilder<TriggerController>& b);
 
  private:
+  // True the first time only; every completion path takes it before counting the level.
+  bool claimCompletion();
+  bool levelCompleted_ = false;
+
   // ---- trigger rules, one per tag
   void speedBooster();
   void parentTrack(engine::Collider& other);
