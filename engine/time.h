@@ -9,8 +9,10 @@ struct Time {
   static constexpr double kMaxDeltaTime = 1.0 / 3.0;
 
   double timeScale = 1.0;
-  double time = 0;              // scaled game time at the start of this frame
-  double unscaledTime = 0;      // real time at the start of this frame
+  // The clocks read the frame's start until its tick (fixed steps, per-frame callbacks) and its end
+  // from the tick on (routines, delayed calls, tweens, after-frame callbacks, between frames).
+  double time = 0;              // scaled game time
+  double unscaledTime = 0;      // real time
   double deltaTime = 0;         // scaled frame time; the fixed step inside physics steps
   double unscaledDeltaTime = 0;
   double fixedTime = 0;

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_output.h"
 #include "engine/input/input.h"
@@ -147,7 +148,8 @@ void World::fixedStep() {
 }
 
 void World::runFrame(double realDeltaSeconds) {
-  double real = std::max(0.0, realDeltaSeconds);
+  // A broken clock reading (NaN, infinite, negative) counts as a frame in which no time passed.
+  double real = std::isfinite(realDeltaSeconds) ? std::max(0.0, realDeltaSeconds) : 0.0;
   time_.unscaledDeltaTime = real;
   time_.deltaTime = std::min(real, Time::kMaxDeltaTime) * time_.timeScale;
 
@@ -162,16 +164,19 @@ void World::runFrame(double realDeltaSeconds) {
   }
 
   forEachRunning([this](Component* c) { guard(*c, "update", [c] { c->update(); }); });
+
+  // The frame's one tick: both clocks move to the end of the frame, then routines, delayed calls
+  // and tweens all run up to that same value, so a wait, a delayed call and a tween of the same
+  // length started together end on the same frame.
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += real;
   routines_.resumeDue(time_);
   invokes_.runDue(time_);
-  tweens_->advance(static_cast<float>(time_.deltaTime), static_cast<float>(time_.unscaledDeltaTime));
+  tweens_->advance(time_.deltaTime, time_.unscaledDeltaTime);
   forEachRunning([this](Component* c) { guard(*c, "lateUpdate", [c] { c->lateUpdate(); }); });
 
   flushDestroyed();
   processSceneLoads();
-
-  time_.time += time_.deltaTime;
-  time_.unscaledTime += real;
   ++time_.frameCount;
 }
 

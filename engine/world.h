@@ -2,8 +2,9 @@
 // The running game: loaded scenes, clocks, schedulers and the engine systems, advanced one frame
 // at a time in a fixed order:
 //   input -> fixed steps of 0.02 s (per-step callbacks, physics, contact callbacks) -> per-frame
-//   callbacks -> routines, delayed calls, tweens -> after-frame callbacks -> destruction ->
-//   requested scene loads.
+//   callbacks -> the clock tick, then routines, delayed calls, tweens -> after-frame callbacks ->
+//   destruction -> requested scene loads.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,7 +57,8 @@ class World {
   TypeRegistry& types() { return types_; }
   Log& log() { return log_; }
   const Time& time() const { return time_; }
-  void setTimeScale(double s) { time_.timeScale = s < 0 ? 0 : s; }
+  // Negative and non-finite scales stop the scaled clock.
+  void setTimeScale(double s) { time_.timeScale = std::isfinite(s) && s > 0 ? s : 0; }
   SettingsStore& store() { return *store_; }
   void setStore(std::shared_ptr<SettingsStore> s);
   AssetSource& assets() { return *assets_; }

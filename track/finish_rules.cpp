@@ -41,6 +41,12 @@ std::string incomeText(float income) {
 
 }  // namespace
 
+bool TriggerController::claimCompletion() {
+  if (levelCompleted_) return false;
+  levelCompleted_ = true;
+  return true;
+}
+
 void TriggerController::raiseDigits() {
   if (player::Number* n = number())
     for (auto& digit : n->SpwaningList)
@@ -83,19 +89,21 @@ void TriggerController::completeRunIn(engine::Collider& other) {
   if (vibrate(engine::HapticPreset::Success)) world().log().info("IsHapTicEnAbled");
 }
 
-void TriggerController::finishPhase() {
-  const float dt = world().time().dt();
-  if (MainCamera && CompleteCameraAngle) {
-    engine::Transform& cam = MainCamera->transform();
-    cam.setRotation(engine::slerp(cam.rotation(), CompleteCameraAngle->transform().rotation(), 2 * dt));
-  }
-  const float t = engine::clamp01(2 * dt);
+void TriggerController::turnFinishCamera() {
+  if (!MainCamera || !CompleteCameraAngle) return;
+  engine::Transform& cam = MainCamera->transform();
+  cam.setRotation(engine::slerp(cam.rotation(), CompleteCameraAngle->transform().rotation(), 2 * world().time().dt()));
+}
+
+void TriggerController::driftToFinish() {
+  const float t = engine::clamp01(2 * world().time().dt());
   engine::Vec3 p = transform().position();
+  auto* level = game::LevelManager::Instance.get();
   if (levelNo() < kLateLevel) {
-    transform().setPosition({engine::lerp(p.x, 0.f, t), engine::lerp(p.y, -7.9f, t), p.z});
+    const float height = level ? level->finishHeight : game::LevelManager::kDefaultFinishHeight;
+    transform().setPosition({engine::lerp(p.x, 0.f, t), engine::lerp(p.y, height, t), p.z});
     return;
   }
-  auto* level = game::LevelManager::Instance.get();
   if (!isonMid || !level || !level->LastPos) return;
   const engine::Vec3 to = level->LastPos->transform().position();
   transform().setPosition({engine::lerp(p.x, to.x, t), engine::lerp(p.y, to.y, t), p.z});
@@ -126,7 +134,7 @@ void TriggerController::completeObstacle(engine::Collider& other) {
     FreezePosition(true, false, false);
     return;
   }
-  if (IsLastObstacle) return;
+  if (IsLastObstacle || !claimCompletion()) return;
   if (n->number >= 10) {
     if (NumParent) NumParent->transform().localPosition = {0.27f, 0, 0};
     world().log().info("NumberParentIncrease");
@@ -154,6 +162,7 @@ void TriggerController::numberFinish() {
     return;
   }
   if (entry->value < static_cast<float>(value())) {
+    if (!claimCompletion()) return;
     playOneShot(bricksound);
     setFracture(8, 2, 3);
     setMoverEnabled(false);
@@ -178,6 +187,7 @@ void TriggerController::numberFinish() {
 }
 
 void TriggerController::StairComplete() {
+  if (!claimCompletion()) return;
   if (CompleteParticle) CompleteParticle->setActive(true);
   startRoutine(CompleteLevel());
   sendEvent("Complete_level_" + levelText());

@@ -60,9 +60,11 @@ void Colliding::onCollisionStay(const engine::Collision& c) {
     if (rb) rb->addForce({0, kBounceAcceleration, 0}, engine::ForceMode::Acceleration);
     return;
   }
+  TriggerController* rules = TriggerController::Instance.get();
+  if (rules && rules->levelCompleted()) return;
   mover->IsCompleteBounce = true;
   setClimbParts(body, true, true);
-  if (TriggerController* rules = TriggerController::Instance.get()) {
+  if (rules) {
     rules->playOneShot(rules->WinSound);
     rules->StairComplete();
   }

@@ -28,7 +28,11 @@ void TriggerController::start() {
 
 void TriggerController::update() {
   if (isCollided) reducibleCountDown();
-  if (Iscomplete && !IsStairEnding) finishPhase();
+  if (Iscomplete && !IsStairEnding) turnFinishCamera();
+}
+
+void TriggerController::fixedUpdate() {
+  if (Iscomplete && !IsStairEnding) driftToFinish();
 }
 
 // ---- the objects beside the rule engine

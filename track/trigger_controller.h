@@ -81,6 +81,7 @@ class TriggerController : public engine::Component {
   void awake() override;
   void start() override;
   void update() override;
+  void fixedUpdate() override;
 
   void onTriggerEnter(engine::Collider& other) override;
   void onTriggerStay(engine::Collider& other) override;
@@ -99,6 +100,9 @@ class TriggerController : public engine::Component {
   void ReviveSuccessFull();
 
   // ---- finish
+  // The one latch of the level's completion, shared by the finish obstacles, the finish number and
+  // the stairs: once a level is complete, later contacts with the finish complete nothing.
+  bool levelCompleted() const { return levelCompleted_; }
   void StairComplete();
   void FreezePosition(bool freezeX, bool freezeY, bool freezeZ);
   void FalseBool() { isonMid = false; }
@@ -125,6 +129,10 @@ class TriggerController : public engine::Component {
   static void reflect(engine::TypeBuilder<TriggerController>& b);
 
  private:
+  // True the first time only; every completion path takes it before counting the level.
+  bool claimCompletion();
+  bool levelCompleted_ = false;
+
   // ---- trigger rules, one per tag
   void speedBooster();
   void parentTrack(engine::Collider& other);
@@ -154,7 +162,10 @@ class TriggerController : public engine::Component {
   void cutterStay();
   void crashIntoCollectable(engine::GameObject& collectable);
   void numberFinish();
-  void finishPhase();
+  // The finish phase: the camera turns every frame; the number's drift moves a physics body, so it
+  // runs every physics step and holds at any frame time.
+  void turnFinishCamera();
+  void driftToFinish();
 
   engine::Routine OffBooster();
   engine::Routine NumberAddUp();

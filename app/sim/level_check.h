@@ -16,7 +16,8 @@ struct LevelCheck {
   int number = 0;             // the runner's number at the end
   double height = 0;          // the runner's height at the end: far below 0 means it fell off
   std::vector<std::string> errors;  // error lines of the console
-  bool ok() const { return outcome == "complete" && errors.empty() && height > -1; }
+  // Complete means counted too: a run that slips past the finish may look complete without it.
+  bool ok() const { return outcome == "complete" && completedAt >= 0 && errors.empty() && height > -1; }
 };
 
 LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, double frameTime);

@@ -1,12 +1,44 @@
 // numberrun-sim: the game without a window, for scripted sessions and headless play.
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
+#include <string>
 
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/scenario.h"
 #include "platform/assets/file_assets.h"
 #include "platform/store/sqlite_store.h"
+
+namespace {
+
+// A number of seconds within [least, most] (least itself only when allowed). CLI11's own range
+// checks let NaN through, and a NaN or a huge frame time would hang or abort the run.
+CLI::Validator secondsWithin(double least, double most, bool leastAllowed) {
+  std::string bounds = (leastAllowed ? "from " : "above ") + CLI::detail::to_string(least) + (leastAllowed ? " to " : ", up to ") +
+                       CLI::detail::to_string(most) + " seconds";
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double v = 0;
+        size_t used = 0;
+        try {
+          v = std::stod(text, &used);
+        } catch (const std::exception&) {
+          used = 0;
+        }
+        if (used == 0 || used != text.size()) return "\"" + text + "\" is not a number of seconds";
+        if (!std::isfinite(v) || v > most || v < least || (v == least && !leastAllowed))
+          return "\"" + text + "\" is out of range: give a number " + bounds;
+        return std::string();
+      },
+      "SECONDS " + bounds);
+}
+
+// Outside these a headless run either takes hours of frames or skips most of the physics steps.
+constexpr double kLeastFrameTime = 0.001, kMostFrameTime = 1.0;
+constexpr double kMostSeconds = 24 * 3600.0;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"numberrun-sim: plays the number runner headless"};
@@ -16,7 +48,7 @@ int main(int argc, char** argv) {
   double frameTime = 1.0 / 60.0;
   std::string content = NUMBERRUN_CONTENT_DIR;
   app.add_option("--store", store, "settings store file (scenarios default to a fresh memory store)");
-  app.add_option("--frame-time", frameTime, "seconds per frame")->check(CLI::PositiveNumber);
+  app.add_option("--frame-time", frameTime, "seconds per frame")->check(secondsWithin(kLeastFrameTime, kMostFrameTime, true));
   app.add_option("--content", content, "content folder")->check(CLI::ExistingDirectory);
 
   auto* scenario = app.add_subcommand("scenario", "run one scenario file and print the result as JSON");
@@ -25,15 +57,21 @@ int main(int argc, char** argv) {
 
   auto* play = app.add_subcommand("play", "play from the first scene: tap start and watch the run");
   sim::PlayOptions playOptions;
-  play->add_option("--seconds", playOptions.seconds, "game seconds to play")->check(CLI::NonNegativeNumber);
+  play->add_option("--seconds", playOptions.seconds, "game seconds to play")->check(secondsWithin(0, kMostSeconds, true));
   bool idle = false;
   play->add_flag("--idle", idle, "nobody at the controls: do not tap start");
 
   auto* levels = app.add_subcommand("levels", "play every level once from a fresh start and tell how each went");
   double levelSeconds = 60;
-  levels->add_option("--seconds", levelSeconds, "game seconds each level may take")->check(CLI::PositiveNumber);
+  levels->add_option("--seconds", levelSeconds, "game seconds each level may take")
+      ->check(secondsWithin(0, kMostSeconds, false));
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version exit 0; every refused command line exits 2, like a refused scenario.
+    return app.exit(e) == 0 ? 0 : 2;
+  }
 
   if (levels->parsed()) return sim::checkAllLevels(content, levelSeconds, frameTime, std::cout);
 

@@ -12,15 +12,16 @@ Vec3 PunchWave::operator()(float s) const {
   return punch * (wave * (1 - s));
 }
 
-ShakeWave ShakeWave::make(Vec3 strength, int vibrato, std::minstd_rand& random) {
+ShakeWave ShakeWave::make(Vec3 strength, int vibrato, Random& random) {
   int n = std::max(1, vibrato);
-  std::uniform_real_distribution<float> unit(-1.f, 1.f);
+  auto unit = [&random] { return random.range(-1.f, 1.f); };
   ShakeWave w;
   w.points.reserve(static_cast<size_t>(n) + 1);
   w.points.push_back({});
   for (int i = 1; i < n; ++i) {
     float fade = 1 - static_cast<float>(i) / static_cast<float>(n);
-    Vec3 p{unit(random) * strength.x, unit(random) * strength.y, unit(random) * strength.z};
+    // Braces draw left to right, so the axes take the same numbers on every compiler.
+    Vec3 p{unit() * strength.x, unit() * strength.y, unit() * strength.z};
     w.points.push_back(p * fade);
   }
   w.points.push_back({});

@@ -2,10 +2,10 @@
 // Paths that are not a straight line to an end value: spinning by an angle, and punches and
 // shakes that swing around the start and come back to it.
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/random.h"
 
 namespace engine {
 
@@ -30,7 +30,8 @@ struct PunchWave {
 // Moves between random points within +-strength on each axis, `vibrato` of them, fading out.
 struct ShakeWave {
   std::vector<Vec3> points;  // first and last are zero, so it starts and ends at rest
-  static ShakeWave make(Vec3 strength, int vibrato, std::minstd_rand& random);
+  // The points are drawn from the world's generator, so the run's seed decides them.
+  static ShakeWave make(Vec3 strength, int vibrato, Random& random);
   Vec3 operator()(float s) const;
 };
 

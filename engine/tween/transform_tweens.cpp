@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -133,14 +134,14 @@ Tween TweenManager::shakePosition(Transform& t, float seconds, Vec3 strength, in
   Transform* tr = &t;
   return make<Vec3>(
       TweenKind::Property, linear(), [tr] { return tr->localPosition; }, [tr](Vec3 v) { tr->localPosition = v; },
-      WavePath<Vec3, ShakeWave>{ShakeWave::make(strength, vibrato, shakeRandom_)}, seconds, t);
+      WavePath<Vec3, ShakeWave>{ShakeWave::make(strength, vibrato, world_.random())}, seconds, t);
 }
 
 Tween TweenManager::shakeRotation(Transform& t, float seconds, Vec3 strengthDegrees, int vibrato) {
   Transform* tr = &t;
   return make<Quat>(
       TweenKind::Property, linear(), [tr] { return tr->localRotation; }, [tr](Quat q) { tr->localRotation = q; },
-      WavePath<Quat, ShakeWave>{ShakeWave::make(strengthDegrees, vibrato, shakeRandom_)}, seconds, t);
+      WavePath<Quat, ShakeWave>{ShakeWave::make(strengthDegrees, vibrato, world_.random())}, seconds, t);
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ Sequence TweenManager::sequence() {
   return handle;
 }
 
-void TweenManager::advance(float scaledDt, float unscaledDt) {
+void TweenManager::advance(double scaledDt, double unscaledDt) {
   // Tweens made before this step join it; those made during it wait in added_ for the next one.
   playing_.insert(playing_.end(), std::make_move_iterator(added_.begin()), std::make_move_iterator(added_.end()));
   added_.clear();

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -36,8 +35,9 @@ class TweenManager {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
-  // The frame's tween step: scaled tweens play scaledDt, real-time ones unscaledDt.
-  void advance(float scaledDt, float unscaledDt);
+  // The frame's tween step: scaled tweens play scaledDt, real-time ones unscaledDt. World calls
+  // it right after the clock tick with the same frame times the clocks moved by.
+  void advance(double scaledDt, double unscaledDt);
 
   // The ease of tweens created from now on (OutQuad at first). Sequences, punches and shakes
   // start linear regardless.
@@ -129,7 +129,6 @@ class TweenManager {
   EaseCurve defaultEase_{Ease::OutQuad, {}, {}};
   std::vector<std::shared_ptr<TweenNode>> playing_;
   std::vector<std::shared_ptr<TweenNode>> added_;  // start at the next tween step
-  std::minstd_rand shakeRandom_{20240611u};
 };
 
 template <class T, class Path>

@@ -11,7 +11,8 @@
 namespace engine {
 
 namespace {
-// Frame times arrive as floats; a microsecond of slack keeps 60 frames of 1/60 s a full second.
+// Frame times may come rounded to floats; a microsecond of slack keeps 60 frames of 1/60 s a full
+// second.
 constexpr double kSlack = 1e-6;
 }  // namespace
 

@@ -74,6 +74,7 @@ void LevelManager::reflect(engine::TypeBuilder<LevelManager>& b) {
       .field("LastPos", &LevelManager::LastPos)
       .field("SkinFillValue", &LevelManager::SkinFillValue)
       .field("Playerspeed", &LevelManager::Playerspeed)
+      .field("finishHeight", &LevelManager::finishHeight)
       .field("IsMagnet", &LevelManager::IsMagnet)
       .field("IsMagnetIsMagnetCollect", &LevelManager::IsMagnetIsMagnetCollect)
       .field("newSkyboxMaterial", &LevelManager::newSkyboxMaterial)

@@ -26,6 +26,10 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::GameObject> LastPos;
   float SkinFillValue = 0;
   float Playerspeed = 5;
+  // The height the finish drift pulls the number to before level 10: the top of the level's
+  // finish ground.
+  static constexpr float kDefaultFinishHeight = -7.9f;
+  float finishHeight = kDefaultFinishHeight;
   bool IsMagnet = false;
   bool IsMagnetIsMagnetCollect = false;
   player::Material newSkyboxMaterial;

@@ -1,4 +1,6 @@
 // The ends of a run that complete a level: finish obstacles, the finish number and the stairs.
+#include <algorithm>
+
 #include "engine/fracture/fracture.h"
 #include "track/destroy_mesh.h"
 #include "track/greater_number_finish.h"
@@ -70,6 +72,18 @@ TEST_P(FinishNumber, BreaksOnlyWhenTheNumberIsLarger) {
 INSTANTIATE_TEST_SUITE_P(Cases, FinishNumber,
                          testing::Values(FinishNumberCase{"EqualFails", 10, false}, FinishNumberCase{"LargerBreaksIt", 11, true}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The broken number's fragments jostle the stopped number back into the finish's solid collider;
+// those later contacts must not complete the level again.
+TEST_F(FinishRules, ABrokenFinishNumberCompletesTheLevelOnce) {
+  load(level({at("FinishNumber", 10, {{"GreaterNumberFinish", {{"IsLowerNum", true}}}}, "F")}), 50);
+  ASSERT_TRUE(runUntil([&] { return !mover().enabled(); }, 3));
+  seconds(4);
+  EXPECT_EQ(currentLevel(), 1);
+  std::vector<std::string> all = events();
+  EXPECT_EQ(std::count(all.begin(), all.end(), "Complete_level_1"), 1);
+  EXPECT_EQ(plays("Brick"), 1u) << "broken once";
+}
 
 TEST_F(FinishRules, LevelIndexOneAlwaysTakesTheFirstFinishNumber) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {

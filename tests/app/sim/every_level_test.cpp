@@ -26,4 +26,32 @@ TEST_P(EveryLevel, PlaysToCompletion) {
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(0, kLevels),
                          [](const testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param + 1); });
 
+// Long frames run many physics steps each: the finish must still stop the number on its ground
+// and count the level.
+struct SlowFrames {
+  int level;  // index
+  double frameTime;
+  double height = 0;  // where the number stops: the finish ground, or Level03's last step climbed
+};
+
+class EveryLevelAtSlowFrames : public testing::TestWithParam<SlowFrames> {};
+
+TEST_P(EveryLevelAtSlowFrames, StillCompletesOnTheFinishGround) {
+  sim::LevelCheck c = sim::checkLevel(NUMBERRUN_CONTENT_DIR, GetParam().level, 60, GetParam().frameTime);
+  for (const std::string& e : c.errors) ADD_FAILURE() << e;
+  EXPECT_TRUE(c.ok());
+  EXPECT_GT(c.completedAt, 5.5) << "the level was counted";
+  EXPECT_NEAR(c.height, GetParam().height, 0.1) << "the number stands on the finish ground";
+}
+
+const SlowFrames kSlowFrames[] = {{0, 0.1},       {0, 0.25},       {2, 0.1, 4.03}, {2, 0.25, 4.03},
+                                  {5, 0.1},       {5, 0.25},       {9, 0.1},       {10, 0.25},
+                                  {23, 0.1},      {23, 0.3}};
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelAtSlowFrames, testing::ValuesIn(kSlowFrames),
+                         [](const testing::TestParamInfo<SlowFrames>& i) {
+                           return "Level" + std::to_string(i.param.level + 1) + "At" +
+                                  std::to_string(static_cast<int>(i.param.frameTime * 1000 + 0.5)) + "ms";
+                         });
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/assets/file_assets.h"
 #include "tests/support/case_names.h"
+#include "tests/support/sim_command.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ TEST(Scenario, SplashFillsTheBarAndOpensTheNextSceneAtThreeSeconds) {
   nlohmann::json later = run(R"({"scene": 0, "until": {"seconds": 10, "or": "sceneReload"}})");
   ASSERT_EQ(later["sceneLoads"].size(), 2u) << later.dump(2);
   EXPECT_EQ(later["sceneLoads"][1]["buildIndex"], 1);
-  EXPECT_NEAR(later["sceneLoads"][1]["time"].get<double>(), 3.0, 1e-6);
+  // The splash starts its three seconds from a delayed call made on load, which runs at the first
+  // frame's tick.
+  EXPECT_NEAR(later["sceneLoads"][1]["time"].get<double>(), 3.0 + 1.0 / 60.0, 1e-6);
 }
 
 TEST(Scenario, StartUpChainReachesTheGameplayScene) {
@@ -111,20 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScenarioErrors, testing::ValuesIn(kBadScenarios)
 
 // ---- the command itself, as outside checks use it
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result runSim(const std::string& args) {
-  std::string cmd = std::string(NUMBERRUN_SIM_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::Result;
+using test::runSim;
 
 TEST(SimCommand, StoreFileCarriesValuesToTheNextProcess) {
   auto dir = std::filesystem::temp_directory_path() / ("nr-sim-" + std::to_string(getpid()));

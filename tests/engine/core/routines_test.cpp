@@ -41,9 +41,9 @@ TEST(Routines, ScaledWaitResumesOnTheFirstFrameAtOrPastItsTime) {
   engine::World w;
   Waiter* r = makeWaiter(w);
   r->startRoutine(r->scaled(3.0));
-  runSeconds(w, 3.0);
+  runSeconds(w, 3.0 - kFrame);
   EXPECT_TRUE(r->marks.empty());
-  w.runFrame(kFrame);
+  w.runFrame(kFrame);  // its tick takes the clock to 3 s
   ASSERT_EQ(r->marks.size(), 1u);
   EXPECT_NEAR(r->marks[0], 3.0, 1e-6);
 }

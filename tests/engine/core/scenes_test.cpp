@@ -105,7 +105,7 @@ TEST_F(SceneFixture, ReloadKeepsSurvivorsAndStatics) {
   EXPECT_EQ(Holder::loadsSeen, 2 * firstLoad);
   ASSERT_EQ(world->sceneLoads().size(), 2u);
   EXPECT_EQ(world->sceneLoads()[1].name, "A");
-  EXPECT_NEAR(world->sceneLoads()[1].time, 0.02, 1e-9);
+  EXPECT_NEAR(world->sceneLoads()[1].time, 0.04, 1e-9) << "a load is stamped with the end of the frame it ends";
 }
 
 TEST_F(SceneFixture, ByIndexAndUnknownScenes) {

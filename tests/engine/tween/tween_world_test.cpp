@@ -1,5 +1,6 @@
 // Tweens driven by World frames: clocks and time scale, destroyed targets, failing callbacks,
 // and the transform tweens.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -193,6 +194,26 @@ TEST_F(TweenTest, PunchesAndShakesSwingAwayAndComeBackToTheStart) {
   EXPECT_LT(apart(t.localRotation, startRotation), 1e-3f);
   EXPECT_NEAR(distance(t.localScale, {2, 2, 2}), 0, 1e-5f);
   EXPECT_NEAR(distance(t.localPosition, {1, 2, 3}), 0, 1e-5f);
+}
+
+// The path a shake takes after a few frames, in a world whose generator has `seed`.
+std::vector<float> shakePath(std::uint64_t seed) {
+  engine::World w;
+  w.random().reseed(seed);
+  engine::Transform& t = w.createObject("Shaken")->transform();
+  w.tweens().shakePosition(t, 1.f, {1, 1, 1}, 8);
+  w.tweens().shakeRotation(t, 1.f, {10, 10, 10}, 8);
+  std::vector<float> path;
+  for (int i = 0; i < 6; ++i) {
+    w.runFrame(0.1);
+    path.insert(path.end(), {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.x});
+  }
+  return path;
+}
+
+TEST(TweenShakes, FollowTheWorldsSeed) {
+  EXPECT_EQ(shakePath(7), shakePath(7));
+  EXPECT_NE(shakePath(7), shakePath(8)) << "the seed decides the shake";
 }
 
 TEST_F(TweenTest, AxisTweensUnderAParentLeaveTheOtherAxesAlone) {

@@ -1,0 +1,84 @@
+// A scripted run with a seed ends in exactly the same world on every run and in every build type
+// (the optimised build and the -O1 sanitizer build): same poses, flags, number and store.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/engine.h"
+#include "tests/support/scenario_files.h"
+
+namespace {
+
+// FNV-1a over bytes fed in a fixed order.
+class Fnv1a {
+ public:
+  void bytes(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+  }
+  void text(const std::string& s) { bytes(s.data(), s.size() + 1); }
+  void number(float f) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    bytes(&u, sizeof u);
+  }
+  void number(std::int64_t i) { bytes(&i, sizeof i); }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+// Level02 (gates, collectables, finish row), steered left and right, until just after the finish.
+const char* kRun = R"({
+  "seed": 7,
+  "prefs": {"CurrentLevel": 1},
+  "steps": [
+    {"at": 5.5, "tap": "Canvas/MainMenu/Start"},
+    {"at": 6.2, "drag": {"dx": 220, "dy": 0, "frames": 12}},
+    {"at": 7.5, "drag": {"dx": -400, "dy": 0, "frames": 20}},
+    {"at": 9.0, "drag": {"dx": 180, "dy": 0, "frames": 8}}
+  ],
+  "until": {"seconds": 16},
+  "dump": ["Number.number", "NumberValue.Value"]
+})";
+
+std::uint64_t stateHash(const test::ScenarioFileRun& run) {
+  engine::World& w = run.host->world();
+  Fnv1a h;
+  h.number(static_cast<std::int64_t>(w.time().frameCount));
+  for (engine::Scene* scene : w.loadedScenes())
+    for (const auto& go : scene->objects()) {
+      h.text(go->name);
+      h.number(static_cast<std::int64_t>(go->activeInHierarchy()));
+      engine::Vec3 p = go->transform().position();
+      engine::Quat q = go->transform().rotation();
+      for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) h.number(f);
+    }
+  h.text(run.out["dump"].dump());
+  h.text(run.out["prefs"].dump());
+  h.text(run.out["outcome"].get<std::string>());
+  return h.value();
+}
+
+TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
+  // When a change alters the run on purpose, update this value in the same commit.
+  constexpr std::uint64_t kExpected = 0xc5121dc0d1caad06ull;
+  // One world at a time, as in a launch of the game: the scene singletons of a world still alive
+  // would keep the next world's from registering.
+  auto run = [] {
+    test::ScenarioFileRun r = test::runScenarioText(kRun, "determinism.json");
+    EXPECT_EQ(r.out["outcome"], "complete") << r.out.dump(2);
+    return stateHash(r);
+  };
+  const std::uint64_t hash = run();
+  EXPECT_EQ(hash, run()) << "two runs in one process differ";
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "0x%016llxull", static_cast<unsigned long long>(hash));
+  EXPECT_EQ(hash, kExpected) << "the run's state hash is now " << shown;
+}
+
+}  // namespace
