@@ -12,6 +12,7 @@
 #include "track/mesh_breaker.h"
 #include "track/reduce_able_object.h"
 #include "track/stair_step.h"
+#include "track/tags.h"
 #include "track/trigger_controller.h"
 #include "track/value_holders.h"
 
@@ -36,6 +37,7 @@ void registerTrackTypes(engine::TypeRegistry& types) {
   types.add<FreezeYPosition>();
   // The scene's shatter effect is an engine stand-in the track objects rely on.
   types.add<engine::Fracture>();
+  tags::registerTags(types);
 }
 
 }  // namespace track
