@@ -36,6 +36,8 @@ SceneLoader::SceneLoader(World& world, Scene& scene, std::string file, LoadLimit
 void SceneLoader::report(const std::string& where, const std::string& message) {
   // Escaped as a whole too: a message must stay valid text whatever reached it.
   std::string line = bounded(escapeText(file_ + ": " + (where.empty() ? "" : where + ": ") + message));
+  // The same mistake met again (a template listing itself twice) is still one message.
+  if (!reported_.insert(line).second) return;
   errors_.push_back(line);
   world_.log().error(line);
 }
@@ -117,6 +119,7 @@ bool SceneLoader::include(const std::string& path, const std::string& where, Fla
   }
   const nlohmann::json* doc = document(path, where);
   if (!doc) return false;
+  out.included.push_back(path);
   including_.push_back(path);
   bool ok = flatten(*doc, out, where);
   including_.pop_back();
@@ -221,7 +224,11 @@ GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObje
   for (const std::string& note : flat.notes) report(where, note);
   applyObjectKeys(*go, flat);
   for (const nlohmann::json* c : flat.components) applyComponent(*go, *c, root);
+  // The children are built inside the files this object came from, so one that pulls any of
+  // them in again is a cycle.
+  including_.insert(including_.end(), flat.included.begin(), flat.included.end());
   for (const nlohmann::json* c : flat.children) buildObject(*c, &go->transform(), root, depth + 1);
+  including_.resize(including_.size() - flat.included.size());
   for (const nlohmann::json* o : flat.overrides) applyOverrides(*go, *o);
   return go;
 }

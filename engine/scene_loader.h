@@ -14,6 +14,7 @@
 // wrong kind. Hostile files are bounded: nesting, objects per load and files that include
 // themselves each stop with one message.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ class SceneLoader {
     std::vector<const nlohmann::json*> components;
     std::vector<const nlohmann::json*> children;
     std::vector<const nlohmann::json*> overrides;  // innermost template's first
-    std::vector<std::string> notes;  // reported once the object exists
+    std::vector<std::string> notes;     // reported once the object exists
+    std::vector<std::string> included;  // content paths it came from, outermost first
     bool templated = false;
   };
   enum class Lists { Replace, Append };
@@ -85,6 +87,7 @@ class SceneLoader {
   LoadLimits limits_;
   LoadContext ctx_;
   std::vector<std::string> errors_;
+  std::set<std::string> reported_;
   std::map<std::string, nlohmann::json> documents_;  // by content path; null for one that failed
   std::vector<std::string> including_;                // content paths being expanded, outermost first
   std::vector<Ref<Component>> built_;
