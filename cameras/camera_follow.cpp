@@ -1,5 +1,7 @@
 #include "cameras/camera_follow.h"
 
+#include "track/tags.h"
+
 namespace cameras {
 
 namespace {
@@ -17,7 +19,7 @@ void CameraFollow::awake() {
 
 void CameraFollow::start() {
   startRotation = targetRot = transform().localRotation;
-  if (followPlayerDefault) target = findTagged(world(), "Player");
+  if (followPlayerDefault) target = findTagged(world(), track::tags::kPlayer);
   // The cursor lock has no meaning on a phone or in the headless game.
 }
 

@@ -22,6 +22,9 @@ struct FieldInfo {
   std::function<void(Component& dst, const Component& src, const CloneMap&)> copy;
   // For reference fields: the object or component the field names now (nullptr when empty).
   std::function<Object*(const Component&)> target;
+  // Checks run once the references of a load are resolved (a bound call naming an operation
+  // that does not exist); null for most fields.
+  std::function<void(const Component&, const std::function<void(const std::string&)>& report)> check;
 };
 
 struct OperationInfo {
@@ -89,6 +92,12 @@ class TypeBuilder {
     f.target = [member](const Component& c) -> Object* {
       return Codec<M>::target(static_cast<const T&>(c).*member);
     };
+    if constexpr (requires(const M& m, const Component& c, const std::function<void(const std::string&)>& r) {
+                    Codec<M>::check(m, c, r);
+                  })
+      f.check = [member](const Component& c, const std::function<void(const std::string&)>& report) {
+        Codec<M>::check(static_cast<const T&>(c).*member, c, report);
+      };
     replace(std::move(f));
     return *this;
   }

@@ -1,26 +1,43 @@
 #include "engine/scene_loader.h"
 
+#include "engine/content_json.h"
 #include "engine/engine.h"
+#include "engine/quoting.h"
 
 namespace engine {
 
 namespace {
-constexpr int kMaxTemplateDepth = 16;
-const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position", "rotation",
-                                   "scale",    "components", "children", "template", "override", "comment"};
+const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "active",   "position", "rotation", "scale",
+                                   "components", "children", "template", "override", "comment",  "file"};
+const char* const kTransformKeys[] = {"position", "rotation", "scale"};
+constexpr size_t kLongestMessage = 400;
 
 bool knownObjectKey(const std::string& k) {
   for (const char* key : kObjectKeys)
     if (k == key) return true;
   return false;
 }
+
+std::string objectWhere(const GameObject& go) { return "object " + quoteText(go.path()); }
+
+// A message cut to a bounded length at a character boundary.
+std::string bounded(std::string line) {
+  if (line.size() <= kLongestMessage) return line;
+  size_t cut = kLongestMessage;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  line.resize(cut);
+  return line + "...";
+}
 }  // namespace
 
-SceneLoader::SceneLoader(World& world, Scene& scene, std::string file)
-    : world_(world), scene_(scene), file_(std::move(file)) {}
+SceneLoader::SceneLoader(World& world, Scene& scene, std::string file, LoadLimits limits)
+    : world_(world), scene_(scene), file_(std::move(file)), limits_(limits) {}
 
 void SceneLoader::report(const std::string& where, const std::string& message) {
-  std::string line = file_ + ": " + (where.empty() ? "" : where + ": ") + message;
+  // Escaped as a whole too: a message must stay valid text whatever reached it.
+  std::string line = bounded(escapeText(file_ + ": " + (where.empty() ? "" : where + ": ") + message));
+  // The same mistake met again (a template listing itself twice) is still one message.
+  if (!reported_.insert(line).second) return;
   errors_.push_back(line);
   world_.log().error(line);
 }
@@ -40,7 +57,7 @@ LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
     if (GameObject* hit = scene->find(path)) return hit;
     return world->find(path);
   };
-  std::string where = "object \"" + go.path() + "\"";
+  std::string where = objectWhere(go);
   c.report = [this, where](const std::string& m) { report(where, m); };
   return c;
 }
@@ -48,12 +65,18 @@ LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
 std::vector<GameObject*> SceneLoader::buildAll(const nlohmann::json& nodes, Transform* parent) {
   std::vector<GameObject*> out;
   if (!nodes.is_array()) {
-    report("", "expected an array of objects");
+    report("", "expected an array of objects, got " + excerpt(nodes));
     return out;
   }
   for (auto& s : nodes)
-    if (GameObject* go = buildObject(s, parent, nullptr, 0, false)) out.push_back(go);
+    if (GameObject* go = buildObject(s, parent, nullptr, 0)) out.push_back(go);
   return out;
+}
+
+GameObject* SceneLoader::build(const nlohmann::json& node, Transform* parent, bool inactive) {
+  GameObject* go = buildObject(node, parent, nullptr, 0);
+  if (go && inactive) go->activeSelf_ = false;
+  return go;
 }
 
 const nlohmann::json* SceneLoader::document(const std::string& path, const std::string& where) {
@@ -62,198 +85,320 @@ const nlohmann::json* SceneLoader::document(const std::string& path, const std::
   nlohmann::json& doc = documents_[path];
   auto text = world_.assets().readText(path);
   if (!text) {
-    report(where, "cannot read " + path);
+    report(where, "cannot read " + escapeText(path));
     return nullptr;
   }
-  try {
-    doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    report(where, path + " is not valid JSON: " + e.what());
-    doc = nullptr;
+  ParsedContent parsed = parseContent(*text);
+  if (!parsed.ok()) {
+    report(where, escapeText(path) + " is not valid JSON: " + parsed.error);
     return nullptr;
   }
-  if (!doc.is_object()) {
-    report(where, path + " is not a JSON object");
-    doc = nullptr;
+  if (!parsed.doc.is_object()) {
+    report(where, escapeText(path) + " is not a JSON object");
     return nullptr;
   }
+  if (parsed.pruned) report(where, escapeText(path) + ": " + prunedMessage());
+  doc = std::move(parsed.doc);
   return &doc;
 }
 
-GameObject* SceneLoader::build(const nlohmann::json& node, Transform* parent) { return buildObject(node, parent, nullptr, 0, false); }
+// Pulls a template or file in under the cycle and depth guards; its layers go below the
+// including entry's.
+bool SceneLoader::include(const std::string& path, const std::string& where, Flat& out) {
+  for (size_t i = 0; i < including_.size(); ++i)
+    if (including_[i] == path) {
+      std::string chain;
+      for (size_t k = i; k < including_.size(); ++k) chain += including_[k] + " -> ";
+      report(where, "includes itself (" + escapeText(chain + path) + "); left out");
+      return false;
+    }
+  if (static_cast<int>(including_.size()) >= limits_.inclusionDepth) {
+    report(where, "templates and files include each other more than " + std::to_string(limits_.inclusionDepth) +
+                      " deep; left out");
+    return false;
+  }
+  const nlohmann::json* doc = document(path, where);
+  if (!doc) return false;
+  out.included.push_back(path);
+  including_.push_back(path);
+  bool ok = flatten(*doc, out, where);
+  including_.pop_back();
+  return ok;
+}
 
-GameObject* SceneLoader::buildObject(const nlohmann::json& nodeIn, Transform* parent, GameObject* templateRoot, int depth,
-                                     bool isTemplateRoot) {
-  if (!nodeIn.is_object()) {
-    report(parent ? "object \"" + parent->gameObject().path() + "\"" : "", "expected an object, got " + nodeIn.dump());
-    return nullptr;
-  }
-  nlohmann::json node = nodeIn;
-  if (node.contains("file")) {
-    // An object kept in a file of its own (a level): the file's object, with this entry's other
-    // keys ("active", "position", ...) in place of the file's.
-    const auto& f = node["file"];
-    if (!f.is_string()) {
-      report("", "\"file\" must be a content path, got " + f.dump());
-      return nullptr;
+void SceneLoader::mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, const char* skip) {
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == skip || key == "comment") continue;
+    if (!knownObjectKey(key)) {
+      out.notes.push_back("unknown key " + quoteText(key));
+      continue;
     }
-    const nlohmann::json* found = document(f.get<std::string>(), "file \"" + f.get<std::string>() + "\"");
-    if (!found) return nullptr;
-    nlohmann::json merged = *found;
-    for (auto it = node.begin(); it != node.end(); ++it)
-      if (it.key() != "file") merged[it.key()] = it.value();
-    node = std::move(merged);
-  }
-  bool isTemplate = node.contains("template");
-  if (isTemplate) {
-    const auto& t = node["template"];
-    if (!t.is_string()) {
-      report("", "\"template\" must be a name, got " + t.dump());
-      return nullptr;
-    }
-    if (depth > kMaxTemplateDepth) {
-      report("template \"" + t.get<std::string>() + "\"", "templates nest too deep (a template that uses itself?)");
-      return nullptr;
-    }
-    const std::string name = t.get<std::string>();
-    const nlohmann::json* found = document("prefabs/" + name + ".json", "template \"" + name + "\"");
-    if (!found) return nullptr;
-    nlohmann::json base = *found;
-    // The instance's own keys replace the template's; extra components and children add to them.
-    for (auto it = node.begin(); it != node.end(); ++it) {
-      if (it.key() == "template" || it.key() == "override") continue;
-      if (it.key() == "components" || it.key() == "children") {
-        if (!base.contains(it.key())) base[it.key()] = nlohmann::json::array();
-        if (it.value().is_array())
-          for (auto& e : it.value()) base[it.key()].push_back(e);
+    if (key == "override") {
+      out.overrides.push_back(&it.value());
+    } else if (key == "components" || key == "children") {
+      auto& list = key == "components" ? out.components : out.children;
+      if (lists == Lists::Replace) list.clear();
+      if (!it.value().is_array()) {
+        out.notes.push_back("\"" + key + "\" must be an array");
         continue;
       }
-      base[it.key()] = it.value();
+      for (auto& e : it.value()) list.push_back(&e);
+    } else {
+      out.keys[key] = &it.value();
     }
-    if (base.contains("template")) {
-      GameObject* go = buildObject(base, parent, templateRoot, depth + 1, false);
-      if (go && node.contains("override")) applyOverrides(*go, node["override"]);
-      return go;
-    }
-    GameObject* go = buildObject(base, parent, nullptr, depth + 1, true);
-    if (go && node.contains("override")) applyOverrides(*go, node["override"]);
-    return go;
   }
+}
 
-  std::string name = node.value("name", std::string("GameObject"));
-  if (node.contains("name") && !node["name"].is_string()) report("", "object name must be a string");
-  GameObject* go = world_.createObjectIn(scene_, name, parent);
-  // "./" paths inside a template copy start at the copy's root.
-  GameObject* root = isTemplateRoot ? go : templateRoot;
-  std::string where = "object \"" + go->path() + "\"";
-  for (auto it = node.begin(); it != node.end(); ++it)
-    if (!knownObjectKey(it.key())) report(where, "unknown key \"" + it.key() + "\"");
-  try {
-    LoadContext plain;
-    if (node.contains("tag")) Codec<std::string>::load(go->tag, node["tag"], plain);
-    if (node.contains("layer")) Codec<int>::load(go->layer, node["layer"], plain);
-    if (node.contains("position")) Codec<Vec3>::load(go->transform().localPosition, node["position"], plain);
-    if (node.contains("rotation")) Codec<Quat>::load(go->transform().localRotation, node["rotation"], plain);
-    if (node.contains("scale")) Codec<Vec3>::load(go->transform().localScale, node["scale"], plain);
-    if (node.contains("active")) {
-      bool a = true;
-      Codec<bool>::load(a, node["active"], plain);
-      go->activeSelf_ = a;
+bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const std::string& where) {
+  if (!node.is_object()) {
+    report(where, "expected an object, got " + excerpt(node));
+    return false;
+  }
+  auto file = node.find("file");
+  if (file != node.end()) {
+    // An object kept in a file of its own (a level): the file's object, with this entry's other
+    // keys ("active", "position", ...) in place of the file's.
+    if (!file->is_string()) {
+      report("", "\"file\" must be a content path, got " + excerpt(*file));
+      return false;
     }
-  } catch (const FieldError& e) {
-    report(where, e.what());
+    const std::string& path = file->get_ref<const std::string&>();
+    if (!include(path, "file " + quoteText(path), out)) return false;
+    mergeKeys(node, out, Lists::Replace, "file");
+    return true;
   }
-  if (node.contains("components")) applyComponents(*go, node["components"], root);
-  if (node.contains("children")) {
-    if (!node["children"].is_array()) report(where, "\"children\" must be an array");
-    else
-      for (auto& c : node["children"]) buildObject(c, &go->transform(), root, depth, false);
+  auto templ = node.find("template");
+  if (templ != node.end()) {
+    if (!templ->is_string()) {
+      report("", "\"template\" must be a name, got " + excerpt(*templ));
+      return false;
+    }
+    const std::string& name = templ->get_ref<const std::string&>();
+    if (!include("prefabs/" + name + ".json", "template " + quoteText(name), out)) return false;
+    // The instance's own keys replace the template's; extra components and children add to them.
+    mergeKeys(node, out, Lists::Append, "template");
+    out.templated = true;
+    return true;
   }
+  mergeKeys(node, out, Lists::Replace, "");
+  return true;
+}
+
+GameObject* SceneLoader::buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth) {
+  std::string where = parent ? objectWhere(parent->gameObject()) : "";
+  if (objectCount_ >= limits_.objects) {
+    if (!reportedTooMany_) report(where, "the load makes more than " + std::to_string(limits_.objects) + " objects; the rest are left out");
+    reportedTooMany_ = true;
+    return nullptr;
+  }
+  if (depth >= limits_.objectDepth) {
+    if (!reportedTooDeep_)
+      report(where, "objects nest deeper than " + std::to_string(limits_.objectDepth) + " levels; the deeper ones are left out");
+    reportedTooDeep_ = true;
+    return nullptr;
+  }
+  try {
+    Flat flat;
+    if (!flatten(node, flat, where)) return nullptr;
+    return buildFlat(flat, parent, templateRoot, depth);
+  } catch (const std::exception& e) {
+    // nlohmann's exceptions derive from std::exception; whatever slipped past the field checks
+    // costs this object only.
+    report(where, "an object is left out: " + escapeText(e.what()));
+    return nullptr;
+  }
+}
+
+GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObject* templateRoot, int depth) {
+  std::string name = "GameObject";
+  auto named = flat.keys.find("name");
+  bool badName = named != flat.keys.end() && !named->second->is_string();
+  if (named != flat.keys.end() && !badName) name = named->second->get<std::string>();
+  GameObject* go = world_.createObjectIn(scene_, name, parent);
+  ++objectCount_;
+  // "./" paths inside a template copy start at the copy's root.
+  GameObject* root = flat.templated ? go : templateRoot;
+  std::string where = objectWhere(*go);
+  if (badName) report(where, "object name must be a string");
+  for (const std::string& note : flat.notes) report(where, note);
+  applyObjectKeys(*go, flat);
+  for (const nlohmann::json* c : flat.components) applyComponent(*go, *c, root);
+  // The children are built inside the files this object came from, so one that pulls any of
+  // them in again is a cycle.
+  including_.insert(including_.end(), flat.included.begin(), flat.included.end());
+  for (const nlohmann::json* c : flat.children) buildObject(*c, &go->transform(), root, depth + 1);
+  including_.resize(including_.size() - flat.included.size());
+  for (const nlohmann::json* o : flat.overrides) applyOverrides(*go, *o);
   return go;
 }
 
-void SceneLoader::applyComponents(GameObject& go, const nlohmann::json& list, GameObject* templateRoot) {
-  std::string where = "object \"" + go.path() + "\"";
-  if (!list.is_array()) {
-    report(where, "\"components\" must be an array");
-    return;
+void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
+  std::string where = objectWhere(go);
+  LoadContext plain;
+  auto get = [&](const char* key) -> const nlohmann::json* {
+    auto it = flat.keys.find(key);
+    if (it == flat.keys.end() || tooDeep(where, key, *it->second)) return nullptr;
+    return it->second;
+  };
+  try {
+    if (auto* j = get("tag")) {
+      Codec<std::string>::load(go.tag, *j, plain);
+      if (!world_.types().tags().known(go.tag)) report(where, "unknown tag " + quoteText(go.tag));
+    }
+    if (auto* j = get("layer")) Codec<int>::load(go.layer, *j, plain);
+    if (auto* j = get("active")) {
+      bool a = true;
+      Codec<bool>::load(a, *j, plain);
+      go.activeSelf_ = a;
+    }
+  } catch (const std::exception& e) {
+    report(where, e.what());
   }
-  for (auto& node : list) {
-    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
-      report(where, "a component needs a \"type\" name");
-      continue;
-    }
-    std::string type = node["type"].get<std::string>();
-    const TypeInfo* info = world_.types().find(type);
-    if (!info || !info->create) {
-      report(where, "unknown component type \"" + type + "\"");
-      continue;
-    }
-    Component* c = go.attach(info->create(), *info);
-    applyFields(*c, node, templateRoot, true);
+  for (const char* key : kTransformKeys)
+    if (auto* j = get(key)) applyPose(go, key, *j, where);
+}
+
+// Position, rotation or scale of an object, from its own keys or a template copy's override.
+void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const std::string& where) {
+  LoadContext plain;
+  if (tooDeep(where, key, value)) return;
+  try {
+    if (key == "position") Codec<Vec3>::load(go.transform().localPosition, value, plain);
+    else if (key == "rotation") Codec<Quat>::load(go.transform().localRotation, value, plain);
+    else if (key == "scale") Codec<Vec3>::load(go.transform().localScale, value, plain);
+    else report(where, "Transform has no field " + quoteText(key) + " (position, rotation, scale)");
+  } catch (const std::exception& e) {
+    report(where, e.what());
   }
 }
 
+// Documents handed in whole (not parsed here) may nest without bound; such a value is left out
+// before anything prints or copies it.
+bool SceneLoader::tooDeep(const std::string& where, const std::string& label, const nlohmann::json& value) {
+  if (!nestsDeeperThan(value, kMaxValueDepth)) return false;
+  report(where, label + ": nested deeper than " + std::to_string(kMaxValueDepth) + " levels; left out");
+  return true;
+}
+
+void SceneLoader::applyComponent(GameObject& go, const nlohmann::json& node, GameObject* templateRoot) {
+  std::string where = objectWhere(go);
+  auto type = node.is_object() ? node.find("type") : node.end();
+  if (!node.is_object() || type == node.end() || !type->is_string()) {
+    report(where, "a component needs a \"type\" name");
+    return;
+  }
+  const std::string& name = type->get_ref<const std::string&>();
+  const TypeInfo* info = world_.types().find(name);
+  if (!info || !info->create) {
+    report(where, "unknown component type " + quoteText(name));
+    return;
+  }
+  Component* c = go.attach(info->create(), *info);
+  built_.emplace_back(c);
+  applyFields(*c, node, templateRoot, true);
+}
+
 void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType) {
-  std::string where = "object \"" + c.gameObject().path() + "\"";
+  std::string where = objectWhere(c.gameObject());
+  const std::string& type = c.typeInfo().name;
   if (!fields.is_object()) {
-    report(where, c.typeInfo().name + ": expected an object of fields");
+    report(where, type + ": expected an object of fields, got " + excerpt(fields));
     return;
   }
   LoadContext local = contextFor(c.gameObject(), templateRoot);
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const std::string& key = it.key();
     if (skipType && key == "type") continue;
-    if (key == "enabled") {
-      bool on = true;
-      try {
+    const FieldInfo* f = key == "enabled" ? nullptr : c.typeInfo().field(key);
+    if (key != "enabled" && !f) {
+      report(where, type + " has no field " + quoteText(key));
+      continue;
+    }
+    if (tooDeep(where, type + "." + key, it.value())) continue;
+    try {
+      if (f) {
+        f->set(c, it.value(), local);
+      } else {
+        bool on = true;
         Codec<bool>::load(on, it.value(), local);
         c.enabled_ = on;
-      } catch (const FieldError& e) {
-        report(where, c.typeInfo().name + ".enabled: " + e.what());
       }
-      continue;
-    }
-    const FieldInfo* f = c.typeInfo().field(key);
-    if (!f) {
-      report(where, c.typeInfo().name + " has no field \"" + key + "\"");
-      continue;
-    }
-    try {
-      f->set(c, it.value(), local);
-    } catch (const FieldError& e) {
-      report(where, c.typeInfo().name + "." + key + ": " + e.what());
+    } catch (const std::exception& e) {
+      report(where, type + "." + key + ": " + e.what());
     }
   }
   for (auto& d : local.deferred) ctx_.defer(std::move(d));
 }
 
 void SceneLoader::applyOverrides(GameObject& root, const nlohmann::json& overrides) {
-  std::string where = "object \"" + root.path() + "\"";
+  std::string where = objectWhere(root);
   if (!overrides.is_object()) {
     report(where, "\"override\" must be an object");
     return;
   }
   for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-    std::string key = it.key();
+    const std::string& key = it.key();
     size_t slash = key.rfind('/');
     std::string childPath = slash == std::string::npos ? "" : key.substr(0, slash);
     std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
     GameObject* target = childPath.empty() ? &root : root.findChild(childPath);
     if (!target) {
-      report(where, "override \"" + key + "\": no child \"" + childPath + "\"");
+      report(where, "override " + quoteText(key) + ": no child " + quoteText(childPath));
+      continue;
+    }
+    if (type == "Transform") {
+      if (it.value().is_object())
+        for (auto f = it.value().begin(); f != it.value().end(); ++f) applyPose(*target, f.key(), f.value(), objectWhere(*target));
+      else report(where, "override " + quoteText(key) + ": expected an object of fields, got " + excerpt(it.value()));
       continue;
     }
     const TypeInfo* info = world_.types().find(type);
     Component* c = info ? target->getComponent(*info) : nullptr;
     if (!c) {
-      report(where, "override \"" + key + "\": no component \"" + type + "\"");
+      report(where, "override " + quoteText(key) + ": no component " + quoteText(type));
       continue;
     }
     applyFields(*c, it.value(), &root, false);
   }
 }
 
-void SceneLoader::finish() { ctx_.finish(); }
+void SceneLoader::checkBuilt() {
+  for (auto& ref : built_) {
+    Component* c = ref.get();
+    if (!c) continue;
+    for (const FieldInfo& f : c->typeInfo().fields) {
+      if (!f.check) continue;
+      std::string where = objectWhere(c->gameObject());
+      std::string prefix = c->typeInfo().name + "." + f.name + ": ";
+      f.check(*c, [&](const std::string& m) { report(where, prefix + m); });
+    }
+  }
+  built_.clear();
+}
+
+void SceneLoader::finish() {
+  // Each resolution on its own, so one that throws costs only its field.
+  for (size_t i = 0; i < ctx_.deferred.size(); ++i) {
+    try {
+      ctx_.deferred[i]();
+    } catch (const std::exception& e) {
+      report("", escapeText(e.what()));
+    }
+  }
+  ctx_.deferred.clear();
+  checkBuilt();
+}
+
+bool loadSceneText(World& world, const std::string& name, const std::string& text, const std::string& file) {
+  ParsedContent parsed = parseContent(text);
+  if (!parsed.ok() || !parsed.doc.is_object()) {
+    world.log().error("Scene '" + escapeText(name) + "' couldn't be loaded: " + escapeText(file) + " is not a JSON object");
+    return false;
+  }
+  if (parsed.pruned) world.log().error(escapeText(file) + ": " + prunedMessage());
+  world.loadSceneFromJson(name, parsed.doc, file);
+  return true;
+}
 
 }  // namespace engine

@@ -5,17 +5,23 @@
 //    "components": [{"type": "Image", "fillAmount": 0}], "children": [...]}
 // or a copy of a template file "prefabs/<name>.json":
 //   {"template": "Gate", "name": "Gate1", "position": [0,0,20],
-//    "override": {"GateController": {"value": 5}, "Label/Text": {"text": "+5"}}}
+//    "override": {"GateController": {"value": 5}, "Label/Text": {"text": "+5"},
+//                 "Ground/Transform": {"scale": [16, 1, 400]}}}
 // or an object kept in a content file of its own (a level), the entry's other keys winning:
 //   {"file": "levels/Level01.json", "active": false}
-// Problems are reported with the file and the object's path and the rest still loads.
+// Problems are reported with the file and the object's path and the rest still loads: an
+// unknown tag, a bound operation nothing has, a reference that names nothing, a value of the
+// wrong kind. Hostile files are bounded: nesting, objects per load and files that include
+// themselves each stop with one message.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/codec.h"
+#include "engine/ref.h"
 
 namespace engine {
 
@@ -25,22 +31,50 @@ class GameObject;
 class Transform;
 class Component;
 
+struct LoadLimits {
+  int objectDepth = 64;       // objects inside objects
+  int inclusionDepth = 32;    // templates and files pulling in templates and files
+  size_t objects = 100000;    // objects one load may create, template copies included
+};
+
 class SceneLoader {
  public:
-  SceneLoader(World& world, Scene& scene, std::string file);
+  SceneLoader(World& world, Scene& scene, std::string file, LoadLimits limits = {});
   // Builds each object description of the array under parent (or as roots); nothing runs yet.
   std::vector<GameObject*> buildAll(const nlohmann::json& nodes, Transform* parent = nullptr);
-  GameObject* build(const nlohmann::json& node, Transform* parent = nullptr);
-  // Resolves the references of everything built; call once before activating.
+  // One object; `inactive` builds its root switched off whatever the data says.
+  GameObject* build(const nlohmann::json& node, Transform* parent = nullptr, bool inactive = false);
+  // Resolves the references of everything built, then checks what needs them (bound
+  // operations); call once before activating.
   void finish();
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
-  GameObject* buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth,
-                          bool isTemplateRoot);
-  void applyComponents(GameObject& go, const nlohmann::json& list, GameObject* templateRoot);
+  // An object description with its template and file layers merged, pointing into the parsed
+  // documents instead of copying them.
+  struct Flat {
+    std::map<std::string, const nlohmann::json*> keys;
+    std::vector<const nlohmann::json*> components;
+    std::vector<const nlohmann::json*> children;
+    std::vector<const nlohmann::json*> overrides;  // innermost template's first
+    std::vector<std::string> notes;     // reported once the object exists
+    std::vector<std::string> included;  // content paths it came from, outermost first
+    bool templated = false;
+  };
+  enum class Lists { Replace, Append };
+
+  GameObject* buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth);
+  GameObject* buildFlat(const Flat& flat, Transform* parent, GameObject* templateRoot, int depth);
+  bool flatten(const nlohmann::json& node, Flat& out, const std::string& where);
+  bool include(const std::string& path, const std::string& where, Flat& out);
+  void mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, const char* skip);
+  void applyObjectKeys(GameObject& go, const Flat& flat);
+  void applyComponent(GameObject& go, const nlohmann::json& node, GameObject* templateRoot);
   void applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType);
   void applyOverrides(GameObject& root, const nlohmann::json& overrides);
+  void applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const std::string& where);
+  bool tooDeep(const std::string& where, const std::string& label, const nlohmann::json& value);
+  void checkBuilt();
   void report(const std::string& where, const std::string& message);
   // A content file's object (a template, an object kept in its own file), read and parsed once
   // per load; null, reported once under `where`, when unusable.
@@ -50,9 +84,21 @@ class SceneLoader {
   World& world_;
   Scene& scene_;
   std::string file_;
+  LoadLimits limits_;
   LoadContext ctx_;
   std::vector<std::string> errors_;
+  std::set<std::string> reported_;
   std::map<std::string, nlohmann::json> documents_;  // by content path; null for one that failed
+  std::vector<std::string> including_;                // content paths being expanded, outermost first
+  std::vector<Ref<Component>> built_;
+  size_t objectCount_ = 0;
+  bool reportedTooMany_ = false;
+  bool reportedTooDeep_ = false;
 };
+
+// Entry points that take a file's text, for the game and for fuzzing: the scene from `text`
+// replaces the active one (templates come from the world's assets). Returns false, with one
+// message, when the text is not a scene document; the current scene then stays.
+bool loadSceneText(World& world, const std::string& name, const std::string& text, const std::string& file);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/known_tags.h"
 #include "engine/reflection.h"
 
 namespace engine {
@@ -55,8 +56,12 @@ class TypeRegistry {
     return it == byType_.end() ? nullptr : it->second;
   }
   const std::map<std::string, TypeInfo*>& all() const { return byName_; }
+  // The tags scene data may use; the game adds its own beside its types.
+  KnownTags& tags() { return tags_; }
+  const KnownTags& tags() const { return tags_; }
 
  private:
+  KnownTags tags_;
   std::vector<std::unique_ptr<TypeInfo>> owned_;
   std::map<std::string, TypeInfo*> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/quoting.h"
 #include "engine/scene_loader.h"
 
 namespace engine {
@@ -41,16 +42,10 @@ bool World::loadSceneNow(const std::string& name) {
   std::string file = "scenes/" + name + ".json";
   auto text = assets_->readText(file);
   if (!text) {
-    log_.error("Scene '" + name + "' couldn't be loaded: cannot read " + file);
+    log_.error("Scene '" + escapeText(name) + "' couldn't be loaded: cannot read " + escapeText(file));
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    log_.error("Scene '" + name + "' couldn't be loaded: " + file + " is not a JSON object");
-    return false;
-  }
-  replaceActiveScene(name, buildIndexOf(name), &doc, file);
-  return true;
+  return loadSceneText(*this, name, *text, file);
 }
 
 void World::loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file) {
@@ -66,10 +61,15 @@ void World::replaceActiveScene(const std::string& name, int buildIndex, const nl
   std::vector<GameObject*> roots;
   if (doc) {
     SceneLoader loader(*this, *active_, file);
-    if (doc->contains("objects")) roots = loader.buildAll((*doc)["objects"]);
-    for (auto it = doc->begin(); it != doc->end(); ++it)
-      if (it.key() != "objects" && it.key() != "name" && it.key() != "comment")
-        log_.error(file + ": unknown key \"" + it.key() + "\"");
+    if (doc->is_object()) {
+      auto objects = doc->find("objects");
+      if (objects != doc->end()) roots = loader.buildAll(*objects);
+      for (auto it = doc->begin(); it != doc->end(); ++it)
+        if (it.key() != "objects" && it.key() != "name" && it.key() != "comment")
+          log_.error(escapeText(file) + ": unknown key " + quoteText(it.key()));
+    } else {
+      log_.error(escapeText(file) + ": a scene file holds {\"objects\": [...]}");
+    }
     loader.finish();
   }
   sceneLoads_.push_back({name, buildIndex, time_.time});

@@ -1,11 +1,12 @@
 #include "engine/physics/collider.h"
 #include "player/jump_animation.h"
 #include "player/object_mover.h"
+#include "track/tags.h"
 
 namespace player {
 
 void ObjectJumpPostioning::onTriggerEnter(engine::Collider& other) {
-  if (!other.compareTag("PlayerNo")) return;
+  if (!other.compareTag(track::tags::kPlayerNo)) return;
   world().log().info("Jumpfalse");
   setPlayerMotion(false);
   IsJump = true;

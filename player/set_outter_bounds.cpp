@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/manager/game_manager.h"
 #include "player/object_mover.h"
+#include "track/tags.h"
 
 namespace player {
 
@@ -21,7 +22,7 @@ void SetOutterBounds::update() {
   if (!gm || gm->LevelNo < kFirstProbedLevel) return;
   engine::RaycastHit hit;
   if (!world().physics().raycast(transform().position(), {0, -1, 0}, hit, kRayLength)) return;
-  if (hit.collider && hit.collider->compareTag("Ground")) {
+  if (hit.collider && hit.collider->compareTag(track::tags::kGround)) {
     world().log().info("Ray hit the ground at: " + pointText(hit.point));
     if (positive > 0)
       gm->IsRight = false;

@@ -2,13 +2,14 @@
 // A trigger volume on the track that, while a player-side body ("PlayerNo") passes through it,
 // places itself just below that body's first child, and lifts the child a little on the way out.
 #include "engine/engine.h"
+#include "track/tags.h"
 
 namespace track {
 
 class ChangeNumberPos : public engine::Component {
  public:
   static constexpr const char* kTypeName = "ChangeNumberPos";
-  static constexpr const char* kBodyTag = "PlayerNo";
+  static constexpr const char* kBodyTag = tags::kPlayerNo;
   static constexpr float kLiftOnExit = 0.5f;
 
   engine::Ref<engine::GameObject> CurrentNo;

@@ -1,11 +1,14 @@
 #include "track/level_file.h"
 
+#include "engine/content_json.h"
 #include "engine/engine.h"
+#include "engine/quoting.h"
 #include "engine/scene_loader.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
 #include "player/number_value.h"
 #include "track/gate_controller.h"
+#include "track/tags.h"
 
 namespace track {
 
@@ -22,7 +25,7 @@ void listTrackObjects(engine::GameObject& level) {
   if (!manager) return;
   if (manager->allNumbers.empty())
     for (auto* v : level.getComponentsInChildren<player::NumberValue>(true))
-      if (v->gameObject().tag == "Collectable") manager->allNumbers.emplace_back(v);
+      if (v->gameObject().tag == tags::kCollectable) manager->allNumbers.emplace_back(v);
   if (manager->gateControllers.empty())
     for (auto* g : level.getComponentsInChildren<GateController>(true)) manager->gateControllers.emplace_back(&g->gameObject());
 }
@@ -38,21 +41,29 @@ LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann
                       engine::Transform* parent) {
   LevelBuild out;
   if (!doc.is_object()) {
-    std::string msg = file + ": a level file holds one level object ({\"name\": ..., \"children\": [...]}), got " +
+    std::string msg = engine::escapeText(file) + ": a level file holds one level object ({\"name\": ..., \"children\": [...]}), got " +
                       std::string(doc.type_name());
     world.log().error(msg);
     out.errors.push_back(msg);
     return out;
   }
-  nlohmann::json node = doc;
-  // Built switched off, so nothing of it runs before it takes its place.
-  node["active"] = false;
   engine::SceneLoader loader(world, scene, file);
-  out.level = loader.build(node, parent);
+  // Built switched off, so nothing of it runs before it takes its place.
+  out.level = loader.build(doc, parent, /*inactive=*/true);
   loader.finish();
   out.errors = loader.errors();
   if (out.level) listTrackObjects(*out.level);
   return out;
+}
+
+engine::GameObject* playLevelText(engine::World& world, const std::string& text, const std::string& file) {
+  engine::ParsedContent parsed = engine::parseContent(text);
+  if (!parsed.ok()) {
+    world.log().error(engine::escapeText(file) + ": not a level file: " + parsed.error);
+    return nullptr;
+  }
+  if (parsed.pruned) world.log().error(engine::escapeText(file) + ": " + engine::prunedMessage());
+  return playLevelInstead(world, parsed.doc, file);
 }
 
 engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json& doc, const std::string& file) {

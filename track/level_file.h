@@ -33,6 +33,10 @@ LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann
 // Returns the built level, or null when nothing could be built.
 engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json& doc, const std::string& file);
 
+// The same from a level file's text (for the game and for fuzzing): text that is not JSON is
+// reported once and the chosen level plays on.
+engine::GameObject* playLevelText(engine::World& world, const std::string& text, const std::string& file);
+
 // "Level01" -> "levels/Level01.json"; a path that already ends in ".json" is kept.
 std::string levelAssetPath(const std::string& nameOrPath);
 

@@ -11,6 +11,7 @@
 #include "track/mesh_breaker.h"
 #include "track/reduce_able_object.h"
 #include "track/stair_step.h"
+#include "track/tags.h"
 #include "track/trigger_controller.h"
 #include "track/value_holders.h"
 
@@ -33,6 +34,7 @@ void registerTrackTypes(engine::TypeRegistry& types) {
   types.add<ChangeNumberPos>();
   types.add<GroundCheck>();
   types.add<FreezeYPosition>();
+  tags::registerTags(types);
 }
 
 }  // namespace track

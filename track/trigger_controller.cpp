@@ -13,6 +13,7 @@
 #include "player/number_value.h"
 #include "player/object_mover.h"
 #include "track/pop_scales.h"
+#include "track/tags.h"
 
 namespace track {
 
@@ -152,21 +153,21 @@ void TriggerController::setFracture(float radius, float force, int count) {
 
 void TriggerController::onCollisionEnter(const engine::Collision& c) {
   engine::GameObject& other = c.gameObject();
-  if (other.tag == "ReduceAble") reducibleEnter();
-  else if (other.tag == "Collectable") crashIntoCollectable(other);
-  else if (other.tag == "NumberFinish") numberFinish();
+  if (other.tag == tags::kReduceAble) reducibleEnter();
+  else if (other.tag == tags::kCollectable) crashIntoCollectable(other);
+  else if (other.tag == tags::kNumberFinish) numberFinish();
 }
 
 void TriggerController::onCollisionStay(const engine::Collision& c) {
   engine::GameObject& other = c.gameObject();
-  if (other.tag == "ReduceAble") reducibleStay(other);
-  else if (other.tag == "Cutter") cutterStay();
+  if (other.tag == tags::kReduceAble) reducibleStay(other);
+  else if (other.tag == tags::kCutter) cutterStay();
 }
 
 void TriggerController::onCollisionExit(const engine::Collision& c) {
   engine::GameObject& other = c.gameObject();
-  if (other.tag == "ReduceAble") reducibleExit(other);
-  if (other.tag == "Cutter") {
+  if (other.tag == tags::kReduceAble) reducibleExit(other);
+  if (other.tag == tags::kCutter) {
     setMoveSpeed(13);
     world().log().info("Cutter");
   }

@@ -18,6 +18,7 @@
 #include "player/object_mover.h"
 #include "track/gate_controller.h"
 #include "track/pop_scales.h"
+#include "track/tags.h"
 #include "track/trigger_controller.h"
 #include "track/value_holders.h"
 
@@ -45,34 +46,34 @@ void TriggerController::onTriggerEnter(engine::Collider& other) {
   // One object has one tag, so at most one rule matches; the order only matters for the two
   // rules that end the handling early (a gate too large, a collectable's magnet range).
   const std::string& tag = other.tag();
-  if (tag == "SpeedBooster") speedBooster();
-  if (tag == "ParentTrack") parentTrack(other);
-  if (tag == "Magnet") magnet(other);
-  if (tag == "FinishLineStair") finishLineStair();
-  if (tag == "HoleDrop") holeDrop();
-  if (tag == "Clash") clash(other);
-  if (tag == "HoleTrack") holeTrack(other);
-  if (tag == "Cutter") numtodecrease = 0;
-  if (tag == "SpeedIncrease") {
+  if (tag == tags::kSpeedBooster) speedBooster();
+  if (tag == tags::kParentTrack) parentTrack(other);
+  if (tag == tags::kMagnet) magnet(other);
+  if (tag == tags::kFinishLineStair) finishLineStair();
+  if (tag == tags::kHoleDrop) holeDrop();
+  if (tag == tags::kClash) clash(other);
+  if (tag == tags::kHoleTrack) holeTrack(other);
+  if (tag == tags::kCutter) numtodecrease = 0;
+  if (tag == tags::kSpeedIncrease) {
     if (auto* m = mover()) m->IsSlide = true;
     invoke("DisAbleDownMove", kSlideSeconds);
   }
-  if (tag == "2X") multiplyGate(other);
-  if (tag == "RewardedAddityion") rewardedAddition(other);
-  if (tag == "RewardMultiplier") rewardMultiplier(other);
-  if (tag == "Gate" && gate(other)) return;
-  if (tag == "Collectable" && collectable(other)) return;
-  if (tag == "Fail") fallOff();
-  if (tag == "GreaterNumber") greaterNumber();
-  if (tag == "Complete") completeRunIn(other);
-  if (tag == "CompleteObstacle") completeObstacle(other);
-  if (tag == "Jump") jump(other);
-  if (tag == "CenterLine") centerLine(other);
-  if (tag == "CameraValues") cameraValues(other);
+  if (tag == tags::k2X) multiplyGate(other);
+  if (tag == tags::kRewardedAddityion) rewardedAddition(other);
+  if (tag == tags::kRewardMultiplier) rewardMultiplier(other);
+  if (tag == tags::kGate && gate(other)) return;
+  if (tag == tags::kCollectable && collectable(other)) return;
+  if (tag == tags::kFail) fallOff();
+  if (tag == tags::kGreaterNumber) greaterNumber();
+  if (tag == tags::kComplete) completeRunIn(other);
+  if (tag == tags::kCompleteObstacle) completeObstacle(other);
+  if (tag == tags::kJump) jump(other);
+  if (tag == tags::kCenterLine) centerLine(other);
+  if (tag == tags::kCameraValues) cameraValues(other);
 }
 
 void TriggerController::onTriggerStay(engine::Collider& other) {
-  if (!other.compareTag("Limt")) return;
+  if (!other.compareTag(tags::kLimt)) return;
   auto* limits = other.gameObject().getComponent<player::PlayerLimitValue>();
   auto* m = mover();
   if (!limits || !m) return;
@@ -81,13 +82,13 @@ void TriggerController::onTriggerStay(engine::Collider& other) {
 }
 
 void TriggerController::onTriggerExit(engine::Collider& other) {
-  if (other.compareTag("Limt")) {
+  if (other.compareTag(tags::kLimt)) {
     if (auto* m = mover()) {
       m->SwapLeftLimit = m->left = -kDefaultLimit;
       m->SwapRightLimit = m->right = kDefaultLimit;
     }
   }
-  if (other.compareTag("ParentTrack")) transform().setParent(nullptr, true);
+  if (other.compareTag(tags::kParentTrack)) transform().setParent(nullptr, true);
 }
 
 void TriggerController::speedBooster() {

@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
+#include "engine/content_json.h"
 #include "engine/engine.h"
+#include "engine/quoting.h"
 #include "track/level_file.h"
 
 namespace sim {
@@ -37,28 +40,35 @@ std::string levelDocument(engine::World& w, const nlohmann::json& level,
   std::string file = "<inline level>";
   if (level.is_string()) {
     std::string text = readLevelText(w, level.get<std::string>(), file);
-    if (file.empty()) return "cannot read the level file \"" + level.get<std::string>() + "\"";
-    try {
-      doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
+    if (file.empty()) return "cannot read the level file " + engine::quoteText(level.get<std::string>());
+    engine::ParsedContent parsed = engine::parseContent(text);
+    if (!parsed.ok()) {
       // A broken file is the level's fault, not the scenario's: reported, and the stored level plays.
-      w.log().error(file + ": not a level file: " + e.what());
+      w.log().error(engine::escapeText(file) + ": not a level file: " + parsed.error);
       return {};
     }
+    if (parsed.pruned) w.log().error(engine::escapeText(file) + ": " + engine::prunedMessage());
+    doc = std::move(parsed.doc);
   } else if (level.is_object()) {
+    // Copied below, and copying recurses: a runaway depth is turned away first.
+    if (engine::nestsDeeperThan(level, engine::kMaxValueDepth)) {
+      w.log().error(file + ": nests deeper than " + std::to_string(engine::kMaxValueDepth) + " levels; the stored level plays");
+      return {};
+    }
     doc = level;
   } else {
     return "must be a level index, a level file path or a level document";
   }
   if (!doc.is_object()) {
-    w.log().error(file + ": a level file holds one level object, got " + std::string(doc.type_name()));
+    w.log().error(engine::escapeText(file) + ": a level file holds one level object, got " + std::string(doc.type_name()));
     return {};
   }
   // Every load of a scene with levels plays this one, so a replay keeps it.
-  w.onSceneLoaded([doc, file](engine::Scene& scene) {
+  auto shared = std::make_shared<const nlohmann::json>(std::move(doc));
+  w.onSceneLoaded([shared, file](engine::Scene& scene) {
     engine::World& world = scene.world();
     const engine::TypeInfo* manager = world.types().find("GameManager");
-    if (manager && world.findObjectOfType(*manager, true)) track::playLevelInstead(world, doc, file);
+    if (manager && world.findObjectOfType(*manager, true)) track::playLevelInstead(world, *shared, file);
   });
   return {};
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_event.h"
 
 #include "engine/engine.h"
+#include "engine/quoting.h"
 
 namespace engine {
 
@@ -58,6 +59,25 @@ Component* receiverFor(World& w, GameObject& target, const UiCall& call) {
   return nullptr;
 }
 
+// Why the call cannot reach an operation on target, or empty (with the receiver, null for
+// GameObject.SetActive). Loading and clicking both ask this.
+std::string callProblem(World& w, GameObject& target, const UiCall& call, Component*& receiver) {
+  receiver = nullptr;
+  if (call.component == "GameObject")
+    return call.op == "SetActive" ? std::string() : "GameObject has no operation " + escapeText(call.op);
+  receiver = receiverFor(w, target, call);
+  if (!receiver) {
+    if (call.component.empty())
+      return "nothing has the operation " + escapeText(call.op) + " on " + quoteText(target.path());
+    return "no " + escapeText(call.component) + " on " + quoteText(target.path());
+  }
+  if (!receiver->hasOperation(call.op)) {
+    receiver = nullptr;
+    return escapeText(call.component) + " has no operation " + escapeText(call.op);
+  }
+  return {};
+}
+
 }  // namespace
 
 void runUiCall(Component& sender, const char* eventName, const UiCall& call, const nlohmann::json& value) {
@@ -71,18 +91,28 @@ void runUiCall(Component& sender, const char* eventName, const UiCall& call, con
     target = &sender.gameObject();
   }
   const nlohmann::json& args = call.arg.is_null() ? value : call.arg;
-  if (call.component == "GameObject") {
-    if (call.op == "SetActive") setActiveFrom(w, senderName(sender, eventName), *target, args);
-    else w.log().error(senderName(sender, eventName) + ": GameObject has no operation " + call.op);
+  Component* receiver = nullptr;
+  std::string problem = callProblem(w, *target, call, receiver);
+  if (!problem.empty()) {
+    w.log().error(senderName(sender, eventName) + ": " + problem);
     return;
   }
-  Component* receiver = receiverFor(w, *target, call);
   if (!receiver) {
-    std::string what = call.component.empty() ? "nothing has the operation " + call.op : "no " + call.component;
-    w.log().error(senderName(sender, eventName) + ": " + what + " on \"" + target->path() + "\"");
+    setActiveFrom(w, senderName(sender, eventName), *target, args);
     return;
   }
   w.guard(*receiver, call.op.c_str(), [&] { receiver->callOperation(call.op, args); });
+}
+
+void checkUiCalls(const Component& sender, const std::vector<UiCall>& calls, const std::function<void(const std::string&)>& report) {
+  for (const UiCall& call : calls) {
+    GameObject* target = call.target.get();
+    if (!target && call.targetNamed) continue;  // the dangling path is reported where it is read
+    if (!target) target = &sender.gameObject();
+    Component* receiver = nullptr;
+    std::string problem = callProblem(sender.world(), *target, call, receiver);
+    if (!problem.empty()) report(problem);
+  }
 }
 
 namespace {

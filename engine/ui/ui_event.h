@@ -42,6 +42,11 @@ struct UiEventOf {
 using UiEvent = UiEventOf<>;
 using UiValueEvent = UiEventOf<float>;
 
+// Reports each bound call that names an operation nothing on its target has (run once the
+// references of a load are resolved).
+void checkUiCalls(const Component& sender, const std::vector<UiCall>& calls,
+                  const std::function<void(const std::string&)>& report);
+
 // Bound calls first, then listeners, each guarded; listeners added meanwhile wait for the next time.
 void invokeUiEvent(Component& sender, const char* eventName, UiEvent& event);
 void invokeUiEvent(Component& sender, const char* eventName, UiValueEvent& event, float value);
@@ -68,6 +73,9 @@ struct Codec<UiEventOf<A...>> {
     d.listeners.clear();
   }
   static Object* target(const UiEventOf<A...>&) { return nullptr; }
+  static void check(const UiEventOf<A...>& e, const Component& owner, const std::function<void(const std::string&)>& report) {
+    checkUiCalls(owner, e.calls, report);
+  }
 };
 
 }  // namespace engine

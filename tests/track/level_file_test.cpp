@@ -42,5 +42,35 @@ TEST_F(LevelFile, BadFieldNamesFileObjectAndFieldAndTheRestLoads) {
   EXPECT_NE(b.level->findChild("X"), nullptr);
 }
 
+struct HostileLevel {
+  const char* name;
+  std::string text;
+  const char* message;
+};
+
+const HostileLevel kHostileLevels[] = {
+    {"NumberTooLargeForADouble", R"({"template": "Level", "name": "H", "position": [0, 0, 1e400]})",
+     "levels/H.json: not a level file: [json.exception.out_of_range.406]"},
+    {"ByteThatIsNotUtf8", "{\"template\": \"Level\", \"name\": \"H\xc0\"}", "ill-formed UTF-8 byte; last read: '\"H\\xc0'"},
+    {"NotAnObject", "[1, 2]", "levels/H.json: a level file holds one level object"},
+};
+
+struct HostileLevels : TrackWorld, testing::WithParamInterface<HostileLevel> {};
+
+TEST_P(HostileLevels, AreReportedAndTheChosenLevelPlaysOn) {
+  world->loadSceneFromJson("Gameplay", trackScene());
+  EXPECT_EQ(track::playLevelText(*world, GetParam().text, "levels/H.json"), nullptr);
+  size_t mentions = 0;
+  for (auto& line : world->log().texts()) {
+    EXPECT_NO_THROW(json(line).dump());
+    mentions += line.find(GetParam().message) != std::string::npos;
+  }
+  EXPECT_EQ(mentions, 1u) << testing::PrintToString(world->log().texts());
+  EXPECT_TRUE(world->find("Levels/Standin")->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileLevels, testing::ValuesIn(kHostileLevels),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace tracktest

@@ -19,9 +19,9 @@ struct JumpPads : TrackWorld, testing::WithParamInterface<JumpCase> {};
 
 TEST_P(JumpPads, JumpOncePerHalfSecondAndKeepTheLongJumpHeight) {
   const JumpCase& c = GetParam();
-  json pads = json::array({{{"template", "Ground"}, {"position", {0, -0.5, 100}}, {"scale", {16, 1, 200}}}});
+  json pads = json::array();
   for (auto& [z, isLong] : c.pads) pads.push_back(at(isLong ? "LongJumpPad" : "JumpPad", z));
-  load(level(pads), 5);
+  load(longGround(level(pads), 200), 5);
   seconds(c.seconds);
   EXPECT_EQ(plays("Jump"), c.jumps);
   EXPECT_FLOAT_EQ(playerObject().getComponent<player::JumpAnimation>()->jumpHeight, c.height);
@@ -37,9 +37,7 @@ struct MotionRules : TrackWorld {};
 
 TEST_F(MotionRules, BoostersThreeSecondsApartRestoreTheSpeedFiveSecondsAfterTheFirst) {
   // At 35 per second the second booster, 105 further on, is met 3 seconds after the first.
-  load(level({{{"template", "Ground"}, {"position", {0, -0.5, 200}}, {"scale", {16, 1, 400}}},
-              at("SpeedBooster", 5), at("SpeedBooster", 110, {}, "Second")}),
-       5);
+  load(longGround(level({at("SpeedBooster", 5), at("SpeedBooster", 110, {}, "Second")}), 400), 5);
   ASSERT_TRUE(runUntil([&] { return mover().moveSpeed == 35; }, 2));
   const double first = world->time().time;
   ASSERT_TRUE(runUntil([&] { return mover().moveSpeed != 35; }, 8));

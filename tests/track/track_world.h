@@ -39,6 +39,12 @@ inline json level(json children, float speed = 10) {
           {"children", children}};
 }
 
+// The level's own ground strip stretched to `length` from z = 0.
+inline json longGround(json lvl, float length) {
+  lvl["override"]["Ground/Transform"] = {{"position", {0, -0.5, length / 2}}, {"scale", {16, 1, length}}};
+  return lvl;
+}
+
 // A template copy at z (x = 0) with component overrides.
 inline json at(const std::string& templ, float z, const json& overrides = json::object(), const std::string& name = "") {
   json o = {{"template", templ}, {"position", {0, 0, z}}};
