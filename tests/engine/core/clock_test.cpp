@@ -91,8 +91,12 @@ TEST_P(OneClock, SameLengthEndsOnTheSameFrame) {
   }
   ASSERT_GE(s->routine.frame, 0) << "the routine never resumed";
   EXPECT_EQ(s->tween.frame, s->routine.frame);
-  if (!c.realtime) EXPECT_EQ(s->delayed.frame, s->routine.frame);
-  if (c.expectedFrame >= 0) EXPECT_EQ(s->routine.frame, c.expectedFrame);
+  if (!c.realtime) {
+    EXPECT_EQ(s->delayed.frame, s->routine.frame);
+  }
+  if (c.expectedFrame >= 0) {
+    EXPECT_EQ(s->routine.frame, c.expectedFrame);
+  }
   // The first tick at or past the end: the clock reads the end, or less than one frame past it.
   EXPECT_GE(s->routine.clock, s->startedAt + 1 - 1e-9);
   EXPECT_LT(s->routine.clock, s->startedAt + 1 + lastTick - 1e-9);

@@ -103,7 +103,9 @@ TEST_P(HostileScene, ReportsOnceLoadsTheRestAndKeepsTheLogWritable) {
   EXPECT_EQ(mentions, 1u) << testing::PrintToString(world->log().texts());
   ASSERT_NE(world->find("Fine"), nullptr);
   EXPECT_EQ(world->find("Fine")->getComponent<Holder>()->offset, (engine::Vec3{1, 2, 3}));
-  if (std::string(c.name) != "FanOut") EXPECT_NE(world->find("After"), nullptr);
+  if (std::string(c.name) != "FanOut") {
+    EXPECT_NE(world->find("After"), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileScene, testing::ValuesIn(kHostile), [](const auto& i) { return std::string(i.param.name); });
