@@ -140,8 +140,11 @@ void Animator::callEvent(const AnimationEvent& e) {
     return;
   }
   World& w = world();
-  for (auto& [c, life] : receivers)
-    if (life->alive) w.guard(*c, e.op.c_str(), [&] { c->callOperation(e.op, e.arg); });
+  // No structured binding here: clang 14 cannot capture one in a lambda.
+  for (auto& receiver : receivers) {
+    Component* c = receiver.first;
+    if (receiver.second->alive) w.guard(*c, e.op.c_str(), [&] { c->callOperation(e.op, e.arg); });
+  }
 }
 
 void Animator::fireEvents(const AnimatorState& state, double from, double to, bool includeFrom) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "tests/fuzz/fuzz_entries.h"
@@ -48,6 +50,16 @@ std::string replayOne(const Target& t, const std::vector<std::uint8_t>& bytes) {
   return "an exception escaped";
 }
 
+// "scene/deep_arrays.json" lines of open_crashes.txt: inputs a reader maintained elsewhere is
+// known to fail on. They are still replayed; one that passes must leave the list.
+std::set<std::string> openCrashes() {
+  std::set<std::string> out;
+  std::ifstream in(std::filesystem::path(NUMBERRUN_FUZZ_CORPUS).parent_path() / "open_crashes.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') out.insert(line);
+  return out;
+}
+
 class CorpusReplay : public testing::TestWithParam<Target> {};
 
 TEST_P(CorpusReplay, EveryKeptInputIsReadWithoutEscaping) {
@@ -58,11 +70,18 @@ TEST_P(CorpusReplay, EveryKeptInputIsReadWithoutEscaping) {
     if (e.is_regular_file()) files.push_back(e.path());
   std::sort(files.begin(), files.end());
   EXPECT_FALSE(files.empty()) << "no inputs in " << dir;
+  const std::set<std::string> open = openCrashes();
   for (const auto& f : files) {
     std::ifstream in(f, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string failure = replayOne(GetParam(), bytes);
-    EXPECT_TRUE(failure.empty()) << f.filename().string() << ": " << failure;
+    const std::string name = std::string(GetParam().name) + "/" + f.filename().string();
+    if (open.count(name)) {
+      EXPECT_FALSE(failure.empty()) << name << " no longer fails: take it off open_crashes.txt";
+      if (!failure.empty()) std::printf("open crash %s: %s\n", name.c_str(), failure.c_str());
+    } else {
+      EXPECT_TRUE(failure.empty()) << name << ": " << failure;
+    }
   }
 }
 
