@@ -10,6 +10,14 @@ constexpr size_t kDescribedChars = 60;
 }  // namespace
 
 std::string describeJson(const nlohmann::json& j) {
+  // A short flat array or object is shown as it is; anything larger by its size alone, so a
+  // hostile value is never walked deeply.
+  constexpr size_t kShownParts = 8;
+  if (j.is_structured() && j.size() <= kShownParts &&
+      std::none_of(j.begin(), j.end(), [](const nlohmann::json& v) { return v.is_structured(); })) {
+    const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= kDescribedChars) return text;
+  }
   if (j.is_array()) return "an array of " + std::to_string(j.size()) + (j.size() == 1 ? " value" : " values");
   if (j.is_object()) return "an object of " + std::to_string(j.size()) + (j.size() == 1 ? " key" : " keys");
   if (j.is_number_float() && !std::isfinite(j.get<double>()))

@@ -60,7 +60,9 @@ const NumberCase kIntCases[] = {
     {"NaN", kNaN, {}, "NaN is out of range"},
     {"Infinity", kInf, {}, "infinity is out of range"},
     {"Text", "5", {}, "expected an integer, got \"5\""},
-    {"Array", json::array({1, 2}), {}, "expected an integer, got an array of 2 values"},
+    {"ShortArray", json::array({1, 2}), {}, "expected an integer, got [1,2]"},
+    {"LongArray", json(std::vector<int>(9, 1)), {}, "expected an integer, got an array of 9 values"},
+    {"NestedArray", json::array({json::array({1})}), {}, "expected an integer, got an array of 1 value"},
     {"Null", nullptr, {}, "expected an integer, got null"},
 };
 
@@ -143,7 +145,7 @@ TEST(Codec, MessagesStayShortAndNeverThrowOnBytesThatAreNotUtf8) {
   const std::string described = engine::describeJson(std::string(500, 'x'));
   EXPECT_LT(described.size(), 80u);
   EXPECT_EQ(described.substr(described.size() - 3), "...");
-  EXPECT_EQ(engine::describeJson(json::object({{"a", 1}})), "an object of 1 key");
+  EXPECT_EQ(engine::describeJson(json::object({{"a", json::object()}})), "an object of 1 key");
 }
 
 // ---- JSON text
