@@ -53,6 +53,7 @@ void bindValue(sqlite3_stmt* insert, std::uint8_t type, const std::string& value
 void writeFile(const std::string& path, Reader in) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)", nullptr, nullptr,
                nullptr);
   sqlite3_stmt* insert = nullptr;
@@ -85,7 +86,11 @@ void removeFiles(const std::string& path) {
 // The rows as a settings file opened by the game, every value read back and the store written
 // out the way a scenario's output shows it.
 int store(const std::uint8_t* data, std::size_t size) {
-  const auto dir = std::filesystem::temp_directory_path() / ("nr-fuzz-store-" + std::to_string(getpid()));
+  // Memory-backed when there is one: the entry makes and removes a file per input.
+  std::error_code ec;
+  const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                  : std::filesystem::temp_directory_path();
+  const auto dir = base / ("nr-fuzz-store-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "settings.db").string();
   removeFiles(path);
