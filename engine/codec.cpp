@@ -55,25 +55,27 @@ void throwNotInteger(const nlohmann::json& j) { throw FieldError("expected an in
 }  // namespace detail
 
 void loadFloats(const nlohmann::json& j, float* out, int n, const char* names, int minCount) {
+  // Read into a copy first, so a refused part leaves the whole value as it was.
+  float parts[4];
+  std::copy(out, out + n, parts);
   if (j.is_array()) {
     if (static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > n)
       throw FieldError("expected " + std::to_string(n) + " numbers, got " + describeJson(j));
-    for (size_t i = 0; i < j.size(); ++i) out[i] = jsonNumber(j[i]);
-    return;
-  }
-  if (j.is_object()) {
+    for (size_t i = 0; i < j.size(); ++i) parts[i] = jsonNumber(j[i]);
+  } else if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool known = false;
       for (int i = 0; i < n; ++i)
         if (it.key().size() == 1 && it.key()[0] == names[i]) {
-          out[i] = jsonNumber(it.value());
+          parts[i] = jsonNumber(it.value());
           known = true;
         }
       if (!known) throw FieldError("unknown part \"" + it.key() + "\"");
     }
-    return;
+  } else {
+    throw FieldError("expected an array of numbers, got " + describeJson(j));
   }
-  throw FieldError("expected an array of numbers, got " + describeJson(j));
+  std::copy(parts, parts + n, out);
 }
 
 void Codec<Color>::load(Color& c, const nlohmann::json& j, LoadContext&) {
@@ -88,8 +90,10 @@ void Codec<Color>::load(Color& c, const nlohmann::json& j, LoadContext&) {
     c = {part(0), part(2), part(4), s.size() == 8 ? part(6) : 1.f};
     return;
   }
-  c.a = 1;
-  loadFloats(j, &c.r, 4, "rgba", 3);
+  Color read = c;
+  read.a = 1;
+  loadFloats(j, &read.r, 4, "rgba", 3);
+  c = read;
 }
 
 }  // namespace engine

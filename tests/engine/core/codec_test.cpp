@@ -132,6 +132,9 @@ TEST(Codec, VectorsAndColoursRefuseWhatTheirPartsRefuse) {
   engine::Vec3 v;
   EXPECT_THROW(engine::Codec<engine::Vec3>::load(v, json::array({0, 1e39, 0}), ctx), engine::FieldError);
   EXPECT_THROW(engine::Codec<engine::Vec3>::load(v, json{{"x", kNaN}}, ctx), engine::FieldError);
+  v = {1, 2, 3};
+  EXPECT_THROW(engine::Codec<engine::Vec3>::load(v, json::array({7, 8, 1e39}), ctx), engine::FieldError);
+  EXPECT_EQ(v.x, 1) << "a refused value leaves the field as it was";
   engine::Color c;
   EXPECT_THROW(engine::Codec<engine::Color>::load(c, "#-1-1-1", ctx), engine::FieldError);
   EXPECT_THROW(engine::Codec<engine::Color>::load(c, "# 1 2 3", ctx), engine::FieldError);
