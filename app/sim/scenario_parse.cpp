@@ -89,10 +89,6 @@ struct Checker {
   }
 };
 
-}  // namespace
-
-namespace {
-
 Scenario readScenario(const nlohmann::json& doc, const std::string& file, GameHost& host, std::string& where) {
   Checker ck{file, host};
   if (!doc.is_object()) ck.fail("", "a scenario is a JSON object");
