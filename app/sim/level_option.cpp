@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/json_text.h"
 #include "track/level_file.h"
 
 namespace sim {
@@ -38,13 +39,13 @@ std::string levelDocument(engine::World& w, const nlohmann::json& level,
   if (level.is_string()) {
     std::string text = readLevelText(w, level.get<std::string>(), file);
     if (file.empty()) return "cannot read the level file \"" + level.get<std::string>() + "\"";
-    try {
-      doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
+    engine::JsonParse parsed = engine::parseJsonText(text);
+    if (!parsed.ok()) {
       // A broken file is the level's fault, not the scenario's: reported, and the stored level plays.
-      w.log().error(file + ": not a level file: " + e.what());
+      w.log().error(file + ": not a level file: " + parsed.error);
       return {};
     }
+    doc = std::move(parsed.value);
   } else if (level.is_object()) {
     doc = level;
   } else {
