@@ -2,6 +2,7 @@
 // breaks again on an input it once crashed on fails here, without libFuzzer.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,12 +26,16 @@ struct Target {
 const Target kTargets[] = {
     {"scenario", fuzz::scenario}, {"scene", fuzz::scene}, {"level", fuzz::level}, {"store", fuzz::store}};
 
+// Far above what any kept input takes, also under the sanitizers.
+constexpr unsigned kSecondsPerInput = 5;
+
 // Runs one input in a child process, so an input that crashes the reader names itself and the
 // rest still run. Empty when the entry returned.
 std::string replayOne(const Target& t, const std::vector<std::uint8_t>& bytes) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    alarm(kSecondsPerInput);  // an input that makes the reader run away ends as a failure too
     int code = 0;
     try {
       t.entry(bytes.data(), bytes.size());
@@ -46,6 +51,8 @@ std::string replayOne(const Target& t, const std::vector<std::uint8_t>& bytes) {
   int status = 0;
   waitpid(child, &status, 0);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+    return "still running after " + std::to_string(kSecondsPerInput) + " s";
   if (WIFSIGNALED(status)) return "crashed with signal " + std::to_string(WTERMSIG(status));
   return "an exception escaped";
 }
