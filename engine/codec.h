@@ -1,7 +1,10 @@
 #pragma once
 // How a field's value travels between JSON and C++: loading scene data, dumping state and
 // copying template objects.
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -49,20 +52,52 @@ struct CodecBase {
   static Object* target(const T&) { return nullptr; }
 };
 
-inline float jsonNumber(const nlohmann::json& j) {
-  if (j.is_number()) return j.get<float>();
-  if (j.is_boolean()) return j.get<bool>() ? 1.f : 0.f;
-  throw FieldError("expected a number, got " + j.dump());
+// A short, never-throwing description of a value for messages: strings cut and with bytes that
+// are not UTF-8 replaced, arrays and objects by their size only.
+std::string describeJson(const nlohmann::json& j);
+
+// The value as a finite float; refuses anything else, and numbers beyond the float range.
+float jsonNumber(const nlohmann::json& j);
+// The value as a finite double.
+double jsonDouble(const nlohmann::json& j);
+
+namespace detail {
+[[noreturn]] void throwOutOfRange(const nlohmann::json& j, const std::string& lo, const std::string& hi);
+[[noreturn]] void throwNotInteger(const nlohmann::json& j);
+}  // namespace detail
+
+// The value as an integer of type I: whole numbers within I's range, numbers with a fraction
+// cut toward zero (level data writes 5.0 for 5), true and false as 1 and 0.
+template <class I>
+I jsonInteger(const nlohmann::json& j) {
+  using Lim = std::numeric_limits<I>;
+  if (j.is_boolean()) return j.get<bool>() ? I(1) : I(0);
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(Lim::max())) detail::throwOutOfRange(j, std::to_string(Lim::min()), std::to_string(Lim::max()));
+    return static_cast<I>(u);
+  }
+  if (j.is_number_integer()) {
+    const auto s = j.get<std::int64_t>();
+    if ((s < 0 && (!Lim::is_signed || s < static_cast<std::int64_t>(Lim::min()))) ||
+        (s > 0 && static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(Lim::max())))
+      detail::throwOutOfRange(j, std::to_string(Lim::min()), std::to_string(Lim::max()));
+    return static_cast<I>(s);
+  }
+  if (j.is_number_float()) {
+    const double d = std::trunc(j.get<double>());
+    // max + 1 is a power of two, so the bound is exact where max itself is not.
+    if (!std::isfinite(d) || d < static_cast<double>(Lim::min()) || d >= static_cast<double>(Lim::max()) + 1.0)
+      detail::throwOutOfRange(j, std::to_string(Lim::min()), std::to_string(Lim::max()));
+    return static_cast<I>(d);
+  }
+  detail::throwNotInteger(j);
 }
 
-template <>
-struct Codec<int> : CodecBase<int> {
-  static nlohmann::json save(int v) { return v; }
-  static void load(int& v, const nlohmann::json& j, LoadContext&) {
-    if (j.is_number_integer()) v = j.get<int>();
-    else if (j.is_number() || j.is_boolean()) v = static_cast<int>(jsonNumber(j));
-    else throw FieldError("expected an integer, got " + j.dump());
-  }
+template <class I>
+struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> : CodecBase<I> {
+  static nlohmann::json save(I v) { return v; }
+  static void load(I& v, const nlohmann::json& j, LoadContext&) { v = jsonInteger<I>(j); }
 };
 
 template <>
@@ -74,10 +109,7 @@ struct Codec<float> : CodecBase<float> {
 template <>
 struct Codec<double> : CodecBase<double> {
   static nlohmann::json save(double v) { return v; }
-  static void load(double& v, const nlohmann::json& j, LoadContext&) {
-    if (!j.is_number()) throw FieldError("expected a number, got " + j.dump());
-    v = j.get<double>();
-  }
+  static void load(double& v, const nlohmann::json& j, LoadContext&) { v = jsonDouble(j); }
 };
 
 template <>
@@ -86,7 +118,7 @@ struct Codec<bool> : CodecBase<bool> {
   static void load(bool& v, const nlohmann::json& j, LoadContext&) {
     if (j.is_boolean()) v = j.get<bool>();
     else if (j.is_number()) v = j.get<double>() != 0;
-    else throw FieldError("expected true or false, got " + j.dump());
+    else throw FieldError("expected true or false, got " + describeJson(j));
   }
 };
 
@@ -96,7 +128,7 @@ struct Codec<std::string> : CodecBase<std::string> {
   static void load(std::string& v, const nlohmann::json& j, LoadContext&) {
     if (j.is_string()) v = j.get<std::string>();
     else if (j.is_number()) v = j.dump();
-    else throw FieldError("expected a string, got " + j.dump());
+    else throw FieldError("expected a string, got " + describeJson(j));
   }
 };
 
@@ -150,7 +182,7 @@ struct Codec<std::vector<T>> {
     return a;
   }
   static void load(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_array()) throw FieldError("expected an array, got " + j.dump());
+    if (!j.is_array()) throw FieldError("expected an array, got " + describeJson(j));
     v.clear();
     v.resize(j.size());  // sized once so deferred reference loads keep stable addresses
     for (size_t i = 0; i < j.size(); ++i) Codec<T>::load(v[i], j[i], ctx);

@@ -7,6 +7,7 @@
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/scenario.h"
+#include "engine/json_text.h"
 #include "platform/assets/file_assets.h"
 #include "platform/store/sqlite_store.h"
 
@@ -85,9 +86,13 @@ int main(int argc, char** argv) {
     try {
       sim::GameHost host({content, store, 1, report});
       sim::Scenario sc = sim::parseScenario(*text, file, host);
-      std::cout << sim::runScenario(sc, host, frameTime).dump(2) << "\n";
+      std::cout << engine::writeJson(sim::runScenario(sc, host, frameTime), 2) << "\n";
     } catch (const sim::ScenarioError& e) {
       std::cerr << e.what() << "\n";
+      return 2;
+    } catch (const std::exception& e) {
+      // Anything the reader did not foresee still ends as a refused scenario, not an abort.
+      std::cerr << file << ": " << e.what() << "\n";
       return 2;
     }
     return 0;

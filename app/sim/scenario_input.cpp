@@ -1,4 +1,5 @@
 #include "app/sim/scenario.h"
+#include "engine/codec.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_raycast.h"
 
@@ -6,8 +7,17 @@ namespace sim {
 
 std::string scenarioTap(engine::World& world, const std::string& path) { return engine::tapObject(world, path); }
 
+// The reader has checked the values; the same conversions read them here.
 std::string scenarioDrag(engine::World& world, const nlohmann::json& drag) {
-  world.input().scriptDrag(drag.value("dx", 0.0f), drag.value("dy", 0.0f), drag.value("frames", 1));
+  const auto part = [&drag](const char* key, const nlohmann::json& missing) {
+    return drag.contains(key) ? drag[key] : missing;
+  };
+  try {
+    world.input().scriptDrag(engine::jsonNumber(part("dx", 0)), engine::jsonNumber(part("dy", 0)),
+                             engine::jsonInteger<int>(part("frames", 1)));
+  } catch (const engine::FieldError& e) {
+    return e.what();
+  }
   return {};
 }
 

@@ -3,6 +3,8 @@
 #include "app/sim/scenario.h"
 #include "engine/engine.h"
 #include "engine/field_path.h"
+#include "engine/json_text.h"
+#include "engine/store/settings_store.h"
 
 namespace sim {
 
@@ -22,11 +24,39 @@ struct Checker {
   [[noreturn]] void fail(const std::string& place, const std::string& msg) const {
     throw ScenarioError(file + ": " + (place.empty() ? "" : place + ": ") + msg);
   }
+  // Numbers go through the field conversions, so a scenario takes exactly what a field would.
+  template <class Read>
+  auto number(const std::string& place, const nlohmann::json& j, Read read) const {
+    try {
+      return read(j);
+    } catch (const engine::FieldError& e) {
+      fail(place, e.what());
+    }
+  }
+  int wholeNumber(const std::string& place, const nlohmann::json& j, int least, const char* what) const {
+    if (!j.is_number_integer()) fail(place, std::string("must be ") + what + ", got " + engine::describeJson(j));
+    int v = number(place, j, engine::jsonInteger<int>);
+    if (v < least) fail(place, std::string("must be ") + what + ", got " + std::to_string(v));
+    return v;
+  }
+  double seconds(const std::string& place, const nlohmann::json& j, const char* what) const {
+    if (!j.is_number()) fail(place, what);
+    double v = number(place, j, engine::jsonDouble);
+    if (v < 0) fail(place, what);
+    return v;
+  }
   void prefs(const std::string& place, const nlohmann::json& p) const {
     if (!p.is_object()) fail(place, "must be an object of settings keys");
     for (auto it = p.begin(); it != p.end(); ++it)
       if (!it.value().is_number() && !it.value().is_string())
-        fail(place + "." + it.key(), "must be a number or a string, got " + it.value().dump());
+        fail(place + "." + it.key(), "must be a number or a string, got " + engine::describeJson(it.value()));
+    // The store's own check, on a scratch store: what passes here is written in the run.
+    engine::MemoryStore scratch;
+    try {
+      engine::applyJsonToStore(scratch, p);
+    } catch (const std::invalid_argument& e) {
+      fail(place, e.what());
+    }
   }
   void platform(const std::string& place, const nlohmann::json& p) const {
     if (!p.is_object()) fail(place, "must be an object of stand-in options");
@@ -53,23 +83,13 @@ struct Checker {
     for (auto it = d.begin(); it != d.end(); ++it) {
       if (it.key() != "dx" && it.key() != "dy" && it.key() != "frames") fail(place, "unknown key \"" + it.key() + "\"");
       if (!it.value().is_number()) fail(place + "." + it.key(), "must be a number");
+      if (it.key() != "frames") number(place + "." + it.key(), it.value(), engine::jsonNumber);
     }
-    if (d.contains("frames") && (!d["frames"].is_number_integer() || d["frames"].get<int>() < 1))
-      fail(place + ".frames", "must be a whole number of frames, 1 or more");
+    if (d.contains("frames")) wholeNumber(place + ".frames", d["frames"], 1, "a whole number of frames, 1 or more");
   }
 };
 
-}  // namespace
-
-Scenario parseScenario(const std::string& text, const std::string& file, GameHost& host) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    size_t cut = what.find("parse error");
-    throw ScenarioError(file + ": not valid JSON: " + (cut == std::string::npos ? what : what.substr(cut)));
-  }
+Scenario readScenario(const nlohmann::json& doc, const std::string& file, GameHost& host, std::string& where) {
   Checker ck{file, host};
   if (!doc.is_object()) ck.fail("", "a scenario is a JSON object");
   Scenario sc;
@@ -78,17 +98,19 @@ Scenario parseScenario(const std::string& text, const std::string& file, GameHos
     if (!known(kTopKeys, it.key())) ck.fail("", "unknown key \"" + it.key() + "\"");
 
   if (doc.contains("seed")) {
+    where = "seed";
     if (!doc["seed"].is_number_unsigned()) ck.fail("seed", "must be a whole number of 0 or more");
     sc.seed = doc["seed"].get<std::uint64_t>();
   }
   if (doc.contains("scene")) {
+    where = "scene";
     const auto& s = doc["scene"];
     if (s.is_string()) {
       if (host.world().buildIndexOf(s.get<std::string>()) < 0)
         ck.fail("scene", "no scene \"" + s.get<std::string>() + "\" in the build list");
     } else if (s.is_number_integer()) {
-      int i = s.get<int>();
-      if (i < 0 || i >= static_cast<int>(host.world().buildList().size()))
+      int i = ck.wholeNumber("scene", s, 0, "a build index of 0 or more");
+      if (i >= static_cast<int>(host.world().buildList().size()))
         ck.fail("scene", "build index " + std::to_string(i) + " is not in the build list");
     } else {
       ck.fail("scene", "must be a scene name or a build index");
@@ -96,27 +118,31 @@ Scenario parseScenario(const std::string& text, const std::string& file, GameHos
     sc.scene = s;
   }
   if (doc.contains("level")) {
+    where = "level";
     const auto& l = doc["level"];
     if (!l.is_number_integer() && !l.is_string() && !l.is_object())
       ck.fail("level", "must be a level index, a level file path or a level document");
+    if (l.is_number_integer()) ck.wholeNumber("level", l, 0, "a level index of 0 or more");
     sc.level = l;
   }
   if (doc.contains("prefs")) {
+    where = "prefs";
     ck.prefs("prefs", doc["prefs"]);
     sc.prefs = doc["prefs"];
   }
   if (doc.contains("platform")) {
+    where = "platform";
     ck.platform("platform", doc["platform"]);
     sc.platform = doc["platform"];
   }
   if (doc.contains("until")) {
+    where = "until";
     const auto& u = doc["until"];
     if (!u.is_object()) ck.fail("until", "must be {\"seconds\": N, \"or\": \"sceneReload\"}");
     for (auto it = u.begin(); it != u.end(); ++it) {
       const std::string& k = it.key();
       if (k == "seconds") {
-        if (!it.value().is_number() || it.value().get<double>() < 0) ck.fail("until.seconds", "must be a number of 0 or more");
-        sc.untilSeconds = it.value().get<double>();
+        sc.untilSeconds = ck.seconds("until.seconds", it.value(), "must be a number of 0 or more");
       } else if (k == "or") {
         if (it.value() != "sceneReload") ck.fail("until.or", "the only condition is \"sceneReload\"");
         sc.untilSceneReload = true;
@@ -129,6 +155,7 @@ Scenario parseScenario(const std::string& text, const std::string& file, GameHos
     }
   }
   if (doc.contains("dump")) {
+    where = "dump";
     if (!doc["dump"].is_array()) ck.fail("dump", "must be an array of field paths");
     for (size_t i = 0; i < doc["dump"].size(); ++i) {
       const auto& d = doc["dump"][i];
@@ -140,15 +167,18 @@ Scenario parseScenario(const std::string& text, const std::string& file, GameHos
     }
   }
   if (doc.contains("steps")) {
+    where = "steps";
     if (!doc["steps"].is_array()) ck.fail("steps", "must be an array");
     for (size_t i = 0; i < doc["steps"].size(); ++i) {
       const auto& s = doc["steps"][i];
       std::string place = "steps[" + std::to_string(i) + "]";
+      where = place;
       if (!s.is_object()) ck.fail(place, "must be an object");
       for (auto it = s.begin(); it != s.end(); ++it)
         if (!known(kStepKeys, it.key())) ck.fail(place, "unknown key \"" + it.key() + "\"");
-      if (!s.contains("at") || !s["at"].is_number() || s["at"].get<double>() < 0)
-        ck.fail(place + ".at", "every step needs a game time \"at\" of 0 or more");
+      const char* needsAt = "every step needs a game time \"at\" of 0 or more";
+      if (!s.contains("at")) ck.fail(place + ".at", needsAt);
+      const double at = ck.seconds(place + ".at", s["at"], needsAt);
       if (s.contains("args") && !s.contains("call")) ck.fail(place + ".args", "only a \"call\" takes arguments");
       if (s.contains("call")) ck.call(place + ".call", s["call"]);
       if (s.contains("set")) ck.set(place + ".set", s["set"]);
@@ -156,12 +186,26 @@ Scenario parseScenario(const std::string& text, const std::string& file, GameHos
       if (s.contains("platform")) ck.platform(place + ".platform", s["platform"]);
       if (s.contains("drag")) ck.drag(place + ".drag", s["drag"]);
       if (s.contains("tap") && !s["tap"].is_string()) ck.fail(place + ".tap", "must be an object path");
-      sc.steps.push_back({s["at"].get<double>(), place, s});
+      sc.steps.push_back({at, place, s});
     }
     std::stable_sort(sc.steps.begin(), sc.steps.end(),
                      [](const ScenarioStep& a, const ScenarioStep& b) { return a.at < b.at; });
   }
   return sc;
+}
+
+}  // namespace
+
+Scenario parseScenario(const std::string& text, const std::string& file, GameHost& host) {
+  engine::JsonParse parsed = engine::parseJsonText(text);
+  if (!parsed.ok()) throw ScenarioError(file + ": " + parsed.error);
+  std::string where;
+  try {
+    return readScenario(parsed.value, file, host, where);
+  } catch (const nlohmann::json::exception& e) {
+    // A value of a kind no check above expected; the message still names the file.
+    throw ScenarioError(file + ": " + (where.empty() ? "" : where + ": ") + "cannot be read (" + e.what() + ")");
+  }
 }
 
 }  // namespace sim

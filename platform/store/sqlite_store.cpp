@@ -109,9 +109,13 @@ std::optional<Failure> loadRows(sqlite3* db, bool existed, engine::MemoryStore& 
                 continue;
             }
         } else if (keyOk && kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            // A float widened to double is exact, so narrowing returns the same bits.
-            into.setFloat(key, static_cast<float>(sqlite3_column_double(rows.s, 2)));
-            continue;
+            // A float widened to double is exact, so narrowing returns the same bits; a finite
+            // double beyond the float range was never written by us, and narrowing it is undefined.
+            const double d = sqlite3_column_double(rows.s, 2);
+            if (!std::isfinite(d) || std::fabs(d) <= double(std::numeric_limits<float>::max())) {
+                into.setFloat(key, static_cast<float>(d));
+                continue;
+            }
         } else if (keyOk && kind == "float" && type == SQLITE_NULL) {
             into.setFloat(key, std::numeric_limits<float>::quiet_NaN());  // SQLite stores NaN as NULL
             continue;

@@ -10,6 +10,7 @@
 #include "platform/assets/file_assets.h"
 #include "tests/support/case_names.h"
 #include "tests/support/sim_command.h"
+#include "platform/store/sqlite_store.h"
 
 namespace {
 
@@ -97,6 +98,27 @@ const BadScenario kBadScenarios[] = {
     {"UnknownPlatformOption", R"({"platform": {"weather": 1}})", "test.json: platform: unknown platform option \"weather\""},
     {"DragOverNoFrames", R"({"steps": [{"at": 1, "drag": {"dx": 300, "frames": 0}}]})",
      "test.json: steps[0].drag.frames: must be a whole number of frames, 1 or more"},
+    {"DragFramesBeyond32Bits", R"({"steps": [{"at": 1, "drag": {"frames": 4294967297}}]})",
+     "test.json: steps[0].drag.frames: 4294967297 is out of range (-2147483648 to 2147483647)"},
+    {"DragFramesFractional", R"({"steps": [{"at": 1, "drag": {"frames": 2.5}}]})",
+     "test.json: steps[0].drag.frames: must be a whole number of frames, 1 or more, got 2.5"},
+    {"DragDxBeyondFloat", R"({"steps": [{"at": 1, "drag": {"dx": 1e300}}]})", "test.json: steps[0].drag.dx: 1e+300 is out of range for a float"},
+    {"PrefOverflowingADouble", "{\"prefs\": {\"TotalCash\": 1e400}}", "test.json: not valid JSON: number overflow parsing '1e400' at line 1, column 29"},
+    {"StepTimeOverflowingADouble", R"({"steps": [{"at": 1e400}]})", "test.json: not valid JSON: number overflow parsing '1e400'"},
+    {"PrefNotUtf8", "{\"prefs\": {\"Name\": \"\xff\"}}", "test.json: not valid JSON: parse error at line 1, column 21"},
+    {"PrefBeyondIntRange", R"({"prefs": {"TotalCash": 4294967296}})", "test.json: prefs: settings key \"TotalCash\": integer out of range"},
+    {"PrefBelowIntRange", R"({"prefs": {"TotalCash": -2147483649}})", "test.json: prefs: settings key \"TotalCash\": integer out of range"},
+    {"PrefBeyondFloatRange", R"({"prefs": {"CurrentIncome": 1e39}})", "test.json: prefs: settings key \"CurrentIncome\": number out of float range"},
+    {"StepPrefBeyondIntRange", R"({"steps": [{"at": 1, "prefs": {"TotalCash": 18446744073709551615}}]})",
+     "test.json: steps[0].prefs: settings key \"TotalCash\": integer out of range"},
+    {"SceneIndexBeyond32Bits", R"({"scene": 4294967296})", "test.json: scene: 4294967296 is out of range"},
+    {"NegativeSceneIndex", R"({"scene": -1})", "test.json: scene: must be a build index of 0 or more, got -1"},
+    {"LevelIndexBeyond32Bits", R"({"level": 4294967298})", "test.json: level: 4294967298 is out of range"},
+    {"NegativeLevelIndex", R"({"level": -1})", "test.json: level: must be a level index of 0 or more, got -1"},
+    {"FractionalLevelIndex", R"({"level": 2.5})", "test.json: level: must be a level index, a level file path or a level document"},
+    {"NegativeUntilSeconds", R"({"until": {"seconds": -1}})", "test.json: until.seconds: must be a number of 0 or more"},
+    {"ArgsNestedTooDeep", "{\"steps\": [{\"at\": 0, \"call\": \"SplashScene.UpdateBar\", \"args\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[}]}",
+     "test.json: arrays and objects nested more than 256 deep"},
 };
 
 class ScenarioErrors : public testing::TestWithParam<BadScenario> {};
@@ -141,6 +163,46 @@ TEST(SimCommand, BadScenarioExitsWithTwo) {
   Result r = runSim("scenario " + file);
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find(file + ": steps[0].call: unknown operation \"SplashScene.Nope\""), std::string::npos) << r.out;
+  std::filesystem::remove_all(dir);
+}
+
+// Values the reader once let through to an abort or a silent wrap: each is refused with exit 2.
+TEST(SimCommand, OutOfRangeNumbersExitWithTwoAndNameThePlace) {
+  auto dir = std::filesystem::temp_directory_path() / ("nr-range-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"prefs": {"TotalCash": 1e400}})", ": not valid JSON: number overflow parsing '1e400' at line 1"},
+      {R"({"prefs": {"TotalCash": 4294967296}})", ": prefs: settings key \"TotalCash\": integer out of range"},
+      {R"({"steps": [{"at": 0, "prefs": {"CurrentIncome": 1e300}}]})", ": steps[0].prefs: settings key"},
+      {R"({"scene": 4294967296})", ": scene: 4294967296 is out of range"},
+  };
+  for (const auto& [text, message] : cases) {
+    const std::string file = (dir / "range.json").string();
+    std::ofstream(file) << text;
+    Result r = runSim("scenario " + file);
+    EXPECT_EQ(r.code, 2) << text << "\n" << r.out;
+    EXPECT_NE(r.out.find(file + message), std::string::npos) << r.out;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A string of bytes that are not UTF-8 in the store file, left there by another program: every
+// run on that store goes on and shows the value with the bad bytes replaced.
+TEST(SimCommand, StoredTextThatIsNotUtf8IsWrittenOutReplaced) {
+  auto dir = std::filesystem::temp_directory_path() / ("nr-utf8-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string store = (dir / "settings.db").string();
+  {
+    platform::SqliteStore s(store, [](const std::string&) {});
+    s.setString("Name", "caf\xe9");
+  }
+  const std::string data = NUMBERRUN_TEST_DATA;
+  for (int run = 0; run < 2; ++run) {
+    Result r = runSim("--store " + store + " scenario " + data + "/scenarios/read_only.json");
+    ASSERT_EQ(r.code, 0) << r.out;
+    const auto doc = nlohmann::json::parse(r.out);
+    EXPECT_EQ(doc["prefs"]["Name"], "caf\xef\xbf\xbd");
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -2,6 +2,7 @@
 // from damaged files and the in-memory fallback.
 #include "platform/store/sqlite_store.h"
 #include "tests/platform/store/store_files.h"
+#include "engine/json_text.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -127,6 +128,8 @@ TEST_F(SqliteStoreTest, DamagedFileIsReportedOnceKeptAsideAndReplaced) {
                                "INSERT INTO settings VALUES('a', 'bool', 1);")},
         {"value of another kind", table("CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
                                         "INSERT INTO settings VALUES('a', 'int', 'text');")},
+        {"float beyond the float range", table("CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
+                                               "INSERT INTO settings VALUES('a', 'float', 1e300);")},
         {"bad row still in the wal",
          [](const std::string& p) {
              rawSql(p, "PRAGMA journal_mode=WAL;"
@@ -166,6 +169,19 @@ TEST_F(SqliteStoreTest, DamagedFileIsReportedOnceKeptAsideAndReplaced) {
         EXPECT_EQ(reports.size(), 1u);
         reopened.reset();
     }
+}
+
+// Another program (or an older build) may leave bytes that are not UTF-8 in a string or a key.
+TEST_F(SqliteStoreTest, TextThatIsNotUtf8ReadsBackByteForByteAndWritesOutReplaced) {
+    rawSql(path, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+                 "INSERT INTO settings VALUES('Name', 'string', CAST(X'41FF80' AS TEXT));"
+                 "INSERT INTO settings VALUES(CAST(X'C328' AS TEXT), 'int', 3);");
+    auto store = open();
+    EXPECT_TRUE(reports.empty()) << reports[0];
+    EXPECT_EQ(store->getString("Name"), "A\xff\x80");
+    EXPECT_EQ(store->getInt("\xc3\x28"), 3);
+    const std::string out = engine::writeJson(store->dump());
+    EXPECT_EQ(nlohmann::json::parse(out), nlohmann::json::parse("{\"Name\": \"A\uFFFD\uFFFD\", \"\uFFFD(\": 3}")) << out;
 }
 
 TEST_F(SqliteStoreTest, DamagedCopyTakesTheFirstFreeNumber) {
