@@ -22,6 +22,9 @@ struct FieldInfo {
   std::function<void(Component& dst, const Component& src, const CloneMap&)> copy;
   // For reference fields: the object or component the field names now (nullptr when empty).
   std::function<Object*(const Component&)> target;
+  // For lists of references: the object or component at an index (nullptr when empty, out of
+  // range, or not a list of references).
+  std::function<Object*(const Component&, size_t)> elementTarget;
 };
 
 struct OperationInfo {
@@ -58,6 +61,14 @@ inline const nlohmann::json& argAt(const nlohmann::json& args, size_t i, size_t 
   if (args.is_array() && !(arity == 1 && args.size() != 1)) return i < args.size() ? args[i] : kNull;
   return i == 0 ? args : kNull;
 }
+template <class M>
+struct ElementTarget {
+  static Object* at(const M&, size_t) { return nullptr; }
+};
+template <class E>
+struct ElementTarget<std::vector<E>> {
+  static Object* at(const std::vector<E>& v, size_t i) { return i < v.size() ? Codec<E>::target(v[i]) : nullptr; }
+};
 template <class A>
 std::decay_t<A> argAs(const nlohmann::json& v) {
   using D = std::decay_t<A>;
@@ -89,6 +100,9 @@ class TypeBuilder {
     f.target = [member](const Component& c) -> Object* {
       return Codec<M>::target(static_cast<const T&>(c).*member);
     };
+    f.elementTarget = [member](const Component& c, size_t i) -> Object* {
+      return detail::ElementTarget<M>::at(static_cast<const T&>(c).*member, i);
+    };
     replace(std::move(f));
     return *this;
   }
@@ -108,6 +122,7 @@ class TypeBuilder {
       setter(static_cast<T&>(d), getter(static_cast<const T&>(s)));
     };
     f.target = [](const Component&) -> Object* { return nullptr; };
+    f.elementTarget = [](const Component&, size_t) -> Object* { return nullptr; };
     replace(std::move(f));
     return *this;
   }
