@@ -128,6 +128,8 @@ nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime)
     while (nextSample < sc.sampleTimes.size() && sc.sampleTimes[nextSample] <= w.time().time + kEpsilon)
       r.sample(sc.sampleTimes[nextSample++]);
     if (w.time().time + kEpsilon >= sc.untilSeconds) break;
+    // A pause nothing lifts would hold game time still for ever: the real clock ends it.
+    if (w.time().timeScale == 0 && w.time().unscaledTime + kEpsilon >= sc.untilSeconds) break;
     host.runFrame(frameTime);
     if (sc.untilSceneReload && w.sceneLoads().size() > initialLoads) break;
   }
