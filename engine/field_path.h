@@ -1,9 +1,15 @@
 #pragma once
-// Reads and writes reflected fields by a dotted path, following references:
-//   "SplashScene.ProgressBar.fillAmount" = the first SplashScene's ProgressBar, then its fillAmount.
-// A segment after an object reference names a component type on that object. The last segment
-// may also name a pose value of the component's object ("position", "localPosition",
-// "eulerAngles", "localScale"), read-only, so a run can show where things went.
+// Reads and writes state by a dotted path, following references:
+//   "SplashScene.ProgressBar.fillAmount"      the first SplashScene's ProgressBar, then its fillAmount
+//   "Levels/Level01/Gate1:GateController.Value"  a component of the object at a scene path
+//   "LevelManager.allNumbers[2].Value"        an entry of a list (a reference is followed further;
+//                                             an entry of values reads on by key: "AllNumbers[0].value")
+// A segment after an object names a component type on it, or one of the object's own values:
+// "active" (its own switch), "activeInHierarchy", "name", "tag", "layer", or a pose value
+// ("position", "localPosition", "eulerAngles", "localScale"). After a component, a segment names
+// a reflected field, or, when the type has no field of that name, the component's "enabled", its
+// object's pose value, or for an Animator its current "state". Only reflected fields, "enabled"
+// and "active" can be written, and only as a whole.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,25 +18,29 @@ namespace engine {
 
 class World;
 class Component;
+class GameObject;
 struct FieldInfo;
 
 struct FieldPath {
-  Component* owner = nullptr;      // the component holding the last field
-  const FieldInfo* field = nullptr;
-  std::string poseField;           // set instead of `field`: a pose value of the owner's transform
-  bool empty = false;              // a reference on the way was empty: the value reads as null
-  std::string error;               // an unknown type or field, named with its segment
+  Component* owner = nullptr;         // the component holding `field`, or whose `property` is read
+  GameObject* object = nullptr;       // the object whose `property` is read
+  const FieldInfo* field = nullptr;   // a reflected field named whole
+  std::string property;               // a value that is not a reflected field ("enabled", "active", ...)
+  nlohmann::json value;               // a value from inside a field (a list entry, an entry's key)
+  bool inside = false;                // `value` holds the result
+  bool empty = false;                 // nothing there (an empty reference, a missing object or entry): null
+  std::string error;                  // an unknown type or field, or a malformed path
   bool ok() const { return error.empty(); }
 };
 
-// Checks the first two segments against the type table, without a running scene.
+// Checks the form and the names that can be checked without a running scene.
 std::string checkFieldPath(const World& world, const std::string& path);
 FieldPath resolveFieldPath(World& world, const std::string& path);
-// The field's value as a dump shows it; throws std::invalid_argument for an unknown path.
+// The value as a dump shows it; throws std::invalid_argument for an unknown path.
 nlohmann::json readFieldPath(World& world, const std::string& path);
 // The same, or null when the loaded scenes have no such type or field right now (for watchers).
 nlohmann::json peekFieldPath(World& world, const std::string& path);
-// Sets the field from JSON; references resolve as object paths in the loaded scenes.
+// Sets the value from JSON; references resolve as object paths in the loaded scenes.
 void writeFieldPath(World& world, const std::string& path, const nlohmann::json& value);
 
 }  // namespace engine

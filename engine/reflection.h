@@ -25,6 +25,9 @@ struct FieldInfo {
   // Checks run once the references of a load are resolved (a bound call naming an operation
   // that does not exist); null for most fields.
   std::function<void(const Component&, const std::function<void(const std::string&)>& report)> check;
+  // For lists of references: the object or component at an index (nullptr when empty, out of
+  // range, or not a list of references).
+  std::function<Object*(const Component&, size_t)> elementTarget;
 };
 
 struct OperationInfo {
@@ -61,6 +64,14 @@ inline const nlohmann::json& argAt(const nlohmann::json& args, size_t i, size_t 
   if (args.is_array() && !(arity == 1 && args.size() != 1)) return i < args.size() ? args[i] : kNull;
   return i == 0 ? args : kNull;
 }
+template <class M>
+struct ElementTarget {
+  static Object* at(const M&, size_t) { return nullptr; }
+};
+template <class E>
+struct ElementTarget<std::vector<E>> {
+  static Object* at(const std::vector<E>& v, size_t i) { return i < v.size() ? Codec<E>::target(v[i]) : nullptr; }
+};
 template <class A>
 std::decay_t<A> argAs(const nlohmann::json& v) {
   using D = std::decay_t<A>;
@@ -98,6 +109,9 @@ class TypeBuilder {
       f.check = [member](const Component& c, const std::function<void(const std::string&)>& report) {
         Codec<M>::check(static_cast<const T&>(c).*member, c, report);
       };
+    f.elementTarget = [member](const Component& c, size_t i) -> Object* {
+      return detail::ElementTarget<M>::at(static_cast<const T&>(c).*member, i);
+    };
     replace(std::move(f));
     return *this;
   }
@@ -117,6 +131,7 @@ class TypeBuilder {
       setter(static_cast<T&>(d), getter(static_cast<const T&>(s)));
     };
     f.target = [](const Component&) -> Object* { return nullptr; };
+    f.elementTarget = [](const Component&, size_t) -> Object* { return nullptr; };
     replace(std::move(f));
     return *this;
   }

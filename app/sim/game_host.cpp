@@ -2,6 +2,8 @@
 
 #include "app/sim/haptics_report.h"
 #include "app/sim/level_option.h"
+#include "app/sim/log_report.h"
+#include "app/sim/media_reports.h"
 #include "app/sim/outcome_report.h"
 #include "app/sim/service_reports.h"
 #include "engine/engine.h"
@@ -30,6 +32,9 @@ void addEngineOptions(SimExtensions& ext) {
 GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   auto report = options_.report ? options_.report : [](const std::string&) {};
   engine::WorldSetup setup;
+  MediaRecorders media;
+  setup.audio = media.audio;
+  setup.urlOpener = media.opener;
   setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);
   if (!options_.storePath.empty())
     setup.store = std::make_shared<platform::SqliteStore>(options_.storePath, report);
@@ -54,6 +59,14 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   addHapticsReport(extensions_);
   addLevelOption(extensions_);
   addOutcomeReport(extensions_);
+  addLogReport(extensions_);
+  addMediaReports(extensions_, *world_, media);
+}
+
+void GameHost::runFrame(double frameTime) {
+  for (auto& watch : extensions_.beforeFrame) watch(*world_);
+  world_->runFrame(frameTime);
+  for (auto& watch : extensions_.afterFrame) watch(*world_);
 }
 
 }  // namespace sim

@@ -26,7 +26,8 @@ struct SimExtensions {
   std::map<std::string, std::function<std::string(engine::World&, const nlohmann::json&)>> platformOptions;
   std::vector<std::function<void(engine::World&, nlohmann::json& out)>> reporters;
   std::function<std::string(engine::World&)> outcome;  // "complete", "fail" or "running"
-  std::vector<std::function<void(engine::World&)>> afterFrame;  // watchers, after each frame of a run
+  std::vector<std::function<void(engine::World&)>> beforeFrame;  // watchers, after a time's steps, before its frame
+  std::vector<std::function<void(engine::World&)>> afterFrame;   // watchers, after each frame of a run
   std::function<std::string(engine::World&, const nlohmann::json& level)> levelOverride;
 };
 
@@ -37,6 +38,8 @@ class GameHost {
   SimExtensions& extensions() { return extensions_; }
   const std::string& gameplayScene() const { return gameplayScene_; }
   const std::string& contentDir() const { return options_.contentDir; }
+  // One frame with the watchers around it.
+  void runFrame(double frameTime);
 
  private:
   HostOptions options_;

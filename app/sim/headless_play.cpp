@@ -39,8 +39,7 @@ int playHeadless(GameHost& host, const PlayOptions& options, std::ostream& out) 
   nlohmann::json lastNumber;
   std::string outcome = "running";
   while (w.time().time + 1e-9 < options.seconds) {
-    w.runFrame(options.frameTime);
-    for (auto& watch : host.extensions().afterFrame) watch(w);
+    host.runFrame(options.frameTime);
     if (host.extensions().outcome && host.extensions().outcome(w) != outcome) {
       outcome = host.extensions().outcome(w);
       out << stamp(w.time().time) << "run " << (outcome == "complete" ? "complete" : outcome == "fail" ? "failed" : "goes on") << "\n";

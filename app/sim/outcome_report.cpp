@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/field_path.h"
+#include "game/keys/persistent_keys.h"
 
 namespace sim {
 
@@ -14,20 +15,33 @@ bool flag(engine::World& w, const char* path) { return engine::peekFieldPath(w, 
 
 struct OutcomeWatch {
   std::string outcome = "running";
-  size_t failedAtLoad = 0;  // how many scene loads there were when the fail was seen
+  int levelBefore = 0;   // "CurrentLevel" before the frame: a scenario step may write it between frames
+  size_t sceneLoads = 0;
+  bool failed = false;   // this scene's track rules had failed by the last frame
+  bool latched = false;  // ... and held the crash or zero-fail latch a revive clears
 
-  void look(engine::World& w) {
+  void beforeFrame(engine::World& w) { levelBefore = game::keys::read(w.store(), game::keys::CurrentLevel); }
+
+  void afterFrame(engine::World& w) {
     if (outcome == "complete") return;
-    size_t loads = w.sceneLoads().size();
-    // The finish run-ins set Iscomplete; a stair ending without one ends with IsCompleteBounce.
-    if (flag(w, "TriggerController.Iscomplete") || flag(w, "ObjectMover.IsCompleteBounce")) {
+    // Every completion (finish obstacles, finish number, stairs, crowds) raises "CurrentLevel".
+    if (game::keys::read(w.store(), game::keys::CurrentLevel) > levelBefore) {
       outcome = "complete";
-    } else if (flag(w, "TriggerController.IsFail")) {
-      outcome = "fail";
-      failedAtLoad = loads;
-    } else if (outcome == "fail" && loads == failedAtLoad) {
-      outcome = "running";  // revived in the same scene
+      return;
     }
+    if (w.sceneLoads().size() != sceneLoads) {
+      sceneLoads = w.sceneLoads().size();
+      // A reload after a fail is its replay, even when a fail after a revive went unseen.
+      if (failed) outcome = "fail";
+      failed = latched = false;
+    }
+    bool fail = flag(w, "TriggerController.IsFail");
+    bool latch = flag(w, "TriggerController.IsNotDestroy");
+    // The fail flag stays set after a revive, so a new fail in the same run shows as a new latch.
+    if (fail && (!failed || (latch && !latched))) outcome = "fail";
+    else if (fail && latched && !latch) outcome = "running";  // revived: the latch was cleared
+    failed = fail;
+    latched = latch;
   }
 };
 
@@ -35,7 +49,8 @@ struct OutcomeWatch {
 
 void addOutcomeReport(SimExtensions& ext) {
   auto watch = std::make_shared<OutcomeWatch>();
-  ext.afterFrame.push_back([watch](engine::World& w) { watch->look(w); });
+  ext.beforeFrame.push_back([watch](engine::World& w) { watch->beforeFrame(w); });
+  ext.afterFrame.push_back([watch](engine::World& w) { watch->afterFrame(w); });
   ext.outcome = [watch](engine::World&) { return watch->outcome; };
 }
 

@@ -35,10 +35,14 @@ struct Scenario {
   double untilSeconds = 60;
   bool untilSceneReload = false;
   std::vector<std::string> dump;
+  std::vector<double> sampleTimes;  // in order
+  std::vector<std::string> samplePaths;
 };
 
 // Parses the text; checks every key, operation and field name against the host's types.
 Scenario parseScenario(const std::string& text, const std::string& file, GameHost& host);
+// The "sample" key: the dump paths and the game times to read them at. Needs `untilSeconds`.
+void parseSample(const nlohmann::json& doc, Scenario& scenario, GameHost& host);
 nlohmann::json runScenario(const Scenario& scenario, GameHost& host, double frameTime);
 
 // Input steps; they return an error message or empty.

@@ -10,7 +10,7 @@ namespace sim {
 
 namespace {
 
-const char* const kTopKeys[] = {"seed", "scene", "level", "prefs", "platform", "steps", "until", "dump", "comment"};
+const char* const kTopKeys[] = {"seed", "scene", "level", "prefs", "platform", "steps", "until", "dump", "sample", "comment"};
 const char* const kStepKeys[] = {"at", "call", "args", "set", "prefs", "tap", "drag", "platform", "comment"};
 
 template <size_t N>
@@ -191,6 +191,7 @@ Scenario readScenario(const nlohmann::json& doc, const std::string& file, GameHo
     std::stable_sort(sc.steps.begin(), sc.steps.end(),
                      [](const ScenarioStep& a, const ScenarioStep& b) { return a.at < b.at; });
   }
+  parseSample(doc, sc, host);
   return sc;
 }
 

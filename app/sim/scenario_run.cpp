@@ -66,6 +66,20 @@ struct Runner {
     return host.gameplayScene();
   }
 
+  nlohmann::json samples = nlohmann::json::array();
+
+  void sample(double time) {
+    nlohmann::json values = nlohmann::json::object();
+    for (size_t i = 0; i < sc.samplePaths.size(); ++i) {
+      try {
+        values[sc.samplePaths[i]] = engine::readFieldPath(w, sc.samplePaths[i]);
+      } catch (const std::invalid_argument& e) {
+        throw ScenarioError(sc.file + ": sample.paths[" + std::to_string(i) + "]: " + e.what());
+      }
+    }
+    samples.push_back({{"time", time}, {"values", values}});
+  }
+
   nlohmann::json output() {
     nlohmann::json out;
     out["outcome"] = host.extensions().outcome ? host.extensions().outcome(w) : "running";
@@ -84,6 +98,7 @@ struct Runner {
     }
     out["dump"] = dump;
     out["time"] = w.time().time;
+    out["samples"] = samples;
     for (auto& r : host.extensions().reporters) r(w, out);
     return out;
   }
@@ -106,12 +121,16 @@ nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime)
   if (!w.loadSceneNow(scene)) throw ScenarioError(sc.file + ": scene \"" + scene + "\" could not be loaded");
   size_t initialLoads = w.sceneLoads().size();
 
-  size_t next = 0;
+  size_t next = 0, nextSample = 0;
   for (;;) {
     while (next < sc.steps.size() && sc.steps[next].at <= w.time().time + kEpsilon) r.run(sc.steps[next++]);
+    // Read after the steps of the same time, at the first frame boundary at or past each time.
+    while (nextSample < sc.sampleTimes.size() && sc.sampleTimes[nextSample] <= w.time().time + kEpsilon)
+      r.sample(sc.sampleTimes[nextSample++]);
     if (w.time().time + kEpsilon >= sc.untilSeconds) break;
-    w.runFrame(frameTime);
-    for (auto& watch : host.extensions().afterFrame) watch(w);
+    // A pause nothing lifts would hold game time still for ever: the real clock ends it.
+    if (w.time().timeScale == 0 && w.time().unscaledTime + kEpsilon >= sc.untilSeconds) break;
+    host.runFrame(frameTime);
     if (sc.untilSceneReload && w.sceneLoads().size() > initialLoads) break;
   }
   return r.output();
