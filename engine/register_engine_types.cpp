@@ -1,5 +1,6 @@
 #include "engine/register_engine_types.h"
 
+#include "engine/camera/register_camera_types.h"
 #include "engine/mesh/register_mesh_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/type_registry.h"
@@ -11,6 +12,7 @@ void registerEngineTypes(TypeRegistry& types) {
   registerUiTypes(types);
   registerMeshTypes(types);
   registerPhysicsTypes(types);
+  registerCameraTypes(types);
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   auto report = options_.report ? options_.report : [](const std::string&) {};
   engine::WorldSetup setup;
   setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);
+  setup.device = options_.device;
   if (!options_.storePath.empty())
     setup.store = std::make_shared<platform::SqliteStore>(options_.storePath, report);
   world_ = std::make_unique<engine::World>(setup);
