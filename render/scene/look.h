@@ -6,11 +6,11 @@
 namespace render {
 
 struct Look {
-  engine::Vec3 toLight{-0.35f, 0.85f, -0.4f};  // direction from a surface toward the sun
-  engine::Vec3 lightColor{0.55f, 0.52f, 0.48f};
-  engine::Vec3 skyAmbient{0.62f, 0.68f, 0.78f};
+  engine::Vec3 toLight{-0.3f, 0.75f, -0.6f};  // direction from a surface toward the sun
+  engine::Vec3 lightColor{0.5f, 0.48f, 0.44f};
+  engine::Vec3 skyAmbient{0.68f, 0.72f, 0.80f};
   engine::Vec3 groundAmbient{0.42f, 0.38f, 0.40f};
-  engine::Vec3 horizon{0.80f, 0.91f, 1.0f};
+  engine::Vec3 horizon{0.72f, 0.87f, 1.0f};
   float fogReach = 0.55f;  // fraction of the far plane where fog is about two thirds in
 };
 

@@ -53,8 +53,9 @@ void main() {
 }
 )";
 
-// The colour by elevation of the view ray: horizon colour at and below the horizon, blending to
-// the zenith colour overhead.
+// The colour by elevation of the view ray: the horizon colour a little below the horizon (where
+// the fogged track ends), blending to the zenith colour above it; the run's camera looks down,
+// so most of the sky a player sees lies below the horizon.
 const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vNdc;
@@ -65,7 +66,7 @@ out vec4 fragColor;
 void main() {
   vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(far.xyz / far.w);
-  float t = pow(clamp(dir.y, 0.0, 1.0), 0.55);
+  float t = smoothstep(-0.22, 0.12, dir.y);
   fragColor = vec4(mix(uHorizon, uZenith, t), 1.0);
 }
 )";
