@@ -1,6 +1,7 @@
 #include "engine/register_engine_types.h"
 
 #include "engine/fracture/fracture.h"
+#include "engine/camera/register_camera_types.h"
 #include "engine/mesh/register_mesh_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/type_registry.h"
@@ -13,6 +14,7 @@ void registerEngineTypes(TypeRegistry& types) {
   registerMeshTypes(types);
   registerPhysicsTypes(types);
   types.add<Fracture>();
+  registerCameraTypes(types);
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   setup.audio = media.audio;
   setup.urlOpener = media.opener;
   setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);
+  setup.device = options_.device;
   if (!options_.storePath.empty())
     setup.store = std::make_shared<platform::SqliteStore>(options_.storePath, report);
   world_ = std::make_unique<engine::World>(setup);

@@ -17,6 +17,7 @@ struct HostOptions {
   std::string storePath;  // empty: a fresh memory store
   std::uint64_t seed = 1;
   std::function<void(const std::string&)> report;  // problems with the store and content
+  std::shared_ptr<engine::DeviceInfo> device = nullptr;  // null: the pretend device
 };
 
 // What scenarios can set on the stand-ins, and what they add to the output. Later systems

@@ -44,6 +44,14 @@ Button* buttonAbove(GameObject* hit) {
   return nullptr;
 }
 
+std::string describePoint(Vec2 p) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return buf;
+}
+
+}  // namespace
+
 std::vector<Canvas*> rootCanvasesTopFirst(const World& world) {
   std::vector<Canvas*> all;
   for (Canvas* c : world.findObjectsOfType<Canvas>())
@@ -52,14 +60,6 @@ std::vector<Canvas*> rootCanvasesTopFirst(const World& world) {
   std::stable_sort(all.begin(), all.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
   return all;
 }
-
-std::string describePoint(Vec2 p) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
-  return buf;
-}
-
-}  // namespace
 
 GameObject* raycastCanvas(const Canvas& canvas, Vec2 canvasPoint) {
   const GameObject* top = nullptr;

@@ -5,6 +5,7 @@
 // raycastTarget, buttons and sliders catch taps; the tap goes to the nearest Button from the
 // caught object up, and an element with no Button above it swallows the tap.
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -14,6 +15,9 @@ class World;
 class GameObject;
 class Canvas;
 class Button;
+
+// The active root canvases, the one drawn last (and hit first) first.
+std::vector<Canvas*> rootCanvasesTopFirst(const World& world);
 
 GameObject* raycastCanvas(const Canvas& canvas, Vec2 canvasPoint);
 GameObject* raycastScreen(const World& world, Vec2 screenPoint);

@@ -1,0 +1,23 @@
+#pragma once
+// What the window is started with.
+#include <cstdint>
+#include <string>
+
+namespace desktop {
+
+struct DesktopOptions {
+  int width = 540, height = 960;  // a phone held upright
+  bool fullScreen = false;
+  std::string storePath;          // empty: the user's settings file
+  std::string contentDir;
+  std::uint64_t seed = 1;
+  std::string level;              // empty: the stored level; a number or a level file
+  std::string screenshot;         // render the frame at screenshotAt to this PNG and quit
+  double screenshotAt = 0;
+  double startAfter = -1;         // >= 0: tap start this many seconds into the gameplay scene
+};
+
+// "540x960" to 540 and 960; false for anything else or a side under 16 pixels.
+bool parseSize(const std::string& text, int& width, int& height);
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+// numberrun: the game in a desktop window.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/desktop/desktop_game.h"
+#include "platform/store/sqlite_store.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"numberrun: the number runner in a window (drag with the mouse to steer)"};
+  desktop::DesktopOptions o;
+  std::string size;
+  app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT (default 540x960)");
+  app.add_flag("--fullscreen", o.fullScreen, "start in full screen (F11 toggles)");
+  app.add_option("--store", o.storePath, "settings store file (default: the user's settings file)");
+  app.add_option("--content", o.contentDir, "content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--seed", o.seed, "seed of the game's random numbers");
+  app.add_option("--level", o.level, "play this level: an index, or a level file");
+  app.add_option("--screenshot", o.screenshot, "draw the frame at --at seconds of game time to this PNG and quit");
+  app.add_option("--at", o.screenshotAt, "game time of the screenshot, seconds")->check(CLI::NonNegativeNumber);
+  app.add_option("--start-after", o.startAfter, "tap start this many seconds into the gameplay scene")
+      ->check(CLI::NonNegativeNumber);
+  CLI11_PARSE(app, argc, argv);
+  if (!size.empty() && !desktop::parseSize(size, o.width, o.height)) {
+    std::cerr << "--size " << size << ": expected WIDTHxHEIGHT, for example 540x960\n";
+    return 2;
+  }
+  if (o.storePath.empty()) o.storePath = platform::SqliteStore::defaultPath("numberrun");
+  return desktop::runDesktopGame(o);
+}

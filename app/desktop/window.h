@@ -1,0 +1,46 @@
+#pragma once
+// The GLFW window with an OpenGL ES 3.0 context. Mouse events go to the engine's input as the
+// primary finger, in framebuffer pixels with y up; F11 toggles full screen; other keys go to
+// onKey.
+#include <functional>
+#include <string>
+
+struct GLFWwindow;
+
+namespace engine {
+class Input;
+}
+
+namespace desktop {
+
+class Window {
+ public:
+  // On failure, ok() is false and error() says why.
+  Window(int width, int height, bool fullScreen, bool visible, const std::string& title);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool ok() const { return window_ != nullptr; }
+  const std::string& error() const { return error_; }
+  bool shouldClose() const;
+  void pollEvents();
+  void swapBuffers();
+  void framebufferSize(int& width, int& height) const;
+  void toggleFullScreen();
+  void feedInput(engine::Input* input) { input_ = input; }
+  std::function<void(int key)> onKey;
+
+ private:
+  static void onMouseButton(GLFWwindow* w, int button, int action, int mods);
+  static void onCursor(GLFWwindow* w, double x, double y);
+  static void onKeyEvent(GLFWwindow* w, int key, int scancode, int action, int mods);
+  void toPixels(double x, double y, float& px, float& py) const;
+
+  GLFWwindow* window_ = nullptr;
+  engine::Input* input_ = nullptr;
+  std::string error_;
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
+};
+
+}  // namespace desktop

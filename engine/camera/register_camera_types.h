@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+void registerCameraTypes(TypeRegistry& types);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Geometry on the CPU side: triangles with a position and a normal per vertex. Library meshes
+// fill the unit box (-0.5..0.5 on each axis); the renderer stretches that box onto the
+// MeshFilter's localBounds.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace render {
+
+struct Vertex {
+  engine::Vec3 position;
+  engine::Vec3 normal;
+};
+
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+
+  // An axis-aligned box from lo to hi, with flat normals per face.
+  void addBox(engine::Vec3 lo, engine::Vec3 hi);
+};
+
+}  // namespace render

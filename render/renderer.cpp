@@ -1,0 +1,30 @@
+#include "render/renderer.h"
+
+#include "engine/world.h"
+
+namespace render {
+
+Renderer::Renderer(RendererOptions options)
+    : options_(std::move(options)),
+      atlas_(FontAtlas::bake(options_.fontPath, options_.fontPixelHeight)),
+      scene_(options_.report ? options_.report : [](const std::string&) {}),
+      ui_(options_.report ? options_.report : [](const std::string&) {}) {
+  if (!atlas_.error().empty() && options_.report) options_.report(atlas_.error() + "; texts are not drawn");
+  bool sceneOk = scene_.init(state_);
+  bool uiOk = ui_.init(state_, atlas_);
+  ready_ = sceneOk && uiOk;
+}
+
+void Renderer::draw(const engine::World& world, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  state_.setViewport(width, height);
+  state_.setDepth(true, true);
+  glClearColor(look_.horizon.x, look_.horizon.y, look_.horizon.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
+  scene_.draw(state_, camera, collectMeshDraws(world), look_);
+  buildUiBatch(world, atlas_, uiVertices_);
+  ui_.draw(state_, uiVertices_, width, height);
+}
+
+}  // namespace render

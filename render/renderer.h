@@ -1,0 +1,45 @@
+#pragma once
+// Draws one frame of a world into the current GL framebuffer: sky, meshes, then the UI canvases.
+// Needs a current OpenGL ES 3.0 (or WebGL 2) context from construction on.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "render/gl/gl_state.h"
+#include "render/scene/look.h"
+#include "render/scene/scene_pass.h"
+#include "render/text/font_atlas.h"
+#include "render/ui/ui_pass.h"
+
+namespace engine {
+class World;
+}
+
+namespace render {
+
+struct RendererOptions {
+  std::string fontPath;        // a TrueType font for the UI
+  float fontPixelHeight = 64;  // baked size; larger text is scaled up from it
+  std::function<void(const std::string&)> report;  // shader and font problems, once each
+};
+
+class Renderer {
+ public:
+  explicit Renderer(RendererOptions options);
+  // False when a shader failed; the frame is then drawn with what works.
+  bool ready() const { return ready_; }
+  void draw(const engine::World& world, int width, int height);
+  Look& look() { return look_; }
+
+ private:
+  RendererOptions options_;
+  GlState state_;
+  FontAtlas atlas_;
+  ScenePass scene_;
+  UiPass ui_;
+  Look look_;
+  std::vector<UiVertex> uiVertices_;
+  bool ready_ = false;
+};
+
+}  // namespace render

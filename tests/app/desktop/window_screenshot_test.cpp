@@ -1,0 +1,96 @@
+// The game in a real window under Xvfb: screenshots of the menu and of a run are not blank, and
+// the sky, the track and the runner's number show where a player sees them. Skipped on a
+// machine without xvfb-run.
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  struct Pixel {
+    int r, g, b;
+  };
+  // x and y as fractions of the width and height from the top-left.
+  Pixel at(float fx, float fy) const {
+    int x = static_cast<int>(fx * static_cast<float>(width - 1)), y = static_cast<int>(fy * static_cast<float>(height - 1));
+    const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+  }
+  int distinctColours() const {
+    std::vector<int> seen;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3 * 97) {
+      int c = rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
+      if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+    }
+    return static_cast<int>(seen.size());
+  }
+};
+
+class WindowScreenshots : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run on this machine";
+    dir = std::filesystem::temp_directory_path() / ("numberrun_window_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+  Picture shoot(const std::string& name, const std::string& flags) {
+    std::string png = (dir / (name + ".png")).string();
+    // The GL driver keeps allocations it never frees; in a sanitizer build that is not ours to report.
+    std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' ") +
+                      NUMBERRUN_DESKTOP_BINARY + " --store " +
+                      (dir / (name + ".db")).string() + " --screenshot " + png + " " + flags + " >" +
+                      (dir / (name + ".log")).string() + " 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(png.c_str(), &p.width, &p.height, &channels, 3);
+    if (!data) {
+      ADD_FAILURE() << png << " was not written";
+      return p;
+    }
+    p.rgb.assign(data, data + static_cast<size_t>(p.width) * p.height * 3);
+    stbi_image_free(data);
+    return p;
+  }
+  std::filesystem::path dir;
+};
+
+bool skyLike(Picture::Pixel p) { return p.b > 180 && p.g > p.r + 40; }
+bool whiteLike(Picture::Pixel p) { return std::min({p.r, p.g, p.b}) > 190; }
+
+TEST_F(WindowScreenshots, TheMenuAndARunShowSkyTrackAndNumber) {
+  Picture menu = shoot("menu", "--at 11.5");
+  ASSERT_EQ(menu.width, 540);
+  ASSERT_EQ(menu.height, 960);
+  EXPECT_GT(menu.distinctColours(), 8) << "the menu looks blank";
+
+  Picture run = shoot("run", "--start-after 5.5 --at 13.5");
+  ASSERT_EQ(run.width, 540);
+  EXPECT_GT(run.distinctColours(), 8) << "the run looks blank";
+  // Sky above the far end of the track, in a top corner.
+  EXPECT_TRUE(skyLike(run.at(0.05f, 0.05f))) << run.at(0.05f, 0.05f).r << "," << run.at(0.05f, 0.05f).g << "," << run.at(0.05f, 0.05f).b;
+  // The track under the runner, below the screen centre.
+  Picture::Pixel track = run.at(0.5f, 0.8f);
+  EXPECT_FALSE(skyLike(track)) << track.r << "," << track.g << "," << track.b;
+  EXPECT_FALSE(whiteLike(track)) << "the number would not stand out from the track";
+  // The number: white figures on the coloured track, a little below the centre.
+  int whiteAcross = 0;
+  for (float x = 0.4f; x <= 0.6f; x += 0.005f)
+    for (float y = 0.45f; y <= 0.65f; y += 0.005f) whiteAcross += whiteLike(run.at(x, y));
+  EXPECT_GT(whiteAcross, 10) << "no number on the track in front of the camera";
+}
+
+}  // namespace
