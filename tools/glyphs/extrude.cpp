@@ -54,6 +54,10 @@ Mesh extrude(const std::vector<Contour>& loops, const ExtrudeSettings& s) {
   for (const Contour& loop : loops) {
     for (size_t i = 0; i < loop.size(); ++i) {
       size_t a = first + i, b = first + (i + 1) % loop.size();
+      if (s.bevel <= 0) {
+        mesh.addQuad(at(flat[a], back), at(flat[b], back), at(flat[b], front), at(flat[a], front));
+        continue;
+      }
       mesh.addQuad(at(flat[a], rimFront), at(flat[b], rimFront), at(insetFlat[b], front), at(insetFlat[a], front));
       mesh.addQuad(at(flat[a], rimBack), at(flat[b], rimBack), at(flat[b], rimFront), at(flat[a], rimFront));
       mesh.addQuad(at(insetFlat[a], back), at(insetFlat[b], back), at(flat[b], rimBack), at(flat[a], rimBack));

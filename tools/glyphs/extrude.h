@@ -8,7 +8,7 @@ namespace tools {
 
 struct ExtrudeSettings {
   float depth = 0.3f;   // along z, centred on z = 0
-  float bevel = 0.02f;  // chamfer width and height
+  float bevel = 0.02f;  // chamfer width and height; 0 for sharp edges
 };
 
 // `loops` as fillBoundary gives them, in final units. Throws std::runtime_error when they
