@@ -44,7 +44,7 @@ Clip jump() {  // a springy upward slide
 }
 
 Clip win() {  // a rising arpeggio ending on a held chord
-  Clip c(1.1);
+  Clip c(1.3);
   const int notes[] = {3, 7, 10, 15};
   for (int i = 0; i < 4; ++i) {
     double start = 0.1 * i, length = i == 3 ? 0.95 : 0.3;

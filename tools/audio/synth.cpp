@@ -53,7 +53,8 @@ void Clip::noise(double start, double length, double volume, double decay, doubl
     filtered += brightness * (white - filtered);
     double t = double(i) / kSampleRate;
     double tail = std::min(1.0, (length - t) / 0.004);
-    samples_[first + i] += volume * std::exp(-decay * t) * tail * filtered;
+    double onset = std::min(1.0, t / 0.002);
+    samples_[first + i] += volume * std::exp(-decay * t) * tail * onset * filtered;
   }
 }
 

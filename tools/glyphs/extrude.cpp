@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "tools/glyphs/tessellate.h"
 
@@ -30,7 +31,6 @@ Vec3 at(const Point2& p, float z) { return {float(p[0]), float(p[1]), z}; }
 }  // namespace
 
 Mesh extrude(const std::vector<Contour>& loops, const ExtrudeSettings& s) {
-  auto tris = triangulate(loops);
   float front = s.depth / 2, back = -s.depth / 2;
   float rimFront = front - s.bevel, rimBack = back + s.bevel;
 
@@ -40,6 +40,23 @@ Mesh extrude(const std::vector<Contour>& loops, const ExtrudeSettings& s) {
       flat.push_back(loop[i]);
       insetFlat.push_back(inset(loop[(i + loop.size() - 1) % loop.size()], loop[i], loop[(i + 1) % loop.size()], s.bevel));
     }
+
+  // The faces are triangulated where they lie, on the inset rims, so no triangle folds over
+  // where a rim curves inward. Where strokes taper to a point the rims of both sides cross:
+  // the whole shape then takes a narrower chamfer, down to none.
+  std::vector<Contour> insetLoops;
+  size_t next = 0;
+  for (const Contour& loop : loops) {
+    insetLoops.emplace_back(insetFlat.begin() + long(next), insetFlat.begin() + long(next + loop.size()));
+    next += loop.size();
+  }
+  std::vector<std::array<uint32_t, 3>> tris;
+  try {
+    tris = triangulate(s.bevel > 0 ? insetLoops : loops);
+  } catch (const std::runtime_error&) {
+    if (s.bevel <= 0) throw;
+    return extrude(loops, {s.depth, s.bevel > 0.004f ? s.bevel / 2 : 0.0f});
+  }
 
   Mesh mesh;
   uint32_t frontBase = uint32_t(mesh.positions.size());

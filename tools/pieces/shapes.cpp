@@ -48,6 +48,17 @@ Mesh alongAxis(const Mesh& mesh, char newZ) {
   return out;
 }
 
+Mesh fittedAcross(const Mesh& mesh) {
+  float reach[2] = {0, 0};
+  for (const auto& p : mesh.positions)
+    for (int k = 0; k < 2; ++k) reach[k] = std::max(reach[k], std::abs(p[k]));
+  float s[2] = {reach[0] > 0 ? 0.5f / reach[0] : 1, reach[1] > 0 ? 0.5f / reach[1] : 1};
+  Mesh out = mesh;
+  for (auto& p : out.positions) p = {p[0] * s[0], p[1] * s[1], p[2]};
+  for (auto& n : out.normals) n = normalize({n[0] / s[0], n[1] / s[1], n[2]});
+  return out;
+}
+
 Mesh moved(const Mesh& mesh, const Vec3& by) {
   Mesh out = mesh;
   for (auto& p : out.positions) p = add(p, by);

@@ -20,6 +20,9 @@ Contour circle(double cx, double cy, double radius, int sides, double start = 0)
 // wound outward.
 Mesh alongAxis(const Mesh& mesh, char newZ);
 
+// Stretched on x and y about the origin to reach exactly ±0.5 on both.
+Mesh fittedAcross(const Mesh& mesh);
+
 Mesh moved(const Mesh& mesh, const Vec3& by);
 
 // One flat coloured quad (a-b-c-d counter-clockwise from its front), for markings laid a hair

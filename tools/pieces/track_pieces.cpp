@@ -59,7 +59,7 @@ Mesh cutter() {
   Mesh m = painted(prism({rim, hole}, -0.12f, 0.12f, 0), {0.85f, 0.87f, 0.9f});
   m.append(painted(prism({circle(0, 0, 0.16, 10)}, -0.5f, -0.12f, 0), kDark));
   m.append(painted(prism({circle(0, 0, 0.16, 10)}, 0.12f, 0.5f, 0), kDark));
-  return m;
+  return fittedAcross(m);
 }
 
 Mesh ramp() {
