@@ -1,0 +1,84 @@
+// Every generator run afresh gives exactly the committed files, so content/ never drifts from
+// the code that made it.
+#include <cstdlib>
+#include <set>
+
+#include "tests/support/case_names.h"
+#include "tests/tools/tool_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GeneratorCase {
+  const char* name;
+  const char* binary;
+  const char* folder;  // under content/
+  bool ownsFolder;     // the meshes folder is shared by two generators through meshes.json
+};
+
+const GeneratorCase kGenerators[] = {
+    {"digit meshes", NUMBERRUN_TOOL_digit_meshes, "meshes", false},
+    {"track meshes", NUMBERRUN_TOOL_track_meshes, "meshes", false},
+    {"font atlas", NUMBERRUN_TOOL_font_atlas, "fonts", true},
+    {"sounds", NUMBERRUN_TOOL_sounds, "sounds", true},
+};
+
+std::set<std::string> namesIn(const fs::path& dir) {
+  std::set<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+  return out;
+}
+
+void run(const std::string& binary, const fs::path& out) {
+  std::string command = "\"" + binary + "\" \"" + out.string() + "\" > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void expectSameBytes(const fs::path& made, const fs::path& committed) {
+  for (const auto& name : namesIn(made))
+    EXPECT_TRUE(tooltest::bytesOf(made / name) == tooltest::bytesOf(committed / name))
+        << name << " differs from the committed file; run scripts/assets and commit the result";
+}
+
+class Generator : public testing::TestWithParam<GeneratorCase> {};
+
+TEST_P(Generator, ReproducesTheCommittedFilesByteForByte) {
+  const auto& c = GetParam();
+  fs::path committed = tooltest::content() / c.folder;
+  fs::path out = tooltest::freshFolder(test::caseName(c.name));
+  // The mesh index also lists the other generator's meshes; those entries must survive a run.
+  if (!c.ownsFolder) fs::copy_file(committed / "meshes.json", out / "meshes.json");
+  run(c.binary, out);
+  expectSameBytes(out, committed);
+  if (c.ownsFolder) EXPECT_EQ(namesIn(out), namesIn(committed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Generator, testing::ValuesIn(kGenerators), test::ByName());
+
+TEST(MeshGenerators, TogetherRecreateTheMeshFolderInEitherOrder) {
+  fs::path committed = tooltest::content() / "meshes";
+  fs::path out = tooltest::freshFolder("BothMeshGenerators");
+  run(NUMBERRUN_TOOL_track_meshes, out);
+  run(NUMBERRUN_TOOL_digit_meshes, out);
+  EXPECT_EQ(namesIn(out), namesIn(committed));
+  expectSameBytes(out, committed);
+}
+
+TEST(Generators, RefuseAMissingOutputFolderArgument) {
+  for (const char* binary : {NUMBERRUN_TOOL_digit_meshes, NUMBERRUN_TOOL_track_meshes, NUMBERRUN_TOOL_font_atlas,
+                             NUMBERRUN_TOOL_sounds}) {
+    std::string command = std::string("\"") + binary + "\" 2> /dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0) << binary;
+  }
+}
+
+TEST(DigitMeshes, ReportsAMissingFontFolderAndFails) {
+  fs::path out = tooltest::freshFolder("NoFonts");
+  std::string command = std::string("\"") + NUMBERRUN_TOOL_digit_meshes + "\" \"" + out.string() +
+                        "\" --fonts /nonexistent 2> \"" + (out / "err.txt").string() + "\"";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_NE(tooltest::bytesOf(out / "err.txt").find("/nonexistent/NotoSans-Bold.ttf: cannot read the font"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "tools/pieces/track_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/pieces/shapes.h"
+
+namespace tools {
+namespace {
+
+const Vec3 kWhite{1, 1, 1};
+const Vec3 kMarking{1, 1, 1};
+const Vec3 kAsphalt{0.55f, 0.58f, 0.65f};
+const Vec3 kEdge{0.95f, 0.45f, 0.2f};
+const Vec3 kDark{0.2f, 0.2f, 0.22f};
+const Vec3 kArrow{1.0f, 0.85f, 0.2f};
+
+Mesh painted(Mesh m, const Vec3& c) {
+  paint(m, c);
+  return m;
+}
+
+Mesh box() { return painted(bevelledBox({-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, 0.06f), kWhite); }
+
+Mesh ground() {
+  Mesh m = painted(bevelledBox({-0.45f, -0.5f, -0.5f}, {0.45f, 0.4f, 0.5f}, 0), kAsphalt);
+  for (float x : {-0.5f, 0.45f}) m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.05f, 0.5f, 0.5f}, 0.01f), kEdge));
+  // Two dashed lines split the strip into three lanes; eight dashes per unit of length.
+  const float y = 0.402f;
+  for (float x : {-0.45f / 3, 0.45f / 3})
+    for (int i = 0; i < 8; ++i) {
+      float z = -0.5f + i / 8.0f;
+      m.append(decal({x - 0.01f, y, z + 0.08f}, {x + 0.01f, y, z + 0.08f}, {x + 0.01f, y, z + 0.02f}, {x - 0.01f, y, z + 0.02f}, kMarking));
+    }
+  return m;
+}
+
+Mesh gate() {
+  Mesh m;
+  for (float x : {-0.5f, 0.4f}) m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.1f, 0.5f, 0.5f}, 0.02f), kWhite));
+  m.append(painted(bevelledBox({-0.4f, 0.3f, -0.3f}, {0.4f, 0.5f, 0.3f}, 0.02f), kWhite));
+  // A see-through plane the gate's colour fills: thin, between the posts.
+  m.append(painted(bevelledBox({-0.4f, -0.5f, -0.05f}, {0.4f, 0.3f, 0.05f}, 0), {0.85f, 0.85f, 0.85f}));
+  return m;
+}
+
+Mesh cutter() {
+  const int teeth = 10;
+  const double pi = 3.14159265358979323846;
+  Contour rim;
+  for (int i = 0; i < teeth; ++i) {
+    double a = 2 * pi * i / teeth, step = 2 * pi / teeth;
+    rim.push_back({0.38 * std::cos(a), 0.38 * std::sin(a)});
+    rim.push_back({0.5 * std::cos(a + step * 0.55), 0.5 * std::sin(a + step * 0.55)});
+    rim.push_back({0.42 * std::cos(a + step * 0.7), 0.42 * std::sin(a + step * 0.7)});
+  }
+  Contour hole = circle(0, 0, 0.1, 8);
+  std::reverse(hole.begin(), hole.end());  // holes run the other way round
+  Mesh m = painted(prism({rim, hole}, -0.12f, 0.12f, 0), {0.85f, 0.87f, 0.9f});
+  m.append(painted(prism({circle(0, 0, 0.16, 10)}, -0.5f, -0.12f, 0), kDark));
+  m.append(painted(prism({circle(0, 0, 0.16, 10)}, 0.12f, 0.5f, 0), kDark));
+  return fittedAcross(m);
+}
+
+Mesh ramp() {
+  // Drawn across x as (z, y): low at the runner's side (-z), high at the far end (+z).
+  Contour side{{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}};
+  Contour swapped;  // alongAxis('x') reads an outline as (y, z)
+  for (auto& p : side) swapped.push_back({p[1], p[0]});
+  Mesh m = alongAxis(prism({swapped}, -0.5f, 0.5f, 0.02f), 'x');
+  paint(m, kWhite);
+  paintTop(m, {0.9f, 0.9f, 0.95f});
+  return m;
+}
+
+Mesh jumpPad() {
+  Mesh m = painted(bevelledBox({-0.5f, -0.5f, -0.5f}, {0.5f, 0.3f, 0.5f}, 0.04f), kWhite);
+  // Three chevrons pointing along +z, laid on the top face.
+  for (int i = 0; i < 3; ++i) {
+    double z = -0.3 + 0.25 * i;
+    // alongAxis('y') reads an outline as (z, x).
+    Contour chevron{{z, -0.35}, {z + 0.12, 0.0}, {z, 0.35}, {z - 0.08, 0.35}, {z + 0.04, 0.0}, {z - 0.08, -0.35}};
+    m.append(painted(alongAxis(prism({chevron}, 0.3f, 0.5f, 0), 'y'), kArrow));
+  }
+  return m;
+}
+
+Mesh coin() {
+  Mesh m = painted(prism({circle(0, 0, 0.5, 20)}, -0.1f, 0.1f, 0.03f), kWhite);
+  // A raised star on both faces so the spin reads.
+  Contour star;
+  const double pi = 3.14159265358979323846;
+  for (int i = 0; i < 10; ++i) {
+    double r = i % 2 ? 0.12 : 0.28, a = pi / 2 + pi * i / 5;
+    star.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  m.append(painted(prism({star}, 0.1f, 0.13f, 0), {1.0f, 0.95f, 0.7f}));
+  m.append(painted(prism({star}, -0.13f, -0.1f, 0), {1.0f, 0.95f, 0.7f}));
+  return m;
+}
+
+Mesh stairStep() {
+  Mesh m = painted(bevelledBox({-0.5f, -0.5f, -0.5f}, {0.5f, 0.45f, 0.5f}, 0.03f), kWhite);
+  m.append(painted(bevelledBox({-0.5f, 0.45f, -0.5f}, {0.5f, 0.5f, -0.35f}, 0), kEdge));
+  return m;
+}
+
+Mesh finishBlock() {
+  Mesh m = painted(bevelledBox({-0.5f, -0.5f, -0.45f}, {0.5f, 0.5f, 0.45f}, 0.04f), kWhite);
+  // A chequered band across both faces, two squares high, laid a hair off the faces.
+  for (float face : {-0.451f, 0.451f})
+    for (int row = 0; row < 2; ++row)
+      for (int col = 0; col < 8; ++col) {
+        if ((row + col) % 2) continue;
+        float x0 = -0.46f + col * 0.115f, x1 = x0 + 0.115f, y0 = 0.1f + row * 0.115f, y1 = y0 + 0.115f;
+        if (face > 0)
+          m.append(decal({x0, y0, face}, {x1, y0, face}, {x1, y1, face}, {x0, y1, face}, kDark));
+        else
+          m.append(decal({x1, y0, face}, {x0, y0, face}, {x0, y1, face}, {x1, y1, face}, kDark));
+      }
+  return m;
+}
+
+}  // namespace
+
+std::vector<TrackPiece> trackPieces() {
+  return {{"box", box()},           {"ground", ground()}, {"gate", gate()},   {"cutter", cutter()},
+          {"ramp", ramp()},         {"jump_pad", jumpPad()}, {"coin", coin()}, {"stair_step", stairStep()},
+          {"finish_block", finishBlock()}};
+}
+
+}  // namespace tools
