@@ -56,7 +56,9 @@ TEST_P(DigitMesh, EveryNormalHasUnitLengthAndFacesTheWayItsTriangleDoes) {
     tools::Vec3 face = tools::cross(tools::sub(mesh.positions[mesh.indices[t + 1]], a), tools::sub(mesh.positions[mesh.indices[t + 2]], a));
     const auto& n = mesh.normals[mesh.indices[t]];
     ASSERT_NEAR(tools::dot(n, n), 1.0f, 1e-3f) << "triangle " << t / 3;
-    if (tools::dot(face, face) > 1e-12f) ASSERT_GT(tools::dot(face, n), 0) << "triangle " << t / 3;
+    if (tools::dot(face, face) > 1e-12f) {
+      ASSERT_GT(tools::dot(face, n), 0) << "triangle " << t / 3;
+    }
   }
 }
 
@@ -93,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DigitStyle, testing::ValuesIn(tools::digitStyles
 TEST(LatinDigits, OneIsTheNarrowest) {
   float one = tools::boundsOf(load("digit_1")).size()[0];
   for (int d = 0; d < 10; ++d)
-    if (d != 1) EXPECT_LT(one, tools::boundsOf(load("digit_" + std::to_string(d))).size()[0]) << d;
+    if (d != 1) {
+      EXPECT_LT(one, tools::boundsOf(load("digit_" + std::to_string(d))).size()[0]) << d;
+    }
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ TEST_P(Generator, ReproducesTheCommittedFilesByteForByte) {
   if (!c.ownsFolder) fs::copy_file(committed / "meshes.json", out / "meshes.json");
   run(c.binary, out);
   expectSameBytes(out, committed);
-  if (c.ownsFolder) EXPECT_EQ(namesIn(out), namesIn(committed));
+  if (c.ownsFolder) {
+    EXPECT_EQ(namesIn(out), namesIn(committed));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Generator, testing::ValuesIn(kGenerators), test::ByName());

@@ -48,8 +48,8 @@ Clip win() {  // a rising arpeggio ending on a held chord
   const int notes[] = {3, 7, 10, 15};
   for (int i = 0; i < 4; ++i) {
     double start = 0.1 * i, length = i == 3 ? 0.95 : 0.3;
-    c.tone({start, length, pitch(notes[i]), pitch(notes[i]), Wave::Triangle, 0.5, 0.004, i == 3 ? 3 : 9});
-    c.tone({start, length, pitch(notes[i] + 12), pitch(notes[i] + 12), Wave::Sine, 0.18, 0.004, i == 3 ? 4 : 12});
+    c.tone({start, length, pitch(notes[i]), pitch(notes[i]), Wave::Triangle, 0.5, 0.004, i == 3 ? 3.0 : 9.0});
+    c.tone({start, length, pitch(notes[i] + 12), pitch(notes[i] + 12), Wave::Sine, 0.18, 0.004, i == 3 ? 4.0 : 12.0});
   }
   c.tone({0.3, 0.8, pitch(3), pitch(3), Wave::Sine, 0.3, 0.02, 3});
   c.normalize(0.8);
