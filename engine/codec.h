@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math.h"
+#include "engine/quoting.h"
 #include "engine/ref.h"
 
 namespace engine {
@@ -52,9 +53,6 @@ struct CodecBase {
   static Object* target(const T&) { return nullptr; }
 };
 
-// A short, never-throwing description of a value for messages: strings cut and with bytes that
-// are not UTF-8 replaced, arrays and objects by their size only.
-std::string describeJson(const nlohmann::json& j);
 
 // The value as a finite float; refuses anything else, and numbers beyond the float range.
 float jsonNumber(const nlohmann::json& j);
@@ -118,7 +116,7 @@ struct Codec<bool> : CodecBase<bool> {
   static void load(bool& v, const nlohmann::json& j, LoadContext&) {
     if (j.is_boolean()) v = j.get<bool>();
     else if (j.is_number()) v = j.get<double>() != 0;
-    else throw FieldError("expected true or false, got " + describeJson(j));
+    else throw FieldError("expected true or false, got " + excerpt(j));
   }
 };
 
@@ -128,7 +126,7 @@ struct Codec<std::string> : CodecBase<std::string> {
   static void load(std::string& v, const nlohmann::json& j, LoadContext&) {
     if (j.is_string()) v = j.get<std::string>();
     else if (j.is_number()) v = j.dump();
-    else throw FieldError("expected a string, got " + describeJson(j));
+    else throw FieldError("expected a string, got " + excerpt(j));
   }
 };
 
@@ -182,7 +180,7 @@ struct Codec<std::vector<T>> {
     return a;
   }
   static void load(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_array()) throw FieldError("expected an array, got " + describeJson(j));
+    if (!j.is_array()) throw FieldError("expected an array, got " + excerpt(j));
     v.clear();
     v.resize(j.size());  // sized once so deferred reference loads keep stable addresses
     for (size_t i = 0; i < j.size(); ++i) Codec<T>::load(v[i], j[i], ctx);

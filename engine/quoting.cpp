@@ -1,5 +1,6 @@
 #include "engine/quoting.h"
 
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -71,6 +72,7 @@ std::string quoteText(const std::string& text) {
 
 std::string excerpt(const nlohmann::json& value) {
   constexpr size_t kLongest = 60;
+  constexpr size_t kShownParts = 8;
   switch (value.type()) {
     case nlohmann::json::value_t::string: {
       const auto& s = value.get_ref<const std::string&>();
@@ -80,9 +82,25 @@ std::string excerpt(const nlohmann::json& value) {
       return quoteText(s.substr(0, cut)) + "...";
     }
     case nlohmann::json::value_t::array:
-      return value.empty() ? "[]" : "an array of " + std::to_string(value.size());
-    case nlohmann::json::value_t::object:
-      return value.empty() ? "{}" : "an object of " + std::to_string(value.size()) + " keys";
+    case nlohmann::json::value_t::object: {
+      // A short flat array or object is shown as written; anything larger by its size alone, so
+      // a hostile value is never walked deeply.
+      bool flat = value.size() <= kShownParts;
+      for (const auto& part : value) flat = flat && !part.is_structured();
+      if (flat) {
+        std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (text.size() <= kLongest) return text;
+      }
+      std::string count = std::to_string(value.size());
+      if (value.is_array()) return "an array of " + count + (value.size() == 1 ? " value" : " values");
+      return "an object of " + count + (value.size() == 1 ? " key" : " keys");
+    }
+    case nlohmann::json::value_t::number_float: {
+      const double d = value.get<double>();
+      if (std::isnan(d)) return "NaN";
+      if (std::isinf(d)) return d > 0 ? "infinity" : "-infinity";
+      return value.dump();
+    }
     case nlohmann::json::value_t::discarded:
       return "nothing";
     default:

@@ -1,6 +1,6 @@
 #include "engine/scene_loader.h"
 
-#include "engine/content_json.h"
+#include "engine/json_text.h"
 #include "engine/engine.h"
 #include "engine/quoting.h"
 
@@ -88,17 +88,17 @@ const nlohmann::json* SceneLoader::document(const std::string& path, const std::
     report(where, "cannot read " + escapeText(path));
     return nullptr;
   }
-  ParsedContent parsed = parseContent(*text);
+  JsonParse parsed = parseContent(*text);
   if (!parsed.ok()) {
-    report(where, escapeText(path) + " is not valid JSON: " + parsed.error);
+    report(where, escapeText(path) + " is " + parsed.error);
     return nullptr;
   }
-  if (!parsed.doc.is_object()) {
+  if (!parsed.value.is_object()) {
     report(where, escapeText(path) + " is not a JSON object");
     return nullptr;
   }
   if (parsed.pruned) report(where, escapeText(path) + ": " + prunedMessage());
-  doc = std::move(parsed.doc);
+  doc = std::move(parsed.value);
   return &doc;
 }
 
@@ -391,13 +391,13 @@ void SceneLoader::finish() {
 }
 
 bool loadSceneText(World& world, const std::string& name, const std::string& text, const std::string& file) {
-  ParsedContent parsed = parseContent(text);
-  if (!parsed.ok() || !parsed.doc.is_object()) {
+  JsonParse parsed = parseContent(text);
+  if (!parsed.ok() || !parsed.value.is_object()) {
     world.log().error("Scene '" + escapeText(name) + "' couldn't be loaded: " + escapeText(file) + " is not a JSON object");
     return false;
   }
   if (parsed.pruned) world.log().error(escapeText(file) + ": " + prunedMessage());
-  world.loadSceneFromJson(name, parsed.doc, file);
+  world.loadSceneFromJson(name, parsed.value, file);
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The ad-mediation stand-in as the minimal ad controller sees it: what the user does with a
+// The ad-mediation stand-in as the ad controller sees it: what the user does with a
 // rewarded video, and a record of every request and banner change for scenarios and tests.
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@ struct PurchasePlatform {
     double time;
   };
   std::vector<Request> requests;
-  bool approve = false;  // the stand-in's answer; no purchase dialog is shown yet
+  bool approve = false;  // the stand-in's answer to every purchase
 
   void BuyProductID(const std::string& productId, double time, const std::function<void()>& onSuccess) {
     requests.push_back({productId, time});

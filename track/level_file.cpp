@@ -1,6 +1,6 @@
 #include "track/level_file.h"
 
-#include "engine/content_json.h"
+#include "engine/json_text.h"
 #include "engine/engine.h"
 #include "engine/quoting.h"
 #include "engine/scene_loader.h"
@@ -57,13 +57,13 @@ LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann
 }
 
 engine::GameObject* playLevelText(engine::World& world, const std::string& text, const std::string& file) {
-  engine::ParsedContent parsed = engine::parseContent(text);
+  engine::JsonParse parsed = engine::parseContent(text);
   if (!parsed.ok()) {
     world.log().error(engine::escapeText(file) + ": not a level file: " + parsed.error);
     return nullptr;
   }
   if (parsed.pruned) world.log().error(engine::escapeText(file) + ": " + engine::prunedMessage());
-  return playLevelInstead(world, parsed.doc, file);
+  return playLevelInstead(world, parsed.value, file);
 }
 
 engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json& doc, const std::string& file) {

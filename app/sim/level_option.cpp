@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/content_json.h"
+#include "engine/json_text.h"
 #include "engine/engine.h"
 #include "engine/quoting.h"
 #include "track/level_file.h"
@@ -41,14 +41,14 @@ std::string levelDocument(engine::World& w, const nlohmann::json& level,
   if (level.is_string()) {
     std::string text = readLevelText(w, level.get<std::string>(), file);
     if (file.empty()) return "cannot read the level file " + engine::quoteText(level.get<std::string>());
-    engine::ParsedContent parsed = engine::parseContent(text);
+    engine::JsonParse parsed = engine::parseContent(text);
     if (!parsed.ok()) {
       // A broken file is the level's fault, not the scenario's: reported, and the stored level plays.
       w.log().error(engine::escapeText(file) + ": not a level file: " + parsed.error);
       return {};
     }
     if (parsed.pruned) w.log().error(engine::escapeText(file) + ": " + engine::prunedMessage());
-    doc = std::move(parsed.doc);
+    doc = std::move(parsed.value);
   } else if (level.is_object()) {
     // Copied below, and copying recurses: a runaway depth is turned away first.
     if (engine::nestsDeeperThan(level, engine::kMaxValueDepth)) {

@@ -34,7 +34,7 @@ struct Checker {
     }
   }
   int wholeNumber(const std::string& place, const nlohmann::json& j, int least, const char* what) const {
-    if (!j.is_number_integer()) fail(place, std::string("must be ") + what + ", got " + engine::describeJson(j));
+    if (!j.is_number_integer()) fail(place, std::string("must be ") + what + ", got " + engine::excerpt(j));
     int v = number(place, j, engine::jsonInteger<int>);
     if (v < least) fail(place, std::string("must be ") + what + ", got " + std::to_string(v));
     return v;
@@ -49,7 +49,7 @@ struct Checker {
     if (!p.is_object()) fail(place, "must be an object of settings keys");
     for (auto it = p.begin(); it != p.end(); ++it)
       if (!it.value().is_number() && !it.value().is_string())
-        fail(place + "." + it.key(), "must be a number or a string, got " + engine::describeJson(it.value()));
+        fail(place + "." + it.key(), "must be a number or a string, got " + engine::excerpt(it.value()));
     // The store's own check, on a scratch store: what passes here is written in the run.
     engine::MemoryStore scratch;
     try {

@@ -113,7 +113,7 @@ nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime)
   engine::applyJsonToStore(w.store(), sc.prefs);
   r.platform(sc.platform);
   if (!sc.level.is_null()) {
-    if (!host.extensions().levelOverride) throw ScenarioError(sc.file + ": level: this build cannot choose levels yet");
+    if (!host.extensions().levelOverride) throw ScenarioError(sc.file + ": level: this build cannot choose levels");
     std::string err = host.extensions().levelOverride(w, sc.level);
     if (!err.empty()) throw ScenarioError(sc.file + ": level: " + err);
   }

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/camera/camera.h"
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
@@ -31,9 +32,7 @@ void setPlayerSpeeds(GameManager& gm, float moveSpeed, float speed) {
 float levelPlayerSpeed(engine::World&) { return LevelManager::Instance ? LevelManager::Instance->Playerspeed : 0.f; }
 
 void setCameraFieldOfView(GameManager& gm, float degrees) {
-  // The engine has no camera lens yet; the run's view is the rig's business until it does.
-  (void)gm;
-  (void)degrees;
+  if (auto* camera = gm.world().findObjectOfType<engine::Camera>()) camera->setFieldOfView(degrees);
 }
 
 UpgradePrices playerUpgradePrices(GameManager& gm) {

@@ -50,7 +50,7 @@ struct HostileLevel {
 
 const HostileLevel kHostileLevels[] = {
     {"NumberTooLargeForADouble", R"({"template": "Level", "name": "H", "position": [0, 0, 1e400]})",
-     "levels/H.json: not a level file: [json.exception.out_of_range.406]"},
+     "levels/H.json: not a level file: not valid JSON: number overflow parsing '1e400'"},
     {"ByteThatIsNotUtf8", "{\"template\": \"Level\", \"name\": \"H\xc0\"}", "ill-formed UTF-8 byte; last read: '\"H\\xc0'"},
     {"NotAnObject", "[1, 2]", "levels/H.json: a level file holds one level object"},
 };

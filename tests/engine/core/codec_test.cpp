@@ -144,11 +144,11 @@ TEST(Codec, VectorsAndColoursRefuseWhatTheirPartsRefuse) {
 }
 
 TEST(Codec, MessagesStayShortAndNeverThrowOnBytesThatAreNotUtf8) {
-  EXPECT_EQ(engine::describeJson(std::string("a\xff")), "\"a\xef\xbf\xbd\"");
-  const std::string described = engine::describeJson(std::string(500, 'x'));
+  EXPECT_EQ(engine::excerpt(std::string("a\xff")), "\"a\\xff\"");
+  const std::string described = engine::excerpt(std::string(500, 'x'));
   EXPECT_LT(described.size(), 80u);
   EXPECT_EQ(described.substr(described.size() - 3), "...");
-  EXPECT_EQ(engine::describeJson(json::object({{"a", json::object()}})), "an object of 1 key");
+  EXPECT_EQ(engine::excerpt(json::object({{"a", json::object()}})), "an object of 1 key");
 }
 
 // ---- JSON text

@@ -45,7 +45,7 @@ struct HostileCase {
 
 const HostileCase kHostile[] = {
     {"NumberTooLargeForADouble", {{"prefabs/Huge.json", R"({"name": "Huge", "position": [1e400, 0, 0]})"}},
-     R"({"template": "Huge"})", "template \"Huge\": prefabs/Huge.json is not valid JSON: [json.exception.out_of_range.406]"},
+     R"({"template": "Huge"})", "template \"Huge\": prefabs/Huge.json is not valid JSON: number overflow parsing '1e400'"},
     {"ByteThatIsNotUtf8", {{"prefabs/Raw.json", "{\"name\": \"Ga\xff\xfe\"}"}}, R"({"template": "Raw"})",
      "ill-formed UTF-8 byte; last read: '\"Ga\\xff'"},
     {"ControlByteInAString", {{"prefabs/Ctl.json", "{\"name\": \"A\x01\"}"}}, R"({"template": "Ctl"})",
@@ -143,7 +143,8 @@ TEST(Quoting, EscapesControlAndBrokenBytesAndKeepsRealCharacters) {
   EXPECT_EQ(engine::escapeText("\xed\xa0\x80"), "\\xed\\xa0\\x80");  // a surrogate
   EXPECT_EQ(engine::escapeText("caf\xc3\xa9 \xd9\xa3 \xe0\xa5\xa9"), "caf\xc3\xa9 \xd9\xa3 \xe0\xa5\xa9");
   EXPECT_EQ(engine::escapeText("cut \xe0\xa5"), "cut \\xe0\\xa5");
-  EXPECT_EQ(engine::excerpt(json::array({1, 2})), "an array of 2");
+  EXPECT_EQ(engine::excerpt(json::array({1, 2})), "[1,2]");
+  EXPECT_EQ(engine::excerpt(json::array({json::array(), 2})), "an array of 2 values");
   EXPECT_EQ(engine::excerpt(json(std::string(100, 'x'))), "\"" + std::string(60, 'x') + "\"...");
 }
 

@@ -1,3 +1,4 @@
+#include "engine/camera/camera.h"
 #include "player/object_mover.h"
 #include "services/purchase_requests.h"
 #include "tests/game/flow_fixture.h"
@@ -19,7 +20,11 @@ struct MenuButtons : flowtest::FlowWorld {
 };
 
 TEST_F(MenuButtons, FirstTapStartsTheRun) {
+  auto* camera = world->findObjectOfType<engine::Camera>();
+  ASSERT_NE(camera, nullptr) << "the camera rig carries the scene's camera";
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 60.f);
   gm().OnClickMenuBtn();
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 62.f) << "the run's wider view";
   EXPECT_TRUE(mover->enabled());
   EXPECT_TRUE(gm().IsPlayerRun);
   EXPECT_TRUE(world->log().contains("OnclickMenuBtn"));
