@@ -76,7 +76,7 @@ TEST_F(UiBatch, DrawsParentsBeforeChildrenAndSkipsWhatIsOffOrInvisible) {
          {"children", {panel("Overlay", {0, 0}, {10, 10}, "#0000ff")}}},
         {{"name", "Canvas"},
          {"components", {{{"type", "Canvas"}}}},
-         {"children", {panel("Back", {0, 0}, {100, 100}, "#ff0000", json::array(), {panel("Front", {0, 0}, {50, 50}, "#808080")}),
+         {"children", {panel("Back", {0, 0}, {100, 100}, "#ff0000", json::array(), json::array({panel("Front", {0, 0}, {50, 50}, "#808080")})),
                        hidden, clear, off}}}});
   auto q = build();
   ASSERT_EQ(q.size(), 3u);

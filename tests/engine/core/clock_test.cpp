@@ -32,7 +32,7 @@ class Starter : public engine::Component {
   }
   void begin() {
     startedAt = clock();
-    startRoutine(waitOne());
+    startRoutine(realtime ? waitOneReal() : waitOneScaled());
     if (!realtime) invoke("Mark", 1.0);
     world().tweens().value(0.f, 1.f, 1.f, [](float) {}).setUpdate(realtime).onComplete([this] { tween = now(); });
   }
@@ -42,11 +42,13 @@ class Starter : public engine::Component {
  private:
   double clock() const { return realtime ? world().time().unscaledTime : world().time().time; }
   Ending now() const { return {world().time().frameCount, clock()}; }
-  engine::Routine waitOne() {
-    if (realtime)
-      co_await engine::waitRealtime(1.0);
-    else
-      co_await engine::wait(1.0);
+  // One wait per routine: clang 14 crashes splitting a coroutine that awaits in both branches.
+  engine::Routine waitOneScaled() {
+    co_await engine::wait(1.0);
+    routine = now();
+  }
+  engine::Routine waitOneReal() {
+    co_await engine::waitRealtime(1.0);
     routine = now();
   }
 };
