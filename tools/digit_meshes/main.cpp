@@ -14,6 +14,7 @@
 #include "tools/common/mesh_index.h"
 #include "tools/glyphs/digit_styles.h"
 #include "tools/glyphs/extrude.h"
+#include "tools/glyphs/font_tool_args.h"
 #include "tools/glyphs/tessellate.h"
 
 namespace {
@@ -64,20 +65,10 @@ std::vector<tools::MeshIndexEntry> makeStyle(const tools::DigitStyle& style, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string outDir, fontFolder = tools::defaultFontFolder();
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--fonts" && i + 1 < argc) fontFolder = argv[++i];
-    else if (outDir.empty() && arg[0] != '-') outDir = arg;
-    else {
-      std::fprintf(stderr, "usage: digit_meshes OUT_DIR [--fonts DIR]\n");
-      return 2;
-    }
-  }
-  if (outDir.empty()) {
-    std::fprintf(stderr, "usage: digit_meshes OUT_DIR [--fonts DIR]\n");
-    return 2;
-  }
+  auto args = tools::parseFontToolArgs(argc, argv, "digit_meshes");
+  if (!args) return 2;
+  const std::string& outDir = args->outDir;
+  const std::string& fontFolder = args->fontFolder;
   try {
     std::filesystem::create_directories(outDir);
     std::vector<tools::MeshIndexEntry> entries;

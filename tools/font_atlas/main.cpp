@@ -17,6 +17,7 @@
 
 #include "tools/glyphs/digit_styles.h"
 #include "tools/glyphs/font.h"
+#include "tools/glyphs/font_tool_args.h"
 
 namespace {
 
@@ -129,17 +130,10 @@ void bake(const AtlasSpec& spec, const std::string& fontFolder, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string outDir, fontFolder = tools::defaultFontFolder();
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--fonts" && i + 1 < argc) fontFolder = argv[++i];
-    else if (outDir.empty() && arg[0] != '-') outDir = arg;
-    else outDir.clear(), i = argc;
-  }
-  if (outDir.empty()) {
-    std::fprintf(stderr, "usage: font_atlas OUT_DIR [--fonts DIR]\n");
-    return 2;
-  }
+  auto args = tools::parseFontToolArgs(argc, argv, "font_atlas");
+  if (!args) return 2;
+  const std::string& outDir = args->outDir;
+  const std::string& fontFolder = args->fontFolder;
   try {
     std::filesystem::create_directories(outDir);
     for (const auto& spec : atlases()) bake(spec, fontFolder, outDir);

@@ -3,6 +3,7 @@
 #include "engine/store/settings_store.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/support/case_names.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -24,19 +25,8 @@ namespace fs = std::filesystem;
 using engine::SettingsStore;
 using Kind = engine::SettingsStore::Kind;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "settings_contract.XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path;
+struct TempDir : test::TempDir {
+    TempDir() : test::TempDir("settings_contract") {}
 };
 
 // One way of keeping settings, behind the store interface the game sees.

@@ -1,6 +1,8 @@
 #pragma once
 // Files for the settings-store tests: a temporary folder, raw bytes, and SQL run on a store's file
 // through a connection of its own.
+#include "tests/support/temp_dir.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -15,19 +17,8 @@ namespace storetest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "sqlite_store.XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path;
+struct TempDir : test::TempDir {
+    TempDir() : test::TempDir("sqlite_store") {}
 };
 
 inline std::string readBytes(const std::string& path) {
