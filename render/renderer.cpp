@@ -7,12 +7,15 @@ namespace render {
 Renderer::Renderer(RendererOptions options)
     : options_(std::move(options)),
       atlas_(FontAtlas::bake(options_.fontPath, options_.fontPixelHeight)),
-      scene_(options_.report ? options_.report : [](const std::string&) {}),
+      worldFonts_(AtlasFonts::load(options_.read, options_.report)),
+      scene_(options_.report ? options_.report : [](const std::string&) {}, options_.read),
+      worldText_(options_.report ? options_.report : [](const std::string&) {}),
       ui_(options_.report ? options_.report : [](const std::string&) {}) {
   if (!atlas_.error().empty() && options_.report) options_.report(atlas_.error() + "; texts are not drawn");
   bool sceneOk = scene_.init(state_);
   bool uiOk = ui_.init(state_, atlas_);
-  ready_ = sceneOk && uiOk;
+  bool textOk = worldText_.init(state_, worldFonts_);
+  ready_ = sceneOk && uiOk && textOk;
 }
 
 void Renderer::draw(const engine::World& world, int width, int height) {
@@ -23,6 +26,8 @@ void Renderer::draw(const engine::World& world, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
   scene_.draw(state_, camera, collectMeshDraws(world), look_);
+  buildWorldTextBatch(world, worldFonts_, camera, worldTextVertices_);
+  worldText_.draw(state_, camera, worldTextVertices_);
   buildUiBatch(world, atlas_, uiVertices_);
   ui_.draw(state_, uiVertices_, width, height);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Draws one frame of a world into the current GL framebuffer: sky, meshes, then the UI canvases.
+// Draws one frame of a world into the current GL framebuffer: sky, meshes, the texts that stand
+// in the world, then the UI canvases.
 // Needs a current OpenGL ES 3.0 (or WebGL 2) context from construction on.
 #include <functional>
 #include <string>
@@ -8,7 +9,9 @@
 #include "render/gl/gl_state.h"
 #include "render/scene/look.h"
 #include "render/scene/scene_pass.h"
+#include "render/text/atlas_fonts.h"
 #include "render/text/font_atlas.h"
+#include "render/text/world_text_pass.h"
 #include "render/ui/ui_pass.h"
 
 namespace engine {
@@ -20,7 +23,8 @@ namespace render {
 struct RendererOptions {
   std::string fontPath;        // a TrueType font for the UI
   float fontPixelHeight = 64;  // baked size; larger text is scaled up from it
-  std::function<void(const std::string&)> report;  // shader and font problems, once each
+  std::function<void(const std::string&)> report;  // shader, mesh and font problems, once each
+  ContentReader read;  // content files by path: meshes/<name>.glb, fonts/<atlas>.json and .png
 };
 
 class Renderer {
@@ -35,10 +39,13 @@ class Renderer {
   RendererOptions options_;
   GlState state_;
   FontAtlas atlas_;
+  AtlasFonts worldFonts_;
   ScenePass scene_;
+  WorldTextPass worldText_;
   UiPass ui_;
   Look look_;
   std::vector<UiVertex> uiVertices_;
+  std::vector<WorldTextVertex> worldTextVertices_;
   bool ready_ = false;
 };
 

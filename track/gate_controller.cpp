@@ -26,6 +26,8 @@ void GateController::start() {
     prefix(ArabicText, sign, value);
     if (HindiText) prefix(HindiText, sign, HindiText->text);
   }
+  if (AddLook) AddLook->setActive(IsGreen);
+  if (SubtractLook) SubtractLook->setActive(!IsGreen);
   showOnly(storedStyle());
 }
 
@@ -56,6 +58,8 @@ void GateController::reflect(engine::TypeBuilder<GateController>& b) {
       .field("IsGreen", &GateController::IsGreen)
       .field("ArabicText", &GateController::ArabicText)
       .field("HindiText", &GateController::HindiText)
+      .field("AddLook", &GateController::AddLook)
+      .field("SubtractLook", &GateController::SubtractLook)
       .op("ChangeModernNum", &GateController::ChangeModernNum);
 }
 

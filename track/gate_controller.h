@@ -18,8 +18,12 @@ class GateController : public engine::Component {
   bool IsGreen = false;
   engine::Ref<engine::Text> ArabicText;
   engine::Ref<engine::Text> HindiText;  // its digits are authored in the level data
+  // The frames of an adding and of a subtracting gate; the one that fits IsGreen is shown (the
+  // rule adds only for green gates).
+  engine::Ref<engine::GameObject> AddLook;
+  engine::Ref<engine::GameObject> SubtractLook;
 
-  // Writes the signed labels, then shows the label of the stored numeral style.
+  // Writes the signed labels, shows the frame that fits, then the label of the stored numeral style.
   void start() override;
   // Shows the label of the stored numeral style again (the player changed the style).
   void ChangeModernNum();

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
+#include "platform/assets/file_assets.h"
 #include "render/renderer.h"
 
 namespace desktop {
@@ -90,7 +91,9 @@ int runDesktopGame(const DesktopOptions& options) {
     return 1;
   }
 
-  render::Renderer renderer({kFont, 64, report});
+  platform::FileAssets content(host.contentDir());
+  render::Renderer renderer(
+      {kFont, 64, report, [&content](const std::string& path) { return content.readText(path); }});
   double last = glfwGetTime();
   while (!window.shouldClose()) {
     window.pollEvents();

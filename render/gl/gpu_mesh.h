@@ -1,5 +1,6 @@
 #pragma once
-// A mesh uploaded once: vertex array, vertex and index buffers. Attribute 0 position, 1 normal.
+// A mesh uploaded once: vertex array, vertex and index buffers. Attribute 0 position, 1 normal,
+// 2 colour.
 #include "render/gl/gl.h"
 #include "render/gl/gl_state.h"
 #include "render/mesh/mesh_data.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Geometry on the CPU side: triangles with a position and a normal per vertex. Library meshes
+// Geometry on the CPU side: triangles with a position, a normal and a colour per vertex (white
+// where the material's colour shows, tinted for markings). Library meshes
 // fill the unit box (-0.5..0.5 on each axis); the renderer stretches that box onto the
 // MeshFilter's localBounds.
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace render {
 struct Vertex {
   engine::Vec3 position;
   engine::Vec3 normal;
+  engine::Vec3 color{1, 1, 1};
 };
 
 struct MeshData {

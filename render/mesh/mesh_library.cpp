@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "render/mesh/digit_glyphs.h"
+#include "render/mesh/glb_mesh.h"
 
 namespace render {
 
@@ -42,13 +43,23 @@ MeshData buildDigitMesh(int digit) {
   return m;
 }
 
+void MeshLibrary::reportOnce(const std::string& name, const std::string& message) {
+  if (report_ && reported_.insert(name).second) report_(message);
+}
+
 const MeshData& MeshLibrary::get(const std::string& name) {
   auto it = meshes_.find(name);
   if (it != meshes_.end()) return it->second;
+  const std::string path = "meshes/" + name + ".glb";
+  std::optional<std::string> bytes = read_ && !name.empty() ? read_(path) : std::nullopt;
+  if (bytes) {
+    GlbResult glb = readGlbMesh(*bytes);
+    if (glb.error.empty() && !glb.mesh.indices.empty()) return meshes_.emplace(name, std::move(glb.mesh)).first->second;
+    reportOnce(name, path + ": " + (glb.error.empty() ? std::string("no triangles") : glb.error) + "; drawn as a stand-in");
+  }
   int digit = digitOfMeshName(name);
   MeshData mesh = digit >= 0 ? buildDigitMesh(digit) : buildUnitBox();
-  if (digit < 0 && name != "box" && report_ && reported_.insert(name).second)
-    report_("mesh \"" + name + "\" is not in the mesh library; drawn as a box");
+  if (digit < 0 && name != "box") reportOnce(name, "mesh \"" + name + "\" is not in the mesh library; drawn as a box");
   return meshes_.emplace(name, std::move(mesh)).first->second;
 }
 

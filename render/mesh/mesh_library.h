@@ -1,8 +1,11 @@
 #pragma once
-// Meshes by the names MeshFilters give: "box" and any name ending in "_<digit>" ("digit_7",
-// "arabic_7", "rainbow_7") as that figure; anything else draws as a box, reported once.
+// Meshes by the names MeshFilters give: the glTF binary "meshes/<name>.glb" of the content, read
+// through the reader the library is given. Names without a file fall back: "box" and any name
+// ending in "_<digit>" ("rainbow_7") as a blocky figure; anything else draws as a box. A missing
+// or broken file is reported once.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,14 +19,21 @@ int digitOfMeshName(const std::string& name);
 MeshData buildDigitMesh(int digit);
 MeshData buildUnitBox();
 
+// The bytes of a content file by its path under the content root, or nothing.
+using ContentReader = std::function<std::optional<std::string>(const std::string& path)>;
+
 class MeshLibrary {
  public:
-  explicit MeshLibrary(std::function<void(const std::string&)> report = {}) : report_(std::move(report)) {}
+  explicit MeshLibrary(std::function<void(const std::string&)> report = {}, ContentReader read = {})
+      : report_(std::move(report)), read_(std::move(read)) {}
   // Stable for the library's life.
   const MeshData& get(const std::string& name);
 
  private:
+  void reportOnce(const std::string& name, const std::string& message);
+
   std::function<void(const std::string&)> report_;
+  ContentReader read_;
   std::map<std::string, MeshData> meshes_;
   std::set<std::string> reported_;
 };

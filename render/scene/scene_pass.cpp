@@ -17,7 +17,8 @@ void normalMatrix(const Mat4& model, float out[9]) {
 
 }  // namespace
 
-ScenePass::ScenePass(std::function<void(const std::string&)> report) : report_(report), library_(report) {}
+ScenePass::ScenePass(std::function<void(const std::string&)> report, ContentReader read)
+    : report_(report), library_(report, std::move(read)) {}
 
 bool ScenePass::init(GlState&) {
   bool ok = meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", report_);

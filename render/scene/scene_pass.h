@@ -17,7 +17,7 @@ namespace render {
 
 class ScenePass {
  public:
-  explicit ScenePass(std::function<void(const std::string&)> report);
+  ScenePass(std::function<void(const std::string&)> report, ContentReader read = {});
   bool init(GlState& state);
   void draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look);
 

@@ -5,12 +5,15 @@ namespace render::shaders {
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec3 vColor;
 void main() {
+  vColor = aColor;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
@@ -24,6 +27,7 @@ const char* const kMeshFragment = R"(#version 300 es
 precision mediump float;
 in vec3 vNormal;
 in vec3 vWorld;
+in vec3 vColor;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -37,7 +41,7 @@ void main() {
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, uLightDir), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 lit = uColor.rgb * (ambient + uLightColor * diffuse);
+  vec3 lit = uColor.rgb * vColor * (ambient + uLightColor * diffuse);
   float d = distance(vWorld, uEye) * uFogDensity;
   float fog = 1.0 - exp(-d * d);
   fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), uColor.a);

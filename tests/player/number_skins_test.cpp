@@ -68,7 +68,7 @@ TEST_F(NumberSkins, LevelStartAppliesTheSelectedSkin) {
 
 TEST_F(NumberSkins, StoredNumeralStyleWinsOverTheSkin) {
   load({{"ChangeModernNum", 1}, {"SelectArabicNum", 1}, {"FlagSkinSelect", 1}, {"Skin1", 1}, {"PlayerNumValue", 5}});
-  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshFilter>()->mesh, "arabic_5");
+  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshFilter>()->mesh, "digit_arabic_5");
   expectColour(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color, {1, 1, 1, 1});
 }
 
