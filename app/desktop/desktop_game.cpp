@@ -95,6 +95,7 @@ int runDesktopGame(const DesktopOptions& options) {
   render::Renderer renderer(
       {kFont, 64, report, [&content](const std::string& path) { return content.readText(path); }});
   double last = glfwGetTime();
+  bool pressed = false;
   while (!window.shouldClose()) {
     window.pollEvents();
     window.framebufferSize(fbw, fbh);
@@ -107,6 +108,13 @@ int runDesktopGame(const DesktopOptions& options) {
     for (auto& watch : host.extensions().afterFrame) watch(w);
     tapper.afterFrame(w);
     if (shooting && w.time().time + 1e-9 < options.screenshotAt) continue;
+    if (shooting && !pressed && !options.press.empty()) {
+      // The tap's effect (a panel opening) shows on the frame after it.
+      pressed = true;
+      std::string why = engine::tapObject(w, options.press);
+      if (!why.empty()) std::cerr << "--press " << options.press << ": " << why << "\n";
+      continue;
+    }
     renderer.draw(w, fbw, fbh);
     if (shooting) {
       std::string why = saveScreenshot(options.screenshot, fbw, fbh);

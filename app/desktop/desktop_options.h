@@ -14,6 +14,7 @@ struct DesktopOptions {
   std::string level;              // empty: the stored level; a number or a level file
   std::string screenshot;         // render the frame at screenshotAt to this PNG and quit
   double screenshotAt = 0;
+  std::string press;              // a button path tapped at screenshotAt, one frame before the shot
   double startAfter = -1;         // >= 0: tap start this many seconds into the gameplay scene
 };
 

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   app.add_option("--level", o.level, "play this level: an index, or a level file");
   app.add_option("--screenshot", o.screenshot, "draw the frame at --at seconds of game time to this PNG and quit");
   app.add_option("--at", o.screenshotAt, "game time of the screenshot, seconds")->check(CLI::NonNegativeNumber);
+  app.add_option("--press", o.press, "with --screenshot: tap the button at this scene path at --at, then shoot the next frame");
   app.add_option("--start-after", o.startAfter, "tap start this many seconds into the gameplay scene")
       ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);

@@ -1,5 +1,7 @@
 #pragma once
-// A sprite, tinted and optionally only partly filled (a progress bar).
+// A sprite, tinted and optionally only partly filled (a progress bar), with rounded corners:
+// cornerRadius is in canvas units, and one of half the shorter side or more makes a pill or a
+// circle.
 #include <string>
 
 #include "engine/ui/fraction.h"
@@ -14,6 +16,7 @@ class Image : public Graphic {
 
   std::string sprite;
   Fraction fillAmount = 1.f;  // stays within 0..1 whether set by code or by scene data
+  float cornerRadius = 0;
 
   void setFillAmount(float v) { fillAmount = v; }
   float getFillAmount() const { return fillAmount; }
@@ -22,6 +25,7 @@ class Image : public Graphic {
     inherit<Graphic>(b);
     b.field("sprite", &Image::sprite)
         .field("fillAmount", &Image::fillAmount)
+        .field("cornerRadius", &Image::cornerRadius)
         .op("SetFillAmount", &Image::setFillAmount);
   }
 };

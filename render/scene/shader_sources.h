@@ -1,5 +1,5 @@
 #pragma once
-// The renderer's GLSL ES 3.00 shader set.
+// The GLSL ES 3.00 shaders of the 3D scene.
 
 namespace render::shaders {
 
@@ -7,7 +7,5 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-extern const char* const kUiVertex;
-extern const char* const kUiFragment;
 
 }  // namespace render::shaders

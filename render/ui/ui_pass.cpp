@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "render/scene/shader_sources.h"
+#include "render/ui/ui_shaders.h"
 
 namespace render {
 
@@ -27,6 +27,10 @@ bool UiPass::init(GlState& state, const FontAtlas& atlas) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, lx)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, hx)));
   state.bindVertexArray(0);
   return ok;
 }

@@ -85,5 +85,27 @@ TEST_F(UiBatch, DrawsParentsBeforeChildrenAndSkipsWhatIsOffOrInvisible) {
   EXPECT_NEAR(q[2].r, 0, 1e-6f);            // the higher canvas last
 }
 
+TEST_F(UiBatch, RoundedImagesKeepTheirBoxAndButtonsStandOnADarkerBase) {
+  json pill = panel("Pill", {0, 0}, {400, 100}, "#ff0000");
+  pill["components"][1]["cornerRadius"] = 500;  // more than the box allows: a pill
+  json button = panel("Button", {0, -400}, {200, 200}, "#808080", {{{"type", "Button"}}});
+  button["components"][1]["cornerRadius"] = 20;
+  load({{{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {pill, button}}}});
+  std::vector<UiVertex> v;
+  buildUiBatch(*world, atlas, v);
+  ASSERT_EQ(v.size(), 18u) << "the pill, then the button's base and face";
+  // Half scale: the pill's box is 200 x 50 pixels around the screen's centre, its radius half
+  // its height.
+  EXPECT_NEAR(v[0].x - v[0].lx, 270, 1e-3f);
+  EXPECT_NEAR(v[0].y - v[0].ly, 480, 1e-3f);
+  EXPECT_NEAR(v[0].hx, 100, 1e-3f);
+  EXPECT_NEAR(v[0].hy, 25, 1e-3f);
+  EXPECT_NEAR(v[0].radius, 25, 1e-3f);
+  const UiVertex &base = v[6], &face = v[12];
+  EXPECT_NEAR(face.radius, 10, 1e-3f) << "the radius is in canvas units";
+  EXPECT_LT(base.y - base.ly, face.y - face.ly) << "the base shows below the face";
+  EXPECT_LT(base.r, face.r) << "and is darker";
+}
+
 }  // namespace
 }  // namespace render
