@@ -49,6 +49,13 @@ struct FlowScenario {
 void PrintTo(const FlowScenario& c, std::ostream* os) { *os << c.file; }
 
 const FlowScenario kScenarios[] = {
+    {"flow_upgrade_cards.json",
+     [](const json& out) {
+       // The menu's two upgrade cards are buttons: a tap on each buys at the stored price.
+       EXPECT_EQ(out["prefs"]["TotalCash"], 1000 - 100 - 500);
+       EXPECT_EQ(out["prefs"]["PlayerNumValue"], 3);
+       EXPECT_FLOAT_EQ(out["prefs"]["CurrentIncome"].get<float>(), 1.1f);
+     }},
     {"flow_fresh_install.json",
      [](const json& out) {
        EXPECT_EQ(out["dump"]["GameManager.LevelNoText"], "LEVEL 01");
