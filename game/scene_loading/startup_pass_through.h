@@ -3,7 +3,7 @@
 
 namespace game {
 
-// Stands in the start-up scene until the consent step exists: opens the scene that follows
+// The start-up scene's step: opens the scene that follows
 // this one in the build order.
 class StartupPassThrough : public engine::Component {
  public:

@@ -29,7 +29,7 @@ struct Range {
   std::vector<int> codepoints;
 };
 
-struct AtlasSpec {
+struct AtlasPlan {
   std::string name;
   std::string metricsFont;  // the font whose line metrics the atlas reports
   std::vector<Range> ranges;
@@ -43,7 +43,7 @@ std::vector<int> span(int first, int last) {
 
 const std::vector<int> kSigns{'+', '-', 'x', 0x00D7};
 
-std::vector<AtlasSpec> atlases() {
+std::vector<AtlasPlan> atlases() {
   std::vector<int> latin = span(32, 126);
   for (int c : {0x00D7, 0x00F7, 0x20AC}) latin.push_back(c);  // × ÷ €
   return {
@@ -59,11 +59,11 @@ double round3(double v) {
   return r == 0 ? 0.0 : r;
 }
 
-void bake(const AtlasSpec& spec, const std::string& fontFolder, const std::string& outDir) {
+void bake(const AtlasPlan& atlas, const std::string& fontFolder, const std::string& outDir) {
   std::vector<std::unique_ptr<tools::Font>> fonts;
-  for (const auto& r : spec.ranges) fonts.push_back(std::make_unique<tools::Font>(fontFolder + "/" + r.fontFile));
-  for (size_t i = 0; i < spec.ranges.size(); ++i)
-    for (int cp : spec.ranges[i].codepoints)
+  for (const auto& r : atlas.ranges) fonts.push_back(std::make_unique<tools::Font>(fontFolder + "/" + r.fontFile));
+  for (size_t i = 0; i < atlas.ranges.size(); ++i)
+    for (int cp : atlas.ranges[i].codepoints)
       if (!fonts[i]->hasGlyph(cp)) throw std::runtime_error(fonts[i]->path() + ": no glyph for " + std::to_string(cp));
 
   // The smallest of a fixed series of sizes that holds every glyph, so the output is stable.
@@ -79,8 +79,8 @@ void bake(const AtlasSpec& spec, const std::string& fontFolder, const std::strin
     stbtt_PackSetOversampling(&pc, kOversampleX, kOversampleY);
     bool ok = true;
     packed.clear();
-    for (size_t i = 0; i < spec.ranges.size() && ok; ++i) {
-      auto& cps = spec.ranges[i].codepoints;
+    for (size_t i = 0; i < atlas.ranges.size() && ok; ++i) {
+      auto& cps = atlas.ranges[i].codepoints;
       packed.emplace_back(cps.size());
       stbtt_pack_range range{};
       range.font_size = STBTT_POINT_SIZE(kPixelsPerEm);
@@ -93,24 +93,24 @@ void bake(const AtlasSpec& spec, const std::string& fontFolder, const std::strin
     if (ok) break;
     width = 0;
   }
-  if (!width) throw std::runtime_error(spec.name + ": the glyphs do not fit the largest atlas");
+  if (!width) throw std::runtime_error(atlas.name + ": the glyphs do not fit the largest atlas");
 
-  tools::Font metricsFont(fontFolder + "/" + spec.metricsFont);
+  tools::Font metricsFont(fontFolder + "/" + atlas.metricsFont);
   int ascent, descent, gap;
   stbtt_GetFontVMetrics(&metricsFont.info(), &ascent, &descent, &gap);
   float scale = stbtt_ScaleForMappingEmToPixels(&metricsFont.info(), kPixelsPerEm);
 
   nlohmann::ordered_json glyphs = nlohmann::ordered_json::array();
-  for (size_t i = 0; i < spec.ranges.size(); ++i)
-    for (size_t k = 0; k < spec.ranges[i].codepoints.size(); ++k) {
+  for (size_t i = 0; i < atlas.ranges.size(); ++i)
+    for (size_t k = 0; k < atlas.ranges[i].codepoints.size(); ++k) {
       const stbtt_packedchar& c = packed[i][k];
-      glyphs.push_back({{"codepoint", spec.ranges[i].codepoints[k]},
+      glyphs.push_back({{"codepoint", atlas.ranges[i].codepoints[k]},
                         {"rect", {c.x0, c.y0, c.x1, c.y1}},
                         {"offset", {round3(c.xoff), round3(c.yoff)}},
                         {"offset2", {round3(c.xoff2), round3(c.yoff2)}},
                         {"advance", round3(c.xadvance)}});
     }
-  nlohmann::ordered_json doc{{"image", spec.name + ".png"},
+  nlohmann::ordered_json doc{{"image", atlas.name + ".png"},
                              {"width", width},
                              {"height", height},
                              {"fontSize", kPixelsPerEm},
@@ -118,13 +118,13 @@ void bake(const AtlasSpec& spec, const std::string& fontFolder, const std::strin
                              {"descent", round3(descent * scale)},
                              {"lineHeight", round3((ascent - descent + gap) * scale)},
                              {"glyphs", glyphs}};
-  std::string base = outDir + "/" + spec.name;
+  std::string base = outDir + "/" + atlas.name;
   if (!stbi_write_png((base + ".png").c_str(), width, height, 1, pixels.data(), width))
     throw std::runtime_error(base + ".png: cannot write");
   std::ofstream out(base + ".json", std::ios::binary);
   out << doc.dump(1) << "\n";
   if (!out) throw std::runtime_error(base + ".json: cannot write");
-  std::printf("%-7s %4dx%-4d %zu glyphs\n", spec.name.c_str(), width, height, glyphs.size());
+  std::printf("%-7s %4dx%-4d %zu glyphs\n", atlas.name.c_str(), width, height, glyphs.size());
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   const std::string& fontFolder = args->fontFolder;
   try {
     std::filesystem::create_directories(outDir);
-    for (const auto& spec : atlases()) bake(spec, fontFolder, outDir);
+    for (const auto& atlas : atlases()) bake(atlas, fontFolder, outDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "font_atlas: %s\n", e.what());
     return 1;
