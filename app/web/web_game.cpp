@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/field_path.h"
 #include "engine/game_object.h"
 #include "engine/input/input.h"
 #include "engine/store/settings_store.h"
@@ -21,6 +22,7 @@ namespace web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+constexpr const char* kFrame = "#frame";  // the canvas's box in the page's layout
 constexpr const char* kFont = "/fonts/NotoSans-Bold.ttf";
 constexpr const char* kStorePrefix = "numberrun/";
 constexpr double kLongestFrame = 0.25;  // a stalled tab does not fast-forward the game
@@ -43,6 +45,11 @@ bool WebGame::start() {
     return false;
   }
   glfwMakeContextCurrent(window_);
+  // GLFW sizes the canvas's style to the window; the page's layout sizes it instead.
+  EM_ASM({
+    Module.canvas.style.removeProperty("width");
+    Module.canvas.style.removeProperty("height");
+  });
   fitCanvas();
 
   device_ = std::make_shared<desktop::WindowDevice>();
@@ -70,7 +77,7 @@ bool WebGame::start() {
 // The page lays the canvas out in CSS pixels; its drawing buffer follows at the pixel ratio.
 void WebGame::fitCanvas() {
   double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+  emscripten_get_element_css_size(kFrame, &cssW, &cssH);
   double ratio = emscripten_get_device_pixel_ratio();
   int w = std::max(1, int(std::lround(cssW * ratio))), h = std::max(1, int(std::lround(cssH * ratio)));
   if (w == width_ && h == height_) return;
@@ -108,9 +115,8 @@ nlohmann::json WebGame::state() {
   out["time"] = w.time().time;
   out["outcome"] = host_->extensions().outcome ? host_->extensions().outcome(w) : "running";
   out["prefs"] = w.store().dump();
-  for (auto& r : host_->extensions().reporters) r(w, out);
-  out.erase("log");
-  out.erase("events");
+  out["number"] = engine::peekFieldPath(w, "Number.number");
+  out["value"] = engine::peekFieldPath(w, "NumberValue.Value");
   out["screen"] = {width_, height_};
   return out;
 }

@@ -25,7 +25,7 @@ class WebGame {
   void frame();
   void setHidden(bool hidden);
 
-  // For the page's test hook: the scene, the game time, the runner's numbers and the store.
+  // For the page's test hook: the scene, the game time, the runner's number and the store.
   nlohmann::json state();
   // The name of the button a tap at the CSS point would press, or empty.
   std::string buttonAt(double cssX, double cssY);
