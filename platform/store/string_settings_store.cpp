@@ -1,5 +1,6 @@
 #include "platform/store/string_settings_store.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +33,9 @@ std::string decodeInto(engine::SettingsStore& store, const std::string& key, con
       char* end = nullptr;
       errno = 0;
       long long v = std::strtoll(body.c_str(), &end, 10);
-      if (*end != '\0' || body[0] == ' ') return "not a whole number";
+      // strtoll also takes leading blanks and a plus sign, which encodeInt never writes.
+      if (*end != '\0' || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '-'))
+        return "not a whole number";
       if (errno == ERANGE || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         return "a whole number out of range";
       store.setInt(key, static_cast<int>(v));
