@@ -11,7 +11,7 @@
 #include "engine/store/settings_store.h"
 #include "game/game_types.h"
 #include "platform/assets/file_assets.h"
-#include "platform/store/sqlite_store.h"
+#include "platform/store/open_store.h"
 
 namespace sim {
 
@@ -34,11 +34,12 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   engine::WorldSetup setup;
   MediaRecorders media;
   setup.audio = media.audio;
+  media.opener->forward = options_.urlOpener;
   setup.urlOpener = media.opener;
   setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);
   setup.device = options_.device;
   if (!options_.storePath.empty())
-    setup.store = std::make_shared<platform::SqliteStore>(options_.storePath, report);
+    setup.store = platform::openSettingsStore(options_.storePath, report);
   world_ = std::make_unique<engine::World>(setup);
   world_->random().reseed(options_.seed);
   engine::registerEngineTypes(world_->types());

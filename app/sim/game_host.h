@@ -14,10 +14,11 @@ namespace sim {
 
 struct HostOptions {
   std::string contentDir = NUMBERRUN_CONTENT_DIR;
-  std::string storePath;  // empty: a fresh memory store
+  std::string storePath;  // empty: a fresh memory store; else where the build keeps settings
   std::uint64_t seed = 1;
   std::function<void(const std::string&)> report;  // problems with the store and content
   std::shared_ptr<engine::DeviceInfo> device = nullptr;  // null: the pretend device
+  std::shared_ptr<engine::UrlOpener> urlOpener = nullptr;  // also opens what the game opens
 };
 
 // What scenarios can set on the stand-ins, and what they add to the output. Later systems

@@ -36,6 +36,7 @@ void SimAudioOutput::stop(int sourceId) {
 void SimUrlOpener::openUrl(const std::string& url) {
   RecordingUrlOpener::openUrl(url);
   times.push_back(world ? world->time().time : 0);
+  if (forward) forward->openUrl(url);
 }
 
 void addMediaReports(SimExtensions& ext, engine::World& world, const MediaRecorders& recorders) {

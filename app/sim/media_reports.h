@@ -40,6 +40,7 @@ class SimUrlOpener : public engine::RecordingUrlOpener {
  public:
   std::vector<double> times;
   engine::World* world = nullptr;
+  std::shared_ptr<engine::UrlOpener> forward;  // also opens each address (the browser's tab)
   void openUrl(const std::string& url) override;
 };
 

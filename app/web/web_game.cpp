@@ -1,0 +1,133 @@
+#include "app/web/web_game.h"
+
+#include <GLFW/glfw3.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/field_path.h"
+#include "engine/game_object.h"
+#include "engine/input/input.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_raycast.h"
+#include "engine/world.h"
+#include "platform/browser/new_tab_opener.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kFrame = "#frame";  // the canvas's box in the page's layout
+constexpr const char* kFont = "/fonts/NotoSans-Bold.ttf";
+constexpr const char* kStorePrefix = "numberrun/";
+constexpr double kLongestFrame = 0.25;  // a stalled tab does not fast-forward the game
+
+}  // namespace
+
+bool WebGame::start() {
+  auto report = [](const std::string& m) { std::cerr << m << "\n"; };
+  if (!glfwInit()) {
+    why_ = "the page cannot start GLFW";
+    return false;
+  }
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  window_ = glfwCreateWindow(360, 640, "Number Run", nullptr, nullptr);
+  if (!window_) {
+    why_ = "this browser offers no WebGL 2";
+    return false;
+  }
+  glfwMakeContextCurrent(window_);
+  // GLFW sizes the canvas's style to the window; the page's layout sizes it instead.
+  EM_ASM({
+    Module.canvas.style.removeProperty("width");
+    Module.canvas.style.removeProperty("height");
+  });
+  fitCanvas();
+
+  device_ = std::make_shared<desktop::WindowDevice>();
+  device_->setScreenSize(width_, height_);
+  sim::HostOptions options;
+  options.storePath = kStorePrefix;
+  options.report = report;
+  options.device = device_;
+  options.urlOpener = std::make_shared<platform::NewTabOpener>(report);
+  host_ = std::make_unique<sim::GameHost>(options);
+  engine::World& w = host_->world();
+  w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
+  w.input().setScreenSize({float(width_), float(height_)});
+  input_ = std::make_unique<PageInput>(w.input());
+  input_->listen();
+  if (w.buildList().empty() || !w.loadSceneNow(w.buildList().front())) {
+    why_ = "no scene to start from";
+    return false;
+  }
+  renderer_ = std::make_unique<render::Renderer>(render::RendererOptions{kFont, 64, report});
+  last_ = emscripten_get_now() / 1000.0;
+  return true;
+}
+
+// The page lays the canvas out in CSS pixels; its drawing buffer follows at the pixel ratio.
+void WebGame::fitCanvas() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size(kFrame, &cssW, &cssH);
+  double ratio = emscripten_get_device_pixel_ratio();
+  int w = std::max(1, int(std::lround(cssW * ratio))), h = std::max(1, int(std::lround(cssH * ratio)));
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  emscripten_set_canvas_element_size(kCanvas, w, h);
+}
+
+void WebGame::frame() {
+  fitCanvas();
+  engine::World& w = host_->world();
+  device_->setScreenSize(width_, height_);
+  w.input().setScreenSize({float(width_), float(height_)});
+  double now = emscripten_get_now() / 1000.0;
+  double dt = std::clamp(now - last_, 0.0, kLongestFrame);
+  last_ = now;
+  host_->runFrame(dt);
+  renderer_->draw(w, width_, height_);
+}
+
+void WebGame::setHidden(bool hidden) {
+  if (hidden) {
+    input_->releaseAll();
+    emscripten_pause_main_loop();
+    return;
+  }
+  last_ = emscripten_get_now() / 1000.0;  // the hidden time is not played
+  emscripten_resume_main_loop();
+}
+
+nlohmann::json WebGame::state() {
+  engine::World& w = host_->world();
+  nlohmann::json out;
+  out["scene"] = w.activeScene().name();
+  out["time"] = w.time().time;
+  out["outcome"] = host_->extensions().outcome ? host_->extensions().outcome(w) : "running";
+  out["prefs"] = w.store().dump();
+  out["number"] = engine::peekFieldPath(w, "Number.number");
+  out["value"] = engine::peekFieldPath(w, "NumberValue.Value");
+  out["screen"] = {width_, height_};
+  return out;
+}
+
+std::string WebGame::buttonAt(double cssX, double cssY) {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+  if (cssW <= 0 || cssH <= 0) return {};
+  engine::Vec2 p{float(cssX * width_ / cssW), float((cssH - cssY) * height_ / cssH)};
+  engine::Button* b = engine::buttonAtScreenPoint(host_->world(), p);
+  return b ? b->gameObject().path() : std::string();
+}
+
+}  // namespace web

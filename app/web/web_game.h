@@ -1,0 +1,46 @@
+#pragma once
+// The game in a browser page: boots the game as the other doors do, with the settings in
+// localStorage and links opened in new tabs, then runs one engine frame per animation frame
+// with real elapsed time (the engine takes its own fixed physics steps) and draws it into the
+// canvas at the screen's pixel ratio. A hidden tab stops the loop; the game resumes where it was.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/desktop/window_device.h"
+#include "app/sim/game_host.h"
+#include "app/web/page_input.h"
+#include "render/renderer.h"
+
+struct GLFWwindow;
+
+namespace web {
+
+class WebGame {
+ public:
+  // False when the page has no WebGL 2 or the game has no scene; why() says which.
+  bool start();
+  const std::string& why() const { return why_; }
+  void frame();
+  void setHidden(bool hidden);
+
+  // For the page's test hook: the scene, the game time, the runner's number and the store.
+  nlohmann::json state();
+  // The name of the button a tap at the CSS point would press, or empty.
+  std::string buttonAt(double cssX, double cssY);
+
+ private:
+  void fitCanvas();
+
+  GLFWwindow* window_ = nullptr;
+  std::shared_ptr<desktop::WindowDevice> device_;
+  std::unique_ptr<sim::GameHost> host_;
+  std::unique_ptr<PageInput> input_;
+  std::unique_ptr<render::Renderer> renderer_;
+  int width_ = 0, height_ = 0;
+  double last_ = 0;
+  std::string why_;
+};
+
+}  // namespace web
