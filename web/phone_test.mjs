@@ -104,21 +104,26 @@ try {
     const running = await waitForState(page, (s) => s.prefs.StartGame === 1 && !("Canvas/MainMenu/Start" === "") && s.time > before.time + 0.5, 10);
     check("tapping start runs the level", !!running && (await findButton(page, "Canvas/MainMenu/Start")) === null);
 
-    // Steer with one finger, side to side, until a gate changes the number.
+    // Steer with one finger: a sweep left and right, then back to the middle of the track, where
+    // the first gate stands, and hold until it changes the number.
     const cdp = await context.newCDPSession(page);
     const touch = (type, x, y) =>
       cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
     const first = running ? running.number : before.number;
     let changed = null;
-    const end = Date.now() + 40000;
+    const sweep = [];
+    for (let k = 1; k <= 8; ++k) sweep.push(195 - 6 * k);
+    for (let k = 7; k >= -8; --k) sweep.push(195 - 6 * k);
+    for (let k = 7; k >= 0; --k) sweep.push(195 + 6 * k);
     let x = 195;
-    let dir = -1;
     await touch("touchStart", x, 600);
-    while (!changed && Date.now() < end) {
-      x += dir * 6;
-      if (x < 110 || x > 280) dir = -dir;
+    for (x of sweep) {
       await touch("touchMove", x, 600);
-      await page.waitForTimeout(30);
+      await page.waitForTimeout(20);
+    }
+    const end = Date.now() + 40000;
+    while (!changed && Date.now() < end) {
+      await page.waitForTimeout(50);
       const s = await page.evaluate(() => window.numberrun.state());
       if (s.number !== null && s.number !== first) changed = s;
     }
