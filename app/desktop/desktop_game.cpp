@@ -6,14 +6,21 @@
 #include <iostream>
 #include <memory>
 
+#include "app/desktop/frame_overlay.h"
+#include "app/desktop/openal_output.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
 #include "app/desktop/window_device.h"
 #include "app/sim/game_host.h"
 #include "engine/by_name.h"
+#include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
+#include "engine/store/settings_store.h"
+#include "game/keys/persistent_keys.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
+#include "platform/assets/file_assets.h"
+#include "platform/haptics/pulse_haptics.h"
 #include "render/renderer.h"
 
 namespace desktop {
@@ -67,8 +74,19 @@ int runDesktopGame(const DesktopOptions& options) {
   hostOptions.seed = options.seed;
   hostOptions.report = report;
   hostOptions.device = device;
+  // The store belongs to the world, which needs the output first: the switch reads it later.
+  engine::World* world = nullptr;
+  platform::FileAssets soundFiles(hostOptions.contentDir);
+  auto audio = std::make_shared<OpenAlOutput>(soundFiles, report, [&world] {
+    return world && game::keys::isOn(world->store(), game::keys::gamesounds);
+  });
+  hostOptions.audio = audio;
   sim::GameHost host(hostOptions);
   engine::World& w = host.world();
+  world = &w;
+  auto haptics = std::make_shared<platform::PulseHaptics>([] { return glfwGetTime(); });
+  w.services().set<engine::Haptics>(haptics);
+  FrameOverlay overlay(*haptics);
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   window.feedInput(&w.input());
   w.input().setScreenSize({float(fbw), float(fbh)});
@@ -76,6 +94,7 @@ int runDesktopGame(const DesktopOptions& options) {
     // Escape opens the settings panel, as the menu's settings button does.
     if (key == GLFW_KEY_ESCAPE && !engine::callOnSceneType(w, "GameManager", "OnClickSetting"))
       std::cerr << "no settings panel in this scene\n";
+    if (key == GLFW_KEY_F3) overlay.toggleStats();
   };
 
   StartTapper tapper{options.startAfter};
@@ -100,11 +119,14 @@ int runDesktopGame(const DesktopOptions& options) {
     double now = glfwGetTime();
     double dt = shooting ? kScreenshotFrame : std::min(now - last, kLongestFrame);
     last = now;
+    overlay.beginFrame(w);
     w.runFrame(dt);
     for (auto& watch : host.extensions().afterFrame) watch(w);
     tapper.afterFrame(w);
+    audio->update();
+    overlay.logicDone(w);
     if (shooting && w.time().time + 1e-9 < options.screenshotAt) continue;
-    renderer.draw(w, fbw, fbh);
+    renderer.draw(w, fbw, fbh, &overlay.build(renderer.counts(), fbw, fbh));
     if (shooting) {
       std::string why = saveScreenshot(options.screenshot, fbw, fbh);
       if (!why.empty()) std::cerr << why << "\n";

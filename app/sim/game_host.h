@@ -18,6 +18,7 @@ struct HostOptions {
   std::uint64_t seed = 1;
   std::function<void(const std::string&)> report;  // problems with the store and content
   std::shared_ptr<engine::DeviceInfo> device = nullptr;  // null: the pretend device
+  std::shared_ptr<engine::AudioOutput> audio = nullptr;  // null: the recorder behind the "audio" report
 };
 
 // What scenarios can set on the stand-ins, and what they add to the output. Later systems
