@@ -87,6 +87,7 @@ int runDesktopGame(const DesktopOptions& options) {
   auto haptics = std::make_shared<platform::PulseHaptics>([] { return glfwGetTime(); });
   w.services().set<engine::Haptics>(haptics);
   FrameOverlay overlay(*haptics);
+  if (options.showStats) overlay.toggleStats();
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   window.feedInput(&w.input());
   w.input().setScreenSize({float(fbw), float(fbh)});
@@ -126,6 +127,8 @@ int runDesktopGame(const DesktopOptions& options) {
     audio->update();
     overlay.logicDone(w);
     if (shooting && w.time().time + 1e-9 < options.screenshotAt) continue;
+    // A screenshot has no earlier frame to take the statistics from: it draws its frame twice.
+    if (shooting && overlay.showsStats()) renderer.draw(w, fbw, fbh);
     renderer.draw(w, fbw, fbh, &overlay.build(renderer.counts(), fbw, fbh));
     if (shooting) {
       std::string why = saveScreenshot(options.screenshot, fbw, fbh);

@@ -15,6 +15,7 @@ struct DesktopOptions {
   std::string screenshot;         // render the frame at screenshotAt to this PNG and quit
   double screenshotAt = 0;
   double startAfter = -1;         // >= 0: tap start this many seconds into the gameplay scene
+  bool showStats = false;         // the frame-statistics panel from the start (F3 toggles it)
 };
 
 // "540x960" to 540 and 960; false for anything else or a side under 16 pixels.

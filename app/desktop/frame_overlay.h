@@ -15,6 +15,7 @@ class FrameOverlay {
  public:
   explicit FrameOverlay(const platform::PulseHaptics& haptics) : haptics_(haptics) {}
   void toggleStats() { showStats_ = !showStats_; }
+  bool showsStats() const { return showStats_; }
   // Around the game's frame: the frame time is from one beginFrame to the next.
   void beginFrame(const engine::World& world);
   void logicDone(const engine::World& world);

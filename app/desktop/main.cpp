@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   app.add_option("--at", o.screenshotAt, "game time of the screenshot, seconds")->check(CLI::NonNegativeNumber);
   app.add_option("--start-after", o.startAfter, "tap start this many seconds into the gameplay scene")
       ->check(CLI::NonNegativeNumber);
+  app.add_flag("--stats", o.showStats, "show the frame statistics from the start (F3 toggles them)");
   CLI11_PARSE(app, argc, argv);
   if (!size.empty() && !desktop::parseSize(size, o.width, o.height)) {
     std::cerr << "--size " << size << ": expected WIDTHxHEIGHT, for example 540x960\n";

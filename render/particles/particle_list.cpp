@@ -40,8 +40,9 @@ bool particleAt(const engine::ParticleBurst& burst, int index, double age, Parti
   float life = t / burst.lifetime;
   // Drag: the distance travelled approaches speed * lifetime / 2.
   float travelled = speed * t * (1 - 0.5f * life);
-  out.position = burst.position + dir * travelled + Vec3{0, -0.5f * kGravity * t * t * 0.3f, 0};
   out.size = burst.size * (1 - 0.6f * life);
+  // Lifted by half a size so a puff at the feet sits on the track instead of sinking into it.
+  out.position = burst.position + dir * travelled + Vec3{0, out.size * 0.5f - 0.15f * kGravity * t * t, 0};
   out.color = burst.color;
   out.color.a = burst.color.a * (1 - life * life);
   return out.size > 0 && out.color.a > 0;
