@@ -3,7 +3,7 @@
 // frame, then a recorded run of each chosen level with every frame drawn off-screen, its time
 // split into the game's logic and the drawing, and the process's resident memory.
 //
-//   render_bench [--levels 0,5] [--seconds 30] [--size 1080x1920] [--short]
+//   render_bench [--levels 0,1] [--seconds 30] [--size 1080x1920] [--short]
 //
 // Exit code 77 (a skipped test to ctest) without a display.
 #include <GLFW/glfw3.h>
@@ -36,7 +36,7 @@ constexpr int kSkipped = 77;
 double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 struct Options {
-  std::vector<int> levels{0, 5};  // level indices: Level01 and the level with the most objects
+  std::vector<int> levels{0, 1};  // level indices: Level01, and Level02, the one with the most to draw
   double seconds = 30;
   int width = 1080, height = 1920;
   bool quick = false;
@@ -162,6 +162,7 @@ void measureRun(int level, const Options& o, desktop::DesktopOptions game) {
   std::printf("  render / 16.7 ms: %s\n", bench::ratios(bench::summarise(render)).c_str());
   std::printf("  busiest frame: %d draw calls, %lld triangles, %d meshes, %d particles\n", busiest.drawCalls,
               busiest.triangles, busiest.meshes, busiest.particles);
+  std::printf("  resident memory at the end of the run: %.1f MB\n", memoryMb("VmRSS"));
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
   const auto processStart = Clock::now();
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << "usage: render_bench [--levels 0,5] [--seconds 30] [--size 1080x1920] [--short]\n";
+    std::cerr << "usage: render_bench [--levels 0,1] [--seconds 30] [--size 1080x1920] [--short]\n";
     return 2;
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {

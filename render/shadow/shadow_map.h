@@ -8,7 +8,7 @@ namespace render {
 
 class ShadowMap {
  public:
-  static constexpr int kSize = 2048;
+  static constexpr int kSize = 1024;
 
   ShadowMap() = default;
   ShadowMap(const ShadowMap&) = delete;
