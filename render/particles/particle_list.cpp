@@ -1,5 +1,6 @@
 #include "render/particles/particle_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/world.h"
@@ -41,8 +42,10 @@ bool particleAt(const engine::ParticleBurst& burst, int index, double age, Parti
   // Drag: the distance travelled approaches speed * lifetime / 2.
   float travelled = speed * t * (1 - 0.5f * life);
   out.size = burst.size * (1 - 0.6f * life);
-  // Lifted by half a size so a puff at the feet sits on the track instead of sinking into it.
-  out.position = burst.position + dir * travelled + Vec3{0, out.size * 0.5f - 0.15f * kGravity * t * t, 0};
+  out.position = burst.position + dir * travelled + Vec3{0, -0.15f * kGravity * t * t, 0};
+  // Kept half a size above the height it burst at: a puff at the feet rests on the track instead
+  // of sinking into it.
+  out.position.y = std::max(out.position.y, burst.position.y + out.size * 0.5f);
   out.color = burst.color;
   out.color.a = burst.color.a * (1 - life * life);
   return out.size > 0 && out.color.a > 0;

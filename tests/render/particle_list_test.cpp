@@ -31,6 +31,11 @@ TEST(Particle, LeavesItsBurstPointSpreadsFadesAndEnds) {
   ASSERT_TRUE(particleAt(b, 3, 0.9, late));
   EXPECT_LT(late.color.a, early.color.a);
   EXPECT_LT(late.size, early.size);
+  for (int i = 0; i < b.count; ++i) {
+    Particle p;
+    ASSERT_TRUE(particleAt(b, i, 0.95, p));
+    EXPECT_GE(p.position.y - p.size / 2, b.position.y - 1e-4f) << "particle " << i << " sank below its burst";
+  }
   EXPECT_FALSE(particleAt(b, 3, 1.0, again));
   EXPECT_FALSE(particleAt(b, 3, -0.1, again));
   // The same burst gives the same particle; other indices go other ways.
