@@ -10,26 +10,35 @@ Renderer::Renderer(RendererOptions options)
       worldFonts_(AtlasFonts::load(options_.read, options_.report)),
       scene_(options_.report ? options_.report : [](const std::string&) {}, options_.read),
       worldText_(options_.report ? options_.report : [](const std::string&) {}),
+      particles_(options_.report ? options_.report : [](const std::string&) {}),
       ui_(options_.report ? options_.report : [](const std::string&) {}) {
   if (!atlas_.error().empty() && options_.report) options_.report(atlas_.error() + "; texts are not drawn");
   bool sceneOk = scene_.init(state_);
+  bool particlesOk = particles_.init(state_);
   bool uiOk = ui_.init(state_, atlas_);
   bool textOk = worldText_.init(state_, worldFonts_);
-  ready_ = sceneOk && uiOk && textOk;
+  ready_ = sceneOk && particlesOk && uiOk && textOk;
 }
 
-void Renderer::draw(const engine::World& world, int width, int height) {
+void Renderer::draw(const engine::World& world, int width, int height, const Overlay* overlay) {
+  counts_ = FrameCounts{};
   if (width <= 0 || height <= 0) return;
   state_.setViewport(width, height);
   state_.setDepth(true, true);
   glClearColor(look_.horizon.x, look_.horizon.y, look_.horizon.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
-  scene_.draw(state_, camera, collectMeshDraws(world), look_);
+  scene_.draw(state_, camera, collectMeshDraws(world), look_, width, height, counts_);
+  particles_.draw(state_, camera, collectParticles(world, ParticlePass::kMaxParticles), counts_);
   buildWorldTextBatch(world, worldFonts_, camera, worldTextVertices_);
   worldText_.draw(state_, camera, worldTextVertices_);
   buildUiBatch(world, atlas_, uiVertices_);
+  if (overlay) appendOverlay(*overlay, atlas_, uiVertices_);
   ui_.draw(state_, uiVertices_, width, height);
+  if (!uiVertices_.empty()) {
+    ++counts_.drawCalls;
+    counts_.triangles += static_cast<long long>(uiVertices_.size() / 3);
+  }
 }
 
 }  // namespace render

@@ -1,12 +1,16 @@
 #pragma once
-// Draws one frame of a world into the current GL framebuffer: sky, meshes, the texts that stand
-// in the world, then the UI canvases.
+// Draws one frame of a world into the current GL framebuffer: the sun's shadow map, sky, meshes,
+// particles, the texts that stand in the world, then the UI canvases and any overlay of the
+// front end's.
 // Needs a current OpenGL ES 3.0 (or WebGL 2) context from construction on.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "render/gl/gl_state.h"
+#include "render/overlay/overlay.h"
+#include "render/particles/particle_pass.h"
+#include "render/scene/frame_counts.h"
 #include "render/scene/look.h"
 #include "render/scene/scene_pass.h"
 #include "render/text/atlas_fonts.h"
@@ -32,7 +36,9 @@ class Renderer {
   explicit Renderer(RendererOptions options);
   // False when a shader failed; the frame is then drawn with what works.
   bool ready() const { return ready_; }
-  void draw(const engine::World& world, int width, int height);
+  void draw(const engine::World& world, int width, int height, const Overlay* overlay = nullptr);
+  // What the last draw cost.
+  const FrameCounts& counts() const { return counts_; }
   Look& look() { return look_; }
 
  private:
@@ -42,10 +48,12 @@ class Renderer {
   AtlasFonts worldFonts_;
   ScenePass scene_;
   WorldTextPass worldText_;
+  ParticlePass particles_;
   UiPass ui_;
   Look look_;
   std::vector<UiVertex> uiVertices_;
   std::vector<WorldTextVertex> worldTextVertices_;
+  FrameCounts counts_;
   bool ready_ = false;
 };
 

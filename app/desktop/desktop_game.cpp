@@ -4,48 +4,23 @@
 
 #include <algorithm>
 #include <iostream>
-#include <memory>
 
+#include "app/desktop/desktop_session.h"
+#include "app/desktop/frame_overlay.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
-#include "app/desktop/window_device.h"
-#include "app/sim/game_host.h"
 #include "engine/by_name.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
-#include "platform/assets/file_assets.h"
 #include "render/renderer.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
-constexpr const char* kStartButton = "Canvas/MainMenu/Start";
 constexpr double kScreenshotFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stalled window does not fast-forward the game
-
-nlohmann::json levelArgument(const std::string& level) {
-  if (!level.empty() && std::all_of(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::stoi(level);
-  return level;
-}
-
-// Taps start once, a set time into each gameplay scene (screenshots and demos of a run).
-struct StartTapper {
-  double after = -1;
-  double since = -1;
-  void sceneLoaded(engine::World& w, const std::string& gameplay) {
-    since = w.activeScene().name() == gameplay ? w.time().time : -1;
-  }
-  void afterFrame(engine::World& w) {
-    if (after < 0 || since < 0 || w.time().time < since + after) return;
-    since = -1;
-    std::string why = engine::tapObject(w, kStartButton);
-    if (!why.empty()) std::cerr << "no tap on " << kStartButton << ": " << why << "\n";
-  }
-};
 
 }  // namespace
 
@@ -57,56 +32,36 @@ int runDesktopGame(const DesktopOptions& options) {
     std::cerr << window.error() << "\n";
     return 1;
   }
-  auto device = std::make_shared<WindowDevice>();
   int fbw = 0, fbh = 0;
   window.framebufferSize(fbw, fbh);
-  device->setScreenSize(fbw, fbh);
-
-  sim::HostOptions hostOptions;
-  if (!options.contentDir.empty()) hostOptions.contentDir = options.contentDir;
-  hostOptions.storePath = options.storePath;
-  hostOptions.seed = options.seed;
-  hostOptions.report = report;
-  hostOptions.device = device;
-  sim::GameHost host(hostOptions);
-  engine::World& w = host.world();
+  DesktopSession session(options, report, [] { return glfwGetTime(); });
+  session.setScreenSize(fbw, fbh);
+  engine::World& w = session.world();
+  FrameOverlay overlay(session.haptics());
+  if (options.showStats) overlay.toggleStats();
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   window.feedInput(&w.input());
-  w.input().setScreenSize({float(fbw), float(fbh)});
   window.onKey = [&](int key) {
     // Escape opens the settings panel, as the menu's settings button does.
     if (key == GLFW_KEY_ESCAPE && !engine::callOnSceneType(w, "GameManager", "OnClickSetting"))
       std::cerr << "no settings panel in this scene\n";
+    if (key == GLFW_KEY_F3) overlay.toggleStats();
   };
+  if (!session.start()) return 1;
 
-  StartTapper tapper{options.startAfter};
-  w.onSceneLoaded([&](engine::Scene&) { tapper.sceneLoaded(w, host.gameplayScene()); });
-  if (!options.level.empty()) {
-    std::string why = host.extensions().levelOverride ? host.extensions().levelOverride(w, levelArgument(options.level))
-                                                      : "levels cannot be chosen in this build";
-    if (!why.empty()) std::cerr << "--level " << options.level << ": " << why << "; playing the stored level\n";
-  }
-  if (w.buildList().empty() || !w.loadSceneNow(w.buildList().front())) {
-    std::cerr << "no scene to start from\n";
-    return 1;
-  }
-
-  platform::FileAssets content(host.contentDir());
-  render::Renderer renderer(
-      {kFont, 64, report, [&content](const std::string& path) { return content.readText(path); }});
+  render::Renderer renderer({kUiFont, 64, report, session.contentReader()});
   double last = glfwGetTime();
   bool pressed = false;
   while (!window.shouldClose()) {
     window.pollEvents();
     window.framebufferSize(fbw, fbh);
-    device->setScreenSize(fbw, fbh);
-    w.input().setScreenSize({float(fbw), float(fbh)});
+    session.setScreenSize(fbw, fbh);
     double now = glfwGetTime();
     double dt = shooting ? kScreenshotFrame : std::min(now - last, kLongestFrame);
     last = now;
-    w.runFrame(dt);
-    for (auto& watch : host.extensions().afterFrame) watch(w);
-    tapper.afterFrame(w);
+    overlay.beginFrame(w);
+    session.runFrame(dt);
+    overlay.logicDone(w);
     if (shooting && w.time().time + 1e-9 < options.screenshotAt) continue;
     if (shooting && !pressed && !options.press.empty()) {
       // The tap's effect (a panel opening) shows on the frame after it.
@@ -115,7 +70,9 @@ int runDesktopGame(const DesktopOptions& options) {
       if (!why.empty()) std::cerr << "--press " << options.press << ": " << why << "\n";
       continue;
     }
-    renderer.draw(w, fbw, fbh);
+    // A screenshot has no earlier frame to take the statistics from: it draws its frame twice.
+    if (shooting && overlay.showsStats()) renderer.draw(w, fbw, fbh);
+    renderer.draw(w, fbw, fbh, &overlay.build(renderer.counts(), fbw, fbh));
     if (shooting) {
       std::string why = saveScreenshot(options.screenshot, fbw, fbh);
       if (!why.empty()) std::cerr << why << "\n";

@@ -33,7 +33,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   auto report = options_.report ? options_.report : [](const std::string&) {};
   engine::WorldSetup setup;
   MediaRecorders media;
-  setup.audio = media.audio;
+  setup.audio = options_.audio ? options_.audio : std::static_pointer_cast<engine::AudioOutput>(media.audio);
   media.opener->forward = options_.urlOpener;
   setup.urlOpener = media.opener;
   setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);

@@ -19,6 +19,7 @@ struct HostOptions {
   std::function<void(const std::string&)> report;  // problems with the store and content
   std::shared_ptr<engine::DeviceInfo> device = nullptr;  // null: the pretend device
   std::shared_ptr<engine::UrlOpener> urlOpener = nullptr;  // also opens what the game opens
+  std::shared_ptr<engine::AudioOutput> audio = nullptr;  // null: the recorder behind the "audio" report
 };
 
 // What scenarios can set on the stand-ins, and what they add to the output. Later systems

@@ -1,5 +1,6 @@
 #pragma once
-// The 3D pass: the sky behind everything, then every mesh draw lit and fogged.
+// The 3D pass: the sun's shadow map from every mesh draw, the sky behind everything, then every
+// mesh draw lit, shadowed and fogged.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,7 +11,9 @@
 #include "render/gl/gpu_mesh.h"
 #include "render/gl/program.h"
 #include "render/mesh/mesh_library.h"
+#include "render/shadow/shadow_map.h"
 #include "render/scene/draw_list.h"
+#include "render/scene/frame_counts.h"
 #include "render/scene/look.h"
 
 namespace render {
@@ -19,15 +22,21 @@ class ScenePass {
  public:
   ScenePass(std::function<void(const std::string&)> report, ContentReader read = {});
   bool init(GlState& state);
-  void draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look);
+  // width and height: the target's size, restored after the shadow map is drawn.
+  void draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look,
+            int width, int height, FrameCounts& counts);
 
  private:
   const GpuMesh& mesh(GlState& state, const std::string& name);
+  void drawShadowMap(GlState& state, const Mat4& lightViewProj, const std::vector<MeshDraw>& draws, int width,
+                     int height, FrameCounts& counts);
+  void drawSky(GlState& state, const CameraView& camera, const Look& look, FrameCounts& counts);
 
   std::function<void(const std::string&)> report_;
   MeshLibrary library_;
   std::map<std::string, std::unique_ptr<GpuMesh>> gpuMeshes_;
-  Program meshProgram_, skyProgram_;
+  Program meshProgram_, skyProgram_, shadowProgram_;
+  ShadowMap shadowMap_;
   GLuint emptyVao_ = 0;
 };
 

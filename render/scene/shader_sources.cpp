@@ -9,25 +9,35 @@ layout(location = 2) in vec3 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform mat4 uLightViewProj;
+uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec3 vColor;
+out vec3 vShadow;
 void main() {
   vColor = aColor;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
+  // Looked up a little off the surface, so a face does not shadow itself in stripes.
+  vec4 light = uLightViewProj * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+  vShadow = light.xyz * 0.5 + 0.5;
   gl_Position = uViewProj * world;
 }
 )";
 
-// Hemisphere ambient plus one directional light, then squared-exponential fog toward the
-// horizon colour so the track fades into the sky.
+// Hemisphere ambient plus one directional light whose share is cut by the shadow map (nine
+// filtered lookups over a few texels: a soft edge), a faint rim of sky light on edges turned away
+// from the eye, then squared-exponential fog toward the horizon colour so the track fades into
+// the sky.
 const char* const kMeshFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
+precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec3 vColor;
+in vec3 vShadow;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -36,16 +46,46 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowOn;
+uniform float uShadowTexel;
 out vec4 fragColor;
+float sunShare() {
+  if (uShadowOn < 0.5 || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x)
+      sum += texture(uShadowMap, vShadow + vec3(vec2(float(x), float(y)) * 2.5 * uShadowTexel, 0.0));
+  return sum / 9.0;
+}
 void main() {
   vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uEye - vWorld);
   float diffuse = max(dot(n, uLightDir), 0.0);
+  if (diffuse > 0.0) diffuse *= sunShare();
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 lit = uColor.rgb * vColor * (ambient + uLightColor * diffuse);
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  lit += uSkyAmbient * rim * 0.18;
   float d = distance(vWorld, uEye) * uFogDensity;
   float fog = 1.0 - exp(-d * d);
   fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), uColor.a);
 }
+)";
+
+// Depth only, from the sun.
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() {
+  gl_Position = uLightViewProj * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 300 es

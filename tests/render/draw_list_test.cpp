@@ -1,6 +1,8 @@
 // What the 3D pass takes from the world: which renderers draw, where, and the camera.
 #include "render/scene/draw_list.h"
 
+#include "engine/fracture/fracture.h"
+
 #include "tests/render/render_test_support.h"
 
 namespace render {
@@ -56,6 +58,22 @@ TEST_F(DrawList, WithoutACameraTheViewStillLooksDownTheTrack) {
   engine::Vec3 start = (v.projection * v.view).transformPoint({0, 0, 5});
   EXPECT_LT(std::fabs(start.x), 1);
   EXPECT_LT(std::fabs(start.y), 1);
+}
+
+TEST_F(DrawList, AShatteredObjectIsDrawnAsItsFragmentsInItsColour) {
+  load({meshObject("Digit", {{"type", "MeshRenderer"}, {"color", "#ff8000"}}, {{"position", {0, 0, 10}}}),
+        {{"name", "Shatter"}, {"components", {{{"type", "Fracture"}, {"targetFragmentCount", 8}}}}}});
+  auto* fracture = world->findObjectsOfType<engine::Fracture>().front();
+  auto fragments = fracture->explode(*world->find("Digit"));
+  ASSERT_EQ(fragments.size(), 8u);
+  auto draws = collectMeshDraws(*world);
+  ASSERT_EQ(draws.size(), 8u);
+  for (const MeshDraw& d : draws) {
+    EXPECT_EQ(d.mesh, "box");
+    EXPECT_NEAR(d.color.g, 0.5f, 0.01f);
+    engine::Vec3 at = d.model.transformPoint({0, 0, 0});
+    EXPECT_NEAR(at.z, 10, 1.5f);  // in the space the digit filled
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -65,6 +67,10 @@ class WindowScreenshots : public testing::Test {
     stbi_image_free(data);
     return p;
   }
+  std::string log(const std::string& name) const {
+    std::ifstream in(dir / (name + ".log"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   std::filesystem::path dir;
 };
 
@@ -91,6 +97,48 @@ TEST_F(WindowScreenshots, TheMenuAndARunShowSkyTrackAndNumber) {
   for (float x = 0.4f; x <= 0.6f; x += 0.005f)
     for (float y = 0.45f; y <= 0.65f; y += 0.005f) whiteAcross += whiteLike(run.at(x, y));
   EXPECT_GT(whiteAcross, 10) << "no number on the track in front of the camera";
+}
+
+int brightness(Picture::Pixel p) { return p.r + p.g + p.b; }
+
+// The sun casts the number's shadow on the track with a soft edge; the statistics panel shows
+// with --stats; sound without a device is one line of the game's own, not the libraries' chatter.
+TEST_F(WindowScreenshots, ARunShowsASoftShadowStatisticsAndQuietSound) {
+  Picture run = shoot("shadow", "--start-after 5.5 --at 13.5 --stats");
+  ASSERT_EQ(run.width, 540);
+  EXPECT_FALSE(skyLike(run.at(0.05f, 0.05f))) << "no statistics panel in the top-left corner";
+  EXPECT_TRUE(skyLike(run.at(0.95f, 0.05f)));
+
+  const Picture::Pixel ground = run.at(0.5f, 0.8f);
+  const int track = brightness(ground), trackBlue = ground.b - ground.r;
+  // The sun stands to the upper left behind the camera: along each row through the number, the
+  // track just right of its rightmost white pixel lies in its shadow.
+  int core = 0, edge = 0, rows = 0;
+  for (float y = 0.5f; y <= 0.6f; y += 0.002f) {
+    float right = -1;
+    for (float x = 0.4f; x <= 0.6f; x += 0.002f)
+      if (whiteLike(run.at(x, y))) right = x;
+    if (right < 0) continue;
+    ++rows;
+    for (float x = right + 0.004f; x <= right + 0.06f; x += 0.002f) {
+      Picture::Pixel p = run.at(x, y);
+      if (p.b - p.r < trackBlue / 2) continue;  // the number's faces, grey or white, are not the track
+      int b = brightness(p);
+      if (b < track * 0.85) ++core;
+      else if (b < track * 0.97) ++edge;
+    }
+  }
+  ASSERT_GT(rows, 5) << "no number to look beside";
+  EXPECT_GT(core, 20) << "no shadow beside the number";
+  EXPECT_GT(edge, 10) << "the shadow has a hard edge";
+
+  std::string out = log("shadow");
+  EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
+  EXPECT_EQ(out.find("AL lib"), std::string::npos) << out;
+  size_t first = out.find("no audio device");
+  if (first != std::string::npos) {
+    EXPECT_EQ(out.find("no audio device", first + 1), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "app/desktop/desktop_session.h"
+
+#include <algorithm>
+
+#include "engine/haptics/haptics.h"
+#include "engine/input/input.h"
+#include "engine/store/settings_store.h"
+#include "engine/world.h"
+#include "game/keys/persistent_keys.h"
+#include "platform/assets/file_assets.h"
+
+namespace desktop {
+
+namespace {
+
+nlohmann::json levelArgument(const std::string& level) {
+  if (!level.empty() && std::all_of(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::stoi(level);
+  return level;
+}
+
+}  // namespace
+
+DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
+                               std::function<double()> clock)
+    : report_(std::move(report)), tapper_{options.startAfter} {
+  sim::HostOptions hostOptions;
+  if (!options.contentDir.empty()) hostOptions.contentDir = options.contentDir;
+  hostOptions.storePath = options.storePath;
+  hostOptions.seed = options.seed;
+  hostOptions.report = report_;
+  hostOptions.device = device_;
+  content_ = std::make_shared<platform::FileAssets>(hostOptions.contentDir);
+  audio_ = std::make_shared<OpenAlOutput>(*content_, report_, [this] {
+    return world_ && game::keys::isOn(world_->store(), game::keys::gamesounds);
+  });
+  hostOptions.audio = audio_;
+  host_ = std::make_unique<sim::GameHost>(hostOptions);
+  world_ = &host_->world();
+  haptics_ = std::make_shared<platform::PulseHaptics>(std::move(clock));
+  world_->services().set<engine::Haptics>(haptics_);
+  world_->onSceneLoaded([this](engine::Scene&) { tapper_.sceneLoaded(*world_, host_->gameplayScene()); });
+  if (!options.level.empty()) {
+    auto& pick = host_->extensions().levelOverride;
+    std::string why = pick ? pick(*world_, levelArgument(options.level)) : "levels cannot be chosen in this build";
+    if (!why.empty()) report_("--level " + options.level + ": " + why + "; playing the stored level");
+  }
+}
+
+std::function<std::optional<std::string>(const std::string&)> DesktopSession::contentReader() const {
+  std::shared_ptr<platform::FileAssets> content = content_;
+  return [content](const std::string& path) { return content->readText(path); };
+}
+
+bool DesktopSession::start() {
+  if (world_->buildList().empty() || !world_->loadSceneNow(world_->buildList().front())) {
+    report_("no scene to start from");
+    return false;
+  }
+  return true;
+}
+
+void DesktopSession::setScreenSize(int width, int height) {
+  device_->setScreenSize(width, height);
+  world_->input().setScreenSize({float(width), float(height)});
+}
+
+void DesktopSession::runFrame(double seconds) {
+  host_->runFrame(seconds);
+  tapper_.afterFrame(*world_);
+  audio_->update();
+}
+
+}  // namespace desktop
