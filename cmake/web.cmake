@@ -1,9 +1,9 @@
-# The browser build takes header-only libraries from the system's /usr/include, each through a
+# The browser build takes header-only libraries (and tinygltf's one header) from the system's /usr/include, each through a
 # link of its own: putting /usr/include itself on the path would mix the system's C library
 # headers into emscripten's.
 set(NUMBERRUN_WEB_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
 file(MAKE_DIRECTORY ${NUMBERRUN_WEB_HEADERS})
-foreach(lib nlohmann stb)
+foreach(lib nlohmann stb tiny_gltf.h)
   if(NOT EXISTS /usr/include/${lib})
     message(FATAL_ERROR "/usr/include/${lib} is missing (scripts/setup installs it)")
   endif()
