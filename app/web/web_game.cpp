@@ -69,7 +69,9 @@ bool WebGame::start() {
     why_ = "no scene to start from";
     return false;
   }
-  renderer_ = std::make_unique<render::Renderer>(render::RendererOptions{kFont, 64, report});
+  // Meshes and the world's font atlases come from the same packed content the game reads.
+  render::ContentReader read = [&w](const std::string& path) { return w.assets().readText(path); };
+  renderer_ = std::make_unique<render::Renderer>(render::RendererOptions{kFont, 64, report, read});
   last_ = emscripten_get_now() / 1000.0;
   return true;
 }
