@@ -1,5 +1,7 @@
 #include "crowds/swarm.h"
 
+#include <algorithm>
+
 #include "engine/nav/nav_agent.h"
 #include "engine/tween/tween_manager.h"
 
