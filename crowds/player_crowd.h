@@ -27,7 +27,6 @@ class PlayerCrowd : public engine::Component {
   void SetObjects();
   void animall();
   void AnimateObjects();
-  bool completing() const { return IsComplete; }
 
   static void reflect(engine::TypeBuilder<PlayerCrowd>& b);
 
