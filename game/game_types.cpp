@@ -3,6 +3,7 @@
 #include "ads/register_ads_types.h"
 #include "analytics/register_analytics_types.h"
 #include "cameras/register_camera_types.h"
+#include "crowds/register_crowd_types.h"
 #include "engine/engine.h"
 #include "game/level/assign_parent_material.h"
 #include "game/level/level_manager.h"
@@ -25,6 +26,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   player::registerPlayerTypes(types);
   track::registerTrackTypes(types);
   cameras::registerCameraTypes(types);
+  crowds::registerCrowdTypes(types);
   ads::registerAdsTypes(types);
   analytics::registerAnalyticsTypes(types);
 }

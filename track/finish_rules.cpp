@@ -2,6 +2,7 @@
 // the stair ending's completion, the end-of-run animations and the ad-gated bonus rewards.
 
 #include "cameras/camera_follow.h"
+#include "crowds/clash_complete.h"
 #include "engine/saturating_int.h"
 #include "engine/fracture/fracture.h"
 #include "engine/physics/collider.h"
@@ -13,7 +14,6 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "engine/by_name.h"
 #include "track/destroy_mesh.h"
 #include "track/greater_number_finish.h"
 #include "track/trigger_controller.h"
@@ -83,7 +83,7 @@ void TriggerController::completeRunIn(engine::Collider& other) {
       setFracture(50, 50, 50);
       Iscomplete = true;
     }
-    if (!engine::hasComponentNamed(other.gameObject(), "ClashComplete")) playOneShot(WinSound);
+    if (!other.gameObject().getComponent<crowds::ClashComplete>()) playOneShot(WinSound);
   }
   hideMenuButtons();
   if (vibrate(engine::HapticPreset::Success)) world().log().info("IsHapTicEnAbled");

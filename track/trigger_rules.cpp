@@ -5,7 +5,8 @@
 #include "ads/ad_controller.h"
 #include "cameras/camera_follow.h"
 #include "cameras/camera_follow_forward.h"
-#include "engine/by_name.h"
+#include "crowds/clash_complete.h"
+#include "crowds/enemy_creator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/level_manager.h"
@@ -137,8 +138,8 @@ void TriggerController::clash(engine::Collider& other) {
   if (rb) rb->isKinematic = true;
   setMoverEnabled(false);
   if (popAnimation) popAnimation->setActive(false);
-  engine::callOnObject(other.gameObject(), "StartClash");
-  engine::callOnSceneType(world(), "EnemyCreator", "PlayAnim");
+  if (auto* start = other.gameObject().getComponent<crowds::ClashComplete>()) start->StartClash();
+  if (auto* enemies = crowds::EnemyCreator::Instance.get()) enemies->PlayAnim();
   vibrate(engine::HapticPreset::LightImpact);
 }
 
@@ -146,14 +147,14 @@ void TriggerController::holeTrack(engine::Collider& other) {
   if (rb) rb->isKinematic = true;
   setMoverEnabled(false);
   if (popAnimation) popAnimation->setActive(false);
-  engine::callOnObject(other.gameObject(), "StartClash");
+  auto* start = other.gameObject().getComponent<crowds::ClashComplete>();
+  if (start) start->StartClash();
   setMoveSpeed(0);
   if (auto* cam = camera()) cam->yOffset = 20;
   Iscomplete = true;
   hideMenuButtons();
   if (auto* cam = camera())
-    if (engine::GameObject* crowd = engine::referencedObject(other.gameObject(), "ClashComplete", "PlayerCharacters"))
-      cam->target = crowd;
+    if (start && start->PlayerCharacters) cam->target = start->PlayerCharacters;
   vibrate(engine::HapticPreset::Success);
 }
 

@@ -1,6 +1,9 @@
 // Trigger volumes that hand the run over: holes, crowd clashes, moving pieces, camera zones and
 // the finish run-ins.
 #include "cameras/camera_follow.h"
+#include "crowds/enemy_creator.h"
+#include "crowds/player_crowd.h"
+#include "engine/anim/animator.h"
 #include "engine/fracture/fracture.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/track/track_world.h"
@@ -8,61 +11,35 @@
 namespace tracktest {
 namespace {
 
-// Stand-ins for the crowd components, which live in another part of the game.
-struct ClashComplete : engine::Component {
-  static constexpr const char* kTypeName = "ClashComplete";
-  static inline int started = 0;
-  engine::Ref<engine::GameObject> PlayerCharacters;
-  void StartClash() { ++started; }
-  static void reflect(engine::TypeBuilder<ClashComplete>& b) {
-    b.field("PlayerCharacters", &ClashComplete::PlayerCharacters).op("StartClash", &ClashComplete::StartClash);
-  }
-};
-struct EnemyCreator : engine::Component {
-  static constexpr const char* kTypeName = "EnemyCreator";
-  static inline int played = 0;
-  void PlayAnim() { ++played; }
-  static void reflect(engine::TypeBuilder<EnemyCreator>& b) { b.op("PlayAnim", &EnemyCreator::PlayAnim); }
-};
-
 struct ZoneRules : TrackWorld {
-  void SetUp() override {
-    TrackWorld::SetUp();
-    world->types().add<ClashComplete>();
-    world->types().add<EnemyCreator>();
-    ClashComplete::started = EnemyCreator::played = 0;
-  }
-  json crowdStart(const char* tag) {
-    return {{"name", "Crowd"},
-            {"tag", tag},
-            {"position", {0, 0, 5}},
-            {"components", json::array({{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", {0, 1, 0}}, {"size", {16, 2, 1}}},
-                                        {{"type", "ClashComplete"}, {"PlayerCharacters", "./Crowd/Figures"}}})},
-            {"children", json::array({{{"name", "Figures"}}, {{"name", "Enemies"}, {"components", json::array({{{"type", "EnemyCreator"}}})}}})}};
+  crowds::PlayerCrowd& crowd(const std::string& path) { return *track(path)->getComponent<crowds::PlayerCrowd>(); }
+  bool outOf(const std::string& path) {
+    auto& figures = crowd(path).AllEnemies;
+    return !figures.empty() && figures[0]->activeSelf();
   }
 };
 
 TEST_F(ZoneRules, ClashHandsTheRunToTheCrowds) {
-  load(level({crowdStart("Clash")}), 5);
+  load(longGround(level({at("ClashArena", 5, {}, "Crowd")}), 60), 5);
   seconds(1);
   EXPECT_TRUE(playerObject().getComponent<engine::Rigidbody>()->isKinematic);
   EXPECT_FALSE(mover().enabled());
-  EXPECT_EQ(ClashComplete::started, 1);
-  EXPECT_EQ(EnemyCreator::played, 1);
+  EXPECT_TRUE(outOf("Crowd/Players"));  // StartClash brought the crowds out
+  EXPECT_TRUE(track("Crowd/Enemies")->getComponent<crowds::EnemyCreator>()->AllEnemies[0]->activeSelf());
+  EXPECT_TRUE(track("Crowd/Enemies/Banner")->getComponent<engine::Animator>()->enabled());  // PlayAnim
   EXPECT_EQ(presets(), std::vector<std::string>{"LightImpact"});
   EXPECT_FALSE(rules().Iscomplete);
 }
 
 TEST_F(ZoneRules, HoleTrackStopsTheNumberAndTheCameraFollowsTheCrowd) {
-  load(level({crowdStart("HoleTrack")}), 5);
+  load(level({at("HoleTrack", 5, {}, "Crowd")}), 5);
   seconds(1);
-  EXPECT_EQ(ClashComplete::started, 1);
-  EXPECT_EQ(EnemyCreator::played, 0);
+  EXPECT_TRUE(outOf("Crowd/Crowd"));
   EXPECT_EQ(mover().moveSpeed, 0);
   EXPECT_TRUE(rules().Iscomplete);
   EXPECT_FALSE(world->find("UI/Settings")->activeSelf());
   EXPECT_FALSE(world->find("UI/Skins")->activeSelf());
-  EXPECT_EQ(cameras::CameraFollow::instance->target.get(), track("Crowd/Figures"));
+  EXPECT_EQ(cameras::CameraFollow::instance->target.get(), track("Crowd/Crowd"));
   EXPECT_FLOAT_EQ(cameras::CameraFollow::instance->yOffset, 20);
   EXPECT_EQ(presets(), std::vector<std::string>{"Success"});
 }

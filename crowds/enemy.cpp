@@ -1,0 +1,61 @@
+#include "crowds/enemy.h"
+
+#include "crowds/enemy_creator.h"
+#include "crowds/player_crowd.h"
+#include "engine/math_steps.h"
+#include "engine/physics/collision.h"
+#include "engine/tag_search.h"
+#include "track/tags.h"
+#include "track/trigger_controller.h"
+
+namespace crowds {
+
+void Enemy::start() { startRoutine(getReady()); }
+
+void Enemy::findCrowds() {
+  engine::World& w = world();
+  if (engine::GameObject* players = engine::findWithTag(w, track::tags::kPlayerBase)) {
+    playerBase = players;
+    playerCreator = players->getComponent<PlayerCrowd>();
+  }
+  if (engine::GameObject* enemies = engine::findWithTag(w, track::tags::kEnemyBase)) enemyCreator = enemies->getComponent<EnemyCreator>();
+}
+
+engine::Routine Enemy::getReady() {
+  co_await engine::wait(kLookSeconds);
+  findCrowds();
+  co_await engine::wait(kRushSeconds);
+  rush = true;
+}
+
+void Enemy::fixedUpdate() {
+  if (!rush || !playerBase) return;
+  engine::Transform& t = transform();
+  t.setPosition(engine::moveTowards(t.position(), playerBase->transform().position(), speed * world().time().dt()));
+}
+
+void Enemy::onCollisionEnter(const engine::Collision& c) {
+  engine::GameObject& other = c.gameObject();
+  // A player figure another enemy took earlier in this step is gone: it cannot be taken twice.
+  if (kill || other.tag != track::tags::kPlayerNo || !other.activeInHierarchy()) return;
+  kill = true;
+  if (!playerCreator || !enemyCreator) findCrowds();
+  if (playerCreator) removeFigure(playerCreator->AllEnemies, &other);
+  other.setActive(false);
+  if (enemyCreator) removeFigure(enemyCreator->AllEnemies, &gameObject());
+  gameObject().setActive(false);
+  if (EnemyCreator* crowd = EnemyCreator::Instance.get()) crowd->startFightEffects();
+  if (auto* rules = track::TriggerController::Instance.get()) rules->playOneShot(rules->PunchSound);
+  world().log().info("AudioPlaying");
+}
+
+void Enemy::reflect(engine::TypeBuilder<Enemy>& b) {
+  b.field("enemyCreator", &Enemy::enemyCreator)
+      .field("playerCreator", &Enemy::playerCreator)
+      .field("playerBase", &Enemy::playerBase)
+      .field("kill", &Enemy::kill)
+      .field("rush", &Enemy::rush)
+      .field("speed", &Enemy::speed);
+}
+
+}  // namespace crowds

@@ -1,0 +1,29 @@
+#include "crowds/player.h"
+
+#include "engine/math_steps.h"
+#include "engine/tag_search.h"
+#include "track/tags.h"
+
+namespace crowds {
+
+void Player::start() { startRoutine(getReady()); }
+
+engine::Routine Player::getReady() {
+  co_await engine::wait(kLookSeconds);
+  Center = engine::findWithTag(world(), track::tags::kEnemyBase);
+  co_await engine::wait(kRushSeconds);
+  holdoff = true;
+}
+
+void Player::fixedUpdate() {
+  // A hole track has no enemy crowd, so its figures never run.
+  if (!holdoff || !Center) return;
+  engine::Transform& t = transform();
+  t.setPosition(engine::moveTowards(t.position(), Center->transform().position(), speed * world().time().dt()));
+}
+
+void Player::reflect(engine::TypeBuilder<Player>& b) {
+  b.field("Center", &Player::Center).field("speed", &Player::speed).field("holdoff", &Player::holdoff);
+}
+
+}  // namespace crowds

@@ -1,0 +1,60 @@
+// The hole track: the crowd walks on over the holes, an empty crowd is no failure, and the last
+// figure down completes the level once.
+#include "crowds/hole_track.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "tests/crowds/crowd_world.h"
+
+namespace crowdtest {
+namespace {
+
+struct HoleTrack : CrowdWorld {
+  engine::GameObject* crowd() { return track("Holes/Crowd"); }
+  crowds::HoleTrackPlayerControl& control() { return *crowd()->getComponent<crowds::HoleTrackPlayerControl>(); }
+};
+
+TEST_F(HoleTrack, CrowdWalksOnAndTheLastFigureDownCompletesOnce) {
+  load(holeLevel(), 5);
+  EXPECT_FALSE(control().enabled());
+  ASSERT_TRUE(runUntil([&] { return crowdOut(); }, 2));
+  EXPECT_TRUE(control().enabled());
+  EXPECT_TRUE(track("Holes/Sparkle")->activeSelf());
+  const float z0 = crowd()->transform().position().z;
+  seconds(1.1);
+  EXPECT_NEAR(crowd()->transform().position().z - z0, 5 * 1.1, 0.2);
+  // animall frees the figures' fall.
+  EXPECT_EQ(players().AllEnemies.back()->getComponent<engine::Rigidbody>()->drag, 0);
+  ASSERT_TRUE(runUntil([&] { return players().AllEnemies.empty(); }, 20));
+  EXPECT_EQ(logCount("All Are Down"), 1);
+  EXPECT_EQ(currentLevel(), 1);
+  EXPECT_FALSE(control().enabled());
+  seconds(3);
+  EXPECT_FALSE(rules().IsFail);  // an empty hole-track crowd is no failure
+  EXPECT_EQ(reloads(), 0u);
+  EXPECT_EQ(currentLevel(), 1);
+  EXPECT_EQ(sentCount("Complete_level_1"), 1);
+  EXPECT_EQ(plays("Win"), 1u);
+}
+
+TEST_F(HoleTrack, FigureAlreadyDownDoesNotCountAgain) {
+  load(holeLevel(), 5);
+  keep(players().AllEnemies, 2);
+  ASSERT_TRUE(runUntil([&] { return crowdOut(); }, 2));
+  frames(1);
+  engine::GameObject& first = *players().AllEnemies[0];
+  engine::GameObject& second = *players().AllEnemies[1];
+  auto& hole = *track("Holes/Hole")->getComponent<engine::Collider>();
+  auto& end = *track("Holes/End")->getComponent<engine::Collider>();
+  first.getComponent<crowds::HoleSplitPlayer>()->onTriggerEnter(hole);
+  EXPECT_EQ(players().AllEnemies.size(), 1u);
+  // Falling on through the volume past the end, while the other figure still walks.
+  first.getComponent<crowds::HoleSplitPlayer>()->onTriggerEnter(end);
+  EXPECT_EQ(logCount("All Are Down"), 0);
+  EXPECT_EQ(currentLevel(), 0);
+  second.getComponent<crowds::HoleSplitPlayer>()->onTriggerEnter(end);
+  EXPECT_EQ(logCount("All Are Down"), 1);
+  EXPECT_EQ(currentLevel(), 1);
+}
+
+}  // namespace
+}  // namespace crowdtest
