@@ -31,7 +31,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   hostOptions.report = report_;
   hostOptions.device = device_;
   content_ = std::make_shared<platform::FileAssets>(hostOptions.contentDir);
-  audio_ = std::make_shared<OpenAlOutput>(*content_, report_, [this] {
+  audio_ = std::make_shared<platform::OpenAlOutput>(*content_, report_, [this] {
     return world_ && game::keys::isOn(world_->store(), game::keys::gamesounds);
   });
   hostOptions.audio = audio_;

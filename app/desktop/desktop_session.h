@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/desktop/desktop_options.h"
-#include "app/desktop/openal_output.h"
+#include "platform/audio/openal_output.h"
 #include "app/desktop/start_tapper.h"
 #include "app/desktop/window_device.h"
 #include "app/sim/game_host.h"
@@ -39,7 +39,7 @@ class DesktopSession {
  private:
   std::function<void(const std::string&)> report_;
   std::shared_ptr<WindowDevice> device_ = std::make_shared<WindowDevice>();
-  std::shared_ptr<OpenAlOutput> audio_;
+  std::shared_ptr<platform::OpenAlOutput> audio_;
   std::shared_ptr<platform::PulseHaptics> haptics_;
   std::unique_ptr<sim::GameHost> host_;
   std::shared_ptr<platform::FileAssets> content_;

@@ -9,12 +9,16 @@
 #include <iostream>
 
 #include "engine/field_path.h"
+#include "engine/haptics/haptics.h"
 #include "engine/game_object.h"
 #include "engine/input/input.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
+#include "game/keys/persistent_keys.h"
+#include "platform/assets/file_assets.h"
+#include "platform/browser/audio_unlock.h"
 #include "platform/browser/new_tab_opener.h"
 
 namespace web {
@@ -59,8 +63,18 @@ bool WebGame::start() {
   options.report = report;
   options.device = device_;
   options.urlOpener = std::make_shared<platform::NewTabOpener>(report);
+  platform::FileAssets content(options.contentDir);
+  // The switch is asked at each play, when the world exists.
+  audio_ = std::make_shared<platform::OpenAlOutput>(content, report, [this] {
+    return host_ && game::keys::isOn(host_->world().store(), game::keys::gamesounds);
+  });
+  options.audio = audio_;
+  if (audio_->hasDevice()) platform::resumeAudioOnGestures();
   host_ = std::make_unique<sim::GameHost>(options);
   engine::World& w = host_->world();
+  haptics_ = std::make_shared<platform::VibrateHaptics>([] { return glfwGetTime(); });
+  w.services().set<engine::Haptics>(haptics_);
+  overlay_ = std::make_unique<desktop::FrameOverlay>(*haptics_);
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   w.input().setScreenSize({float(width_), float(height_)});
   input_ = std::make_unique<PageInput>(w.input());
@@ -97,7 +111,8 @@ void WebGame::frame() {
   double dt = std::clamp(now - last_, 0.0, kLongestFrame);
   last_ = now;
   host_->runFrame(dt);
-  renderer_->draw(w, width_, height_);
+  audio_->update();
+  renderer_->draw(w, width_, height_, &overlay_->build(renderer_->counts(), width_, height_));
 }
 
 void WebGame::setHidden(bool hidden) {

@@ -2,15 +2,20 @@
 // The game in a browser page: boots the game as the other doors do, with the settings in
 // localStorage and links opened in new tabs, then runs one engine frame per animation frame
 // with real elapsed time (the engine takes its own fixed physics steps) and draws it into the
-// canvas at the screen's pixel ratio. A hidden tab stops the loop; the game resumes where it was.
+// canvas at the screen's pixel ratio, with sound through OpenAL and vibrations shown (and felt
+// where the phone has a motor) as the window shows them. A hidden tab stops the loop; the game
+// resumes where it was.
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/desktop/frame_overlay.h"
 #include "app/desktop/window_device.h"
 #include "app/sim/game_host.h"
 #include "app/web/page_input.h"
+#include "platform/audio/openal_output.h"
+#include "platform/browser/vibrate_haptics.h"
 #include "render/renderer.h"
 
 struct GLFWwindow;
@@ -35,7 +40,10 @@ class WebGame {
 
   GLFWwindow* window_ = nullptr;
   std::shared_ptr<desktop::WindowDevice> device_;
+  std::shared_ptr<platform::OpenAlOutput> audio_;
+  std::shared_ptr<platform::VibrateHaptics> haptics_;
   std::unique_ptr<sim::GameHost> host_;
+  std::unique_ptr<desktop::FrameOverlay> overlay_;
   std::unique_ptr<PageInput> input_;
   std::unique_ptr<render::Renderer> renderer_;
   int width_ = 0, height_ = 0;

@@ -1,7 +1,7 @@
-// The desktop's sound output as the game sees it, with or without a sound card: clip lengths
+// The OpenAL sound output as the game sees it, with or without a sound card: clip lengths
 // come from the WAVs themselves, so sources know when their sounds end even in silence, and
 // every unusable clip is named once.
-#include "app/desktop/openal_output.h"
+#include "platform/audio/openal_output.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "engine/assets.h"
 
-namespace desktop {
+namespace platform {
 namespace {
 
 std::string u32(std::uint32_t v) { return {char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)}; }
@@ -79,4 +79,4 @@ TEST(OpenAlOutput, WithoutAClipListEverySoundIsSilentAndSaysSoOnce) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
-// The game's sound on the desktop: OpenAL Soft voices for the clips of content/sounds/, by clip
-// name. Each engine source has one main voice (a new play replaces it, looping when asked) and
-// any number of one-shots layered over it, from a fixed pool of voices. While `silenced` says
-// so (the player switched sounds off) nothing starts and what plays stops. Without an audio
-// device it reports one line and stays silent; clip lengths are known all the same, so sources
-// still know when their sounds end.
+// The game's sound through OpenAL (OpenAL Soft in the window, emscripten's Web Audio based one
+// in the browser): voices for the clips of content/sounds/, by clip name. Each engine source has
+// one main voice (a new play replaces it, looping when asked) and any number of one-shots layered
+// over it, from a fixed pool of voices. While `silenced` says so (the player switched sounds off)
+// nothing starts and what plays stops. Without an audio device it reports one line and stays
+// silent; clip lengths are known all the same, so sources still know when their sounds end.
 #include <functional>
 #include <map>
 #include <string>
@@ -13,7 +13,7 @@
 #include "engine/assets.h"
 #include "engine/audio/audio_output.h"
 
-namespace desktop {
+namespace platform {
 
 class OpenAlOutput : public engine::AudioOutput {
  public:
@@ -51,4 +51,4 @@ class OpenAlOutput : public engine::AudioOutput {
   std::map<std::string, bool> reportedMissing_;
 };
 
-}  // namespace desktop
+}  // namespace platform

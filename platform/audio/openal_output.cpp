@@ -1,4 +1,4 @@
-#include "app/desktop/openal_output.h"
+#include "platform/audio/openal_output.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -8,7 +8,7 @@
 #include "platform/audio/sound_list.h"
 #include "platform/audio/wav_clip.h"
 
-namespace desktop {
+namespace platform {
 
 namespace {
 
@@ -153,4 +153,4 @@ void OpenAlOutput::update() {
   }
 }
 
-}  // namespace desktop
+}  // namespace platform
