@@ -2,23 +2,17 @@
 
 #include <cstddef>
 
+#include "render/gl/coverage_texture.h"
 #include "render/text/world_text_shaders.h"
 
 namespace render {
 
 bool WorldTextPass::init(GlState& state, const AtlasFonts& fonts) {
   bool ok = program_.build(shaders::kWorldTextVertex, shaders::kWorldTextFragment, "world text", report_);
-  glGenTextures(1, &texture_);
-  state.bindTexture(texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const std::uint8_t none = 0;
   const bool empty = fonts.pixels().empty();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, empty ? 1 : fonts.width(), empty ? 1 : fonts.height(), 0, GL_RED,
-               GL_UNSIGNED_BYTE, empty ? &none : fonts.pixels().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  texture_ = makeCoverageTexture(state, empty ? 1 : fonts.width(), empty ? 1 : fonts.height(),
+                                 empty ? &none : fonts.pixels().data());
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   state.bindVertexArray(vao_);

@@ -2,20 +2,14 @@
 
 #include <cstddef>
 
+#include "render/gl/coverage_texture.h"
 #include "render/ui/ui_shaders.h"
 
 namespace render {
 
 bool UiPass::init(GlState& state, const FontAtlas& atlas) {
   bool ok = program_.build(shaders::kUiVertex, shaders::kUiFragment, "ui", report_);
-  glGenTextures(1, &texture_);
-  state.bindTexture(texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.size(), atlas.size(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  texture_ = makeCoverageTexture(state, atlas.size(), atlas.size(), atlas.pixels().data());
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   state.bindVertexArray(vao_);
