@@ -4,15 +4,23 @@
 
 namespace render {
 
+namespace {
+// Every pass reports through the options' reporter; without one, problems go unheard.
+RendererOptions withReporter(RendererOptions options) {
+  if (!options.report) options.report = [](const std::string&) {};
+  return options;
+}
+}  // namespace
+
 Renderer::Renderer(RendererOptions options)
-    : options_(std::move(options)),
+    : options_(withReporter(std::move(options))),
       atlas_(FontAtlas::bake(options_.fontPath, options_.fontPixelHeight)),
       worldFonts_(AtlasFonts::load(options_.read, options_.report)),
-      scene_(options_.report ? options_.report : [](const std::string&) {}, options_.read),
-      worldText_(options_.report ? options_.report : [](const std::string&) {}),
-      particles_(options_.report ? options_.report : [](const std::string&) {}),
-      ui_(options_.report ? options_.report : [](const std::string&) {}) {
-  if (!atlas_.error().empty() && options_.report) options_.report(atlas_.error() + "; texts are not drawn");
+      scene_(options_.report, options_.read),
+      worldText_(options_.report),
+      particles_(options_.report),
+      ui_(options_.report) {
+  if (!atlas_.error().empty()) options_.report(atlas_.error() + "; texts are not drawn");
   bool sceneOk = scene_.init(state_);
   bool particlesOk = particles_.init(state_);
   bool uiOk = ui_.init(state_, atlas_);
