@@ -4,6 +4,7 @@
 #include "analytics/register_analytics_types.h"
 #include "cameras/register_camera_types.h"
 #include "crowds/register_crowd_types.h"
+#include "economy/register_economy_types.h"
 #include "engine/engine.h"
 #include "game/level/assign_parent_material.h"
 #include "game/level/level_manager.h"
@@ -27,6 +28,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   track::registerTrackTypes(types);
   cameras::registerCameraTypes(types);
   crowds::registerCrowdTypes(types);
+  economy::registerEconomyTypes(types);
   ads::registerAdsTypes(types);
   analytics::registerAnalyticsTypes(types);
 }
