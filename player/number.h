@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "player/digit_assets.h"
+#include "player/numeral_style.h"
 #include "engine/saturating_int.h"
 
 namespace engine {
@@ -122,6 +123,9 @@ class Number : public engine::Component {
   void clearRow();
   // Meshes and material on every template; the outline colour too when given.
   void applyDigitSet(const std::vector<DigitMesh>& meshes, const Material& material, const engine::Color* outline);
+  const std::vector<DigitMesh>& meshesOf(NumeralStyle style) const;
+  // The level's registered digit figures take the style's meshes.
+  void styleLevelFigures(NumeralStyle style);
   void setGravity(bool on);
   void baseNumberUp();
   void popEffect();

@@ -1,10 +1,11 @@
-// Skins and numeral styles on the digit templates.
+// Skins on the digit templates.
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/html_colour.h"
 #include "player/number.h"
+#include "player/numeral_style.h"
 #include "player/outline.h"
 #include "engine/by_name.h"
 
@@ -68,17 +69,10 @@ void Number::SkinController() {
   AddNum(number);
 }
 
-void Number::OrignalNum() { applyDigitSet(OrignalMesh, OrignalMaterial, nullptr); }
-
-void Number::ChangeModernNumber(int style) {
-  const std::vector<DigitMesh>& meshes = style == 0 ? OrignalMesh : style == 1 ? ArabicNumber : HindiNumber;
-  applyDigitSet(meshes, OrignalMaterial, nullptr);
-  AddNum(number);
+void Number::OrignalNum() {
+  applyDigitSet(OrignalMesh, OrignalMaterial, nullptr);
+  styleLevelFigures(NumeralStyle::Modern);
 }
-
-// The level figures take the stored style with the numeral-style panel; the player's digits
-// already carry it from the level start.
-void Number::SetMeshes() {}
 
 void Number::NewSkinAssign() {
   game::GameManager* gm = game::GameManager::Instance.get();

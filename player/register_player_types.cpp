@@ -5,6 +5,9 @@
 #include "player/jump_animation.h"
 #include "player/number.h"
 #include "player/number_value.h"
+#include "player/numeral_figure.h"
+#include "player/numeral_japanese.h"
+#include "player/numeral_selecter.h"
 #include "player/object_mover.h"
 #include "player/outline.h"
 
@@ -13,6 +16,9 @@ namespace player {
 void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<Number>();
   types.add<NumberValue>();
+  types.add<NonPlayerMeshChange>();
+  types.add<ModernNumberSelecter>();
+  types.add<JapaneseNumericConverter>();
   types.add<Outline>();
   types.add<ObjectMover>();
   types.add<PlayerLimitValue>();

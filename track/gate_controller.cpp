@@ -1,6 +1,6 @@
 #include "track/gate_controller.h"
 
-#include "game/keys/persistent_keys.h"
+#include "player/numeral_style.h"
 
 namespace track {
 
@@ -18,12 +18,16 @@ void setShown(engine::Ref<engine::Text>& label, bool on) {
 
 void GateController::start() {
   const std::string value = std::to_string(Value);
+  const std::string arabic = player::numeralDigits(Value, player::NumeralStyle::Arabic);
+  // A level that authors no Hindi digits for the gate gets its value in Devanagari digits
+  // rather than a bare sign.
+  if (HindiText && HindiText->text.empty()) HindiText->text = player::numeralDigits(Value, player::NumeralStyle::Hindi);
   // Red first, green second: a gate with both flags ends up with "+" on the first two labels
   // and both signs on the Hindi one, which keeps its authored digits.
   for (const char* sign : {IsRed ? "-" : nullptr, IsGreen ? "+" : nullptr}) {
     if (!sign) continue;
     prefix(Textvalue, sign, value);
-    prefix(ArabicText, sign, value);
+    prefix(ArabicText, sign, arabic);
     if (HindiText) prefix(HindiText, sign, HindiText->text);
   }
   if (AddLook) AddLook->setActive(IsGreen);
@@ -32,23 +36,20 @@ void GateController::start() {
 }
 
 void GateController::ChangeModernNum() {
-  Style s = storedStyle();
+  const player::NumeralStyle s = storedStyle();
   showOnly(s);
-  const char* line = s == Style::Arabic ? "IsHereForGatesArabic" : s == Style::Hindi ? "IsHereForGatesHindi" : "IsHereForGatesOrig";
+  const char* line = s == player::NumeralStyle::Arabic  ? "IsHereForGatesArabic"
+                     : s == player::NumeralStyle::Hindi ? "IsHereForGatesHindi"
+                                                        : "IsHereForGatesOrig";
   world().log().info(line);
 }
 
-GateController::Style GateController::storedStyle() const {
-  const auto& store = world().store();
-  if (game::keys::isOn(store, game::keys::SelectArabicNum)) return Style::Arabic;
-  if (game::keys::isOn(store, game::keys::SelectHindiNum)) return Style::Hindi;
-  return Style::Modern;
-}
+player::NumeralStyle GateController::storedStyle() const { return player::storedNumeralStyle(world().store()); }
 
-void GateController::showOnly(Style s) {
-  setShown(Textvalue, s == Style::Modern);
-  setShown(ArabicText, s == Style::Arabic);
-  setShown(HindiText, s == Style::Hindi);
+void GateController::showOnly(player::NumeralStyle s) {
+  setShown(Textvalue, s == player::NumeralStyle::Modern);
+  setShown(ArabicText, s == player::NumeralStyle::Arabic);
+  setShown(HindiText, s == player::NumeralStyle::Hindi);
 }
 
 void GateController::reflect(engine::TypeBuilder<GateController>& b) {

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/text.h"
+#include "player/numeral_style.h"
 
 namespace track {
 
@@ -16,8 +17,8 @@ class GateController : public engine::Component {
   engine::Ref<engine::Text> Textvalue;
   bool IsRed = false;
   bool IsGreen = false;
-  engine::Ref<engine::Text> ArabicText;
-  engine::Ref<engine::Text> HindiText;  // its digits are authored in the level data
+  engine::Ref<engine::Text> ArabicText;  // written in Arabic-Indic digits
+  engine::Ref<engine::Text> HindiText;  // its digits are authored in the level data; empty: the value in Devanagari
   // The frames of an adding and of a subtracting gate; the one that fits IsGreen is shown (the
   // rule adds only for green gates).
   engine::Ref<engine::GameObject> AddLook;
@@ -31,9 +32,8 @@ class GateController : public engine::Component {
   static void reflect(engine::TypeBuilder<GateController>& b);
 
  private:
-  enum class Style { Modern, Arabic, Hindi };
-  Style storedStyle() const;
-  void showOnly(Style s);
+  player::NumeralStyle storedStyle() const;
+  void showOnly(player::NumeralStyle s);
 };
 
 }  // namespace track

@@ -19,6 +19,7 @@ struct LabelCase {
   bool red, green;
   json prefs;
   const char* modern;
+  const char* arabic;
   const char* hindi;
   const char* shown;  // the one label shown
 };
@@ -33,17 +34,17 @@ TEST_P(GateLabels, CarryTheSignAndShowTheStoredStyle) {
   frames(1);
   auto text = [&](const char* label) { return track(std::string("G/") + label)->getComponent<engine::Text>()->text; };
   EXPECT_EQ(text("Label"), c.modern);
-  EXPECT_EQ(text("ArabicLabel"), c.modern);
+  EXPECT_EQ(text("ArabicLabel"), c.arabic);
   EXPECT_EQ(text("HindiLabel"), c.hindi);
   for (const char* label : {"Label", "ArabicLabel", "HindiLabel"})
     EXPECT_EQ(track(std::string("G/") + label)->activeSelf(), std::string(label) == c.shown) << label;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GateLabels,
-                         testing::Values(LabelCase{"RedModern", true, false, json::object(), "-5", "-५", "Label"},
-                                         LabelCase{"RedHindi", true, false, {{"SelectHindiNum", 1}}, "-5", "-५", "HindiLabel"},
-                                         LabelCase{"GreenArabic", false, true, {{"SelectArabicNum", 1}}, "+5", "+५", "ArabicLabel"},
-                                         LabelCase{"BothFlags", true, true, json::object(), "+5", "+-५", "Label"}),
+                         testing::Values(LabelCase{"RedModern", true, false, json::object(), "-5", "-٥", "-५", "Label"},
+                                         LabelCase{"RedHindi", true, false, {{"SelectHindiNum", 1}}, "-5", "-٥", "-५", "HindiLabel"},
+                                         LabelCase{"GreenArabic", false, true, {{"SelectArabicNum", 1}}, "+5", "+٥", "+५", "ArabicLabel"},
+                                         LabelCase{"BothFlags", true, true, json::object(), "+5", "+٥", "+-५", "Label"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 struct TrackObjects : TrackWorld {};

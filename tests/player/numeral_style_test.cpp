@@ -1,0 +1,211 @@
+// The numeral styles through the shipped gameplay scene: the style panel, the player's digits,
+// the level's digit figures and the gate labels; and the Japanese numeral converter.
+#include <climits>
+
+#include "engine/mesh/mesh_filter.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "game/level/level_manager.h"
+#include "player/number.h"
+#include "player/numeral_figure.h"
+#include "player/numeral_japanese.h"
+#include "player/numeral_selecter.h"
+#include "player/numeral_style.h"
+#include "tests/support/case_names.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kPanel = "Canvas/ModernNumPannel";
+constexpr const char* kFigure = "Figure";
+
+struct NumeralWorld : test::GameFixture {
+  // The stored prefs, then the gameplay scene with one inactive digit figure (digit 7) at the root.
+  void start(const json& prefs) {
+    for (auto it = prefs.begin(); it != prefs.end(); ++it) store->setInt(it.key(), it.value().get<int>());
+    loadGameplay([](json& doc) {
+      doc["objects"].push_back({{"name", kFigure},
+                                {"active", false},
+                                {"components",
+                                 json::array({{{"type", "MeshFilter"}, {"mesh", "level_seven"}},
+                                              {{"type", "MeshRenderer"}},
+                                              {{"type", "NonPlayerMeshChange"}, {"DigitId", 7}}})}});
+    });
+  }
+  player::Number& number() { return player::Number::Instance.deref(); }
+  player::ModernNumberSelecter& selecter() { return *object(kPanel).getComponent<player::ModernNumberSelecter>(); }
+  std::vector<std::string> rowMeshes() {
+    std::vector<std::string> out;
+    for (auto& d : number().SpwaningList) out.push_back(d->getComponent<engine::MeshFilter>()->mesh);
+    return out;
+  }
+  std::string figureMesh() { return object(kFigure).getComponent<engine::MeshFilter>()->mesh; }
+  std::string shownLabel(const std::string& gate) {
+    std::string shown;
+    for (const char* label : {"Label", "ArabicLabel", "HindiLabel"}) {
+      engine::GameObject& go = object("Levels/Level01/" + gate + "/" + label);
+      if (go.activeSelf()) shown += (shown.empty() ? "" : "|") + go.getComponent<engine::Text>()->text;
+    }
+    return shown;
+  }
+};
+
+struct StyleCase {
+  const char* name;
+  int index;
+  const char* event;
+  int changeModern, arabic, hindi;  // the keys the choice writes
+  const char* meshPrefix;           // of the chosen style
+  const char* gate1;                // the labels shown: Level01's gates add 3 and take 2
+  const char* gate3;
+  bool logsFigures;                 // "AssignNonPlayer" with the figure count
+  const char* afterRestart;         // the row's meshes at the next level start, with the flag skin selected
+};
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+
+const StyleCase kStyles[] = {
+    {"modern", 0, "Onclick_ModernNum_Btn_Select", 0, 0, 0, "digit_", "+3", "-2", true, "flag_"},
+    {"arabic", 1, "Onclick_ArabicNum_Btn_Select", 1, 1, 0, "digit_arabic_", "+\u0663", "-\u0662", false, "digit_arabic_"},
+    {"hindi", 2, "Onclick_HindiNum_Btn_Select", 1, 0, 1, "digit_hindi_", "+\u0969", "-\u0968", true, "digit_hindi_"},
+};
+
+struct ChoosingAStyle : NumeralWorld, testing::WithParamInterface<StyleCase> {};
+
+// From the Hindi style with the flag skin bought and selected, a tap on a card switches the
+// number, every gate and the level's figures at once, and the next level start keeps the choice.
+TEST_P(ChoosingAStyle, AppliesAtOnceAndAgainAfterRestart) {
+  const StyleCase& c = GetParam();
+  start({{"StartGame", 1}, {"PlayerNumValue", 37}, {"FlagSkinSelect", 1}, {"Skin1", 1},
+         {"ChangeModernNum", 1}, {"SelectHindiNum", 1}});
+  object(kFigure).setActive(true);
+  selecter().OnClickSelectNumBtns(c.index);
+
+  EXPECT_EQ(store->getInt("ChangeModernNum"), c.changeModern);
+  EXPECT_EQ(store->getInt("SelectArabicNum"), c.arabic);
+  EXPECT_EQ(store->getInt("SelectHindiNum"), c.hindi);
+  EXPECT_EQ(eventNames().back(), c.event);
+  const std::string prefix = c.meshPrefix;
+  EXPECT_EQ(rowMeshes(), (std::vector<std::string>{prefix + "3", prefix + "7"}));
+  EXPECT_EQ(figureMesh(), prefix + "7");
+  EXPECT_EQ(shownLabel("Gate1"), c.gate1);
+  EXPECT_EQ(shownLabel("Gate3"), c.gate3);
+  EXPECT_EQ(logged("AssignNonPlayer1"), c.logsFigures);
+  for (int i = 0; i < 3; ++i) {
+    const auto& entry = selecter().modernNumberData[static_cast<size_t>(i)];
+    EXPECT_EQ(entry.CardImage->activeSelf(), i == c.index) << i;
+    EXPECT_EQ(entry.SelectButtonTick->activeSelf(), i == c.index) << i;
+  }
+
+  loadGameplay();
+  const std::string again = c.afterRestart;
+  EXPECT_EQ(rowMeshes(), (std::vector<std::string>{again + "3", again + "7"}));
+  const bool skinned = again == "flag_";
+  EXPECT_EQ(store->getInt("OrignalSkinSelect"), 0) << "the flag skin or a style: never the default skin's fallback";
+  const engine::Color white{1, 1, 1, 1};
+  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color == white, !skinned);
+  EXPECT_EQ(shownLabel("Gate1"), c.gate1);
+  EXPECT_EQ(shownLabel("Gate3"), c.gate3);
+  gm().OnClickModernNumSelecter();
+  frames(1);
+  const int entry = c.index;
+  EXPECT_TRUE(selecter().modernNumberData[static_cast<size_t>(entry)].CardImage->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ChoosingAStyle, testing::ValuesIn(kStyles),
+                         [](const auto& i) { return test::caseName(i.param.name); });
+
+using NumeralStyles = NumeralWorld;
+
+// The level start styles only the player; the figures follow the stored style 1.5 s later, even
+// with "ChangeModernNum" at 0, and a figure that arrives after that keeps its own mesh.
+TEST_F(NumeralStyles, LevelFiguresTakeTheStoredStyleOneAndAHalfSecondsIn) {
+  start({{"StartGame", 1}, {"PlayerNumValue", 4}, {"SelectArabicNum", 1}});
+  object(kFigure).setActive(true);
+  EXPECT_EQ(rowMeshes(), std::vector<std::string>{"digit_4"});
+  EXPECT_EQ(figureMesh(), "level_seven");
+  seconds(1.5);
+  EXPECT_EQ(figureMesh(), "digit_arabic_7");
+
+  object(kFigure).getComponent<engine::MeshFilter>()->mesh = "level_seven";
+  object(kFigure).setActive(false);
+  object(kFigure).setActive(true);
+  seconds(1);
+  EXPECT_EQ(figureMesh(), "level_seven");
+  EXPECT_EQ(game::LevelManager::Instance->AllNOnPlayerMesh.size(), 2u) << "each enable joins the list again";
+}
+
+TEST_F(NumeralStyles, FigureWithADigitOutsideTheSetsKeepsItsMeshAndSaysSo) {
+  start({{"StartGame", 1}});
+  object(kFigure).getComponent<player::NonPlayerMeshChange>()->DigitId = 12;
+  object(kFigure).setActive(true);
+  number().ChangeModernNumber(2);
+  EXPECT_EQ(figureMesh(), "level_seven");
+  bool warned = false;
+  for (const auto& l : world->log().lines()) warned |= l.text.find("DigitId 12 has no mesh") != std::string::npos;
+  EXPECT_TRUE(warned);
+}
+
+struct PanelCase {
+  const char* name;
+  json prefs;
+  int marked;
+};
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+struct StylePanel : NumeralWorld, testing::WithParamInterface<PanelCase> {};
+
+TEST_P(StylePanel, OpensWithTheStoredStyleMarked) {
+  start(GetParam().prefs);
+  gm().OnClickModernNumSelecter();
+  frames(1);
+  for (int i = 0; i < 3; ++i) {
+    const auto& entry = selecter().modernNumberData[static_cast<size_t>(i)];
+    EXPECT_EQ(entry.CardImage->activeSelf(), i == GetParam().marked) << i;
+    EXPECT_EQ(entry.SelectButtonTick->activeSelf(), i == GetParam().marked) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StylePanel,
+                         testing::Values(PanelCase{"nothing stored", json::object(), 0},
+                                         PanelCase{"arabic", {{"SelectArabicNum", 1}}, 1},
+                                         PanelCase{"hindi", {{"SelectHindiNum", 1}}, 2},
+                                         PanelCase{"both keys, arabic first", {{"SelectArabicNum", 1}, {"SelectHindiNum", 1}}, 1}),
+                         [](const auto& i) { return test::caseName(i.param.name); });
+
+struct JapaneseCase {
+  int n;
+  const char* text;
+};
+void PrintTo(const JapaneseCase& c, std::ostream* os) { *os << c.n; }
+
+struct JapaneseNumerals : testing::TestWithParam<JapaneseCase> {};
+
+TEST_P(JapaneseNumerals, Convert) { EXPECT_EQ(player::ConvertToJapaneseNumeric(GetParam().n), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, JapaneseNumerals,
+                         testing::Values(JapaneseCase{0, "零"}, JapaneseCase{7, "七"}, JapaneseCase{10, "一十"},
+                                         JapaneseCase{105, "一百零五"}, JapaneseCase{100, "一百零"},
+                                         JapaneseCase{1021, "一千二十一"}, JapaneseCase{9999, "九千九百九十九"},
+                                         JapaneseCase{10000, "一万零零"}, JapaneseCase{12345, "一万二千三百四十五"},
+                                         JapaneseCase{99999, "九万九千九百九十九"}, JapaneseCase{100000, "Out of range"},
+                                         JapaneseCase{-1, "Out of range"}, JapaneseCase{INT_MIN, "Out of range"}),
+                         [](const auto& i) { return test::caseName(std::to_string(i.param.n)); });
+
+TEST_F(NumeralStyles, ConverterComponentShowsOneConversionInTheConsole) {
+  start(json::object());
+  world->createObject("Converter")->addComponent<player::JapaneseNumericConverter>();
+  frames(1);
+  EXPECT_TRUE(logged("Japanese Numeric Equivalent: 一千二十一"));
+  EXPECT_TRUE(logged("Japanese Number一千二十一"));
+}
+
+TEST(NumeralDigits, WriteTheStylesOwnDigits) {
+  EXPECT_EQ(player::numeralDigits(2026, player::NumeralStyle::Modern), "2026");
+  EXPECT_EQ(player::numeralDigits(2026, player::NumeralStyle::Arabic), "\u0662\u0660\u0662\u0666");
+  EXPECT_EQ(player::numeralDigits(-45, player::NumeralStyle::Hindi), "-\u096a\u096b");
+  EXPECT_EQ(player::numeralDigits(INT_MIN, player::NumeralStyle::Hindi).substr(0, 4), "-\u0968");
+}
+
+}  // namespace
