@@ -4,6 +4,7 @@
 
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"
@@ -55,6 +56,7 @@ struct NumeralWorld : test::GameFixture {
 struct StyleCase {
   const char* name;
   int index;
+  const char* card;  // the panel's card for the style
   const char* event;
   int changeModern, arabic, hindi;  // the keys the choice writes
   const char* meshPrefix;           // of the chosen style
@@ -66,9 +68,9 @@ struct StyleCase {
 void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
 
 const StyleCase kStyles[] = {
-    {"modern", 0, "Onclick_ModernNum_Btn_Select", 0, 0, 0, "digit_", "+3", "-2", true, "flag_"},
-    {"arabic", 1, "Onclick_ArabicNum_Btn_Select", 1, 1, 0, "digit_arabic_", "+\u0663", "-\u0662", false, "digit_arabic_"},
-    {"hindi", 2, "Onclick_HindiNum_Btn_Select", 1, 0, 1, "digit_hindi_", "+\u0969", "-\u0968", true, "digit_hindi_"},
+    {"modern", 0, "Modern", "Onclick_ModernNum_Btn_Select", 0, 0, 0, "digit_", "+3", "-2", true, "flag_"},
+    {"arabic", 1, "Arabic", "Onclick_ArabicNum_Btn_Select", 1, 1, 0, "digit_arabic_", "+\u0663", "-\u0662", false, "digit_arabic_"},
+    {"hindi", 2, "Hindi", "Onclick_HindiNum_Btn_Select", 1, 0, 1, "digit_hindi_", "+\u0969", "-\u0968", true, "digit_hindi_"},
 };
 
 struct ChoosingAStyle : NumeralWorld, testing::WithParamInterface<StyleCase> {};
@@ -80,7 +82,9 @@ TEST_P(ChoosingAStyle, AppliesAtOnceAndAgainAfterRestart) {
   start({{"StartGame", 1}, {"PlayerNumValue", 37}, {"FlagSkinSelect", 1}, {"Skin1", 1},
          {"ChangeModernNum", 1}, {"SelectHindiNum", 1}});
   object(kFigure).setActive(true);
-  selecter().OnClickSelectNumBtns(c.index);
+  gm().OnClickModernNumSelecter();
+  frames(1);
+  ASSERT_TRUE(object(std::string(kPanel) + "/" + c.card + "/Button").getComponent<engine::Button>()->click());
 
   EXPECT_EQ(store->getInt("ChangeModernNum"), c.changeModern);
   EXPECT_EQ(store->getInt("SelectArabicNum"), c.arabic);
