@@ -151,6 +151,21 @@ TEST_F(NumeralStyles, FigureWithADigitOutsideTheSetsKeepsItsMeshAndSaysSo) {
   EXPECT_TRUE(warned);
 }
 
+// The settings panel pauses the game; the style panel opens over it and works all the same.
+TEST_F(NumeralStyles, SettingsPanelOpensTheStylePanel) {
+  start({{"StartGame", 1}, {"PlayerNumValue", 8}});
+  gm().OnClickSetting();
+  ASSERT_TRUE(object("Canvas/SettingPannel/Numerals_btn").getComponent<engine::Button>()->click());
+  frames(1);
+  EXPECT_TRUE(active(kPanel));
+  ASSERT_TRUE(object(std::string(kPanel) + "/Hindi/Button").getComponent<engine::Button>()->click());
+  ASSERT_TRUE(object(std::string(kPanel) + "/Back").getComponent<engine::Button>()->click());
+  EXPECT_FALSE(active(kPanel));
+  EXPECT_TRUE(active("Canvas/SettingPannel"));
+  EXPECT_EQ(rowMeshes(), std::vector<std::string>{"digit_hindi_8"});
+  EXPECT_EQ(store->getInt("SelectHindiNum"), 1);
+}
+
 struct PanelCase {
   const char* name;
   json prefs;
