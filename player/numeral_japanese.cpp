@@ -10,7 +10,7 @@ const char* const kPlaces[5] = {"", "十", "百", "千", "万"};
 
 }  // namespace
 
-std::string ConvertToJapaneseNumeric(int n) {
+std::string JapaneseNumericConverter::ConvertToJapaneseNumeric(int n) {
   // Read as unsigned, so every negative number is out of range too.
   unsigned value = static_cast<unsigned>(n);
   if (value > 99999u) return "Out of range";

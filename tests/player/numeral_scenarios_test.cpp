@@ -40,6 +40,10 @@ const NumeralScenario kScenarios[] = {
        EXPECT_EQ(out["prefs"]["ChangeModernNum"], 1);
        EXPECT_EQ(out["prefs"]["SelectArabicNum"], 1);
        EXPECT_EQ(out["prefs"]["SelectHindiNum"], 0);
+       int clicks = 0;
+       for (auto& a : out["audio"])
+         if (a["clip"] == "NumAdd" && a["time"].get<double>() > 5.9 && a["time"].get<double>() < 6.1) ++clicks;
+       EXPECT_EQ(clicks, 1) << "the card's click";
      }},
     {"numeral_stored_hindi.json",
      [](const json& out) {

@@ -151,6 +151,21 @@ TEST_F(NumeralStyles, FigureWithADigitOutsideTheSetsKeepsItsMeshAndSaysSo) {
   EXPECT_TRUE(warned);
 }
 
+// A skin on the number: choosing the modern style puts the default meshes and material on it for
+// the rest of the level; the skin shop's default look sends the level's figures back too.
+TEST_F(NumeralStyles, ModernChoiceReplacesAnActiveSkin) {
+  start({{"StartGame", 1}, {"PlayerNumValue", 6}, {"BlueSkinSelect", 1}, {"Skin4", 1}});
+  object(kFigure).setActive(true);
+  ASSERT_EQ(rowMeshes(), std::vector<std::string>{"blue_6"});
+  selecter().OnClickSelectNumBtns(0);
+  EXPECT_EQ(rowMeshes(), std::vector<std::string>{"digit_6"});
+  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color, (engine::Color{1, 1, 1, 1}));
+  number().ChangeModernNumber(1);
+  EXPECT_EQ(figureMesh(), "digit_arabic_7");
+  number().OrignalNum();
+  EXPECT_EQ(figureMesh(), "digit_7");
+}
+
 // The settings panel pauses the game; the style panel opens over it and works all the same.
 TEST_F(NumeralStyles, SettingsPanelOpensTheStylePanel) {
   start({{"StartGame", 1}, {"PlayerNumValue", 8}});
@@ -201,7 +216,7 @@ void PrintTo(const JapaneseCase& c, std::ostream* os) { *os << c.n; }
 
 struct JapaneseNumerals : testing::TestWithParam<JapaneseCase> {};
 
-TEST_P(JapaneseNumerals, Convert) { EXPECT_EQ(player::ConvertToJapaneseNumeric(GetParam().n), GetParam().text); }
+TEST_P(JapaneseNumerals, Convert) { EXPECT_EQ(player::JapaneseNumericConverter::ConvertToJapaneseNumeric(GetParam().n), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, JapaneseNumerals,
                          testing::Values(JapaneseCase{0, "零"}, JapaneseCase{7, "七"}, JapaneseCase{10, "一十"},
