@@ -50,15 +50,22 @@ LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
   Scene* scene = &scene_;
   World* world = &world_;
   Ref<GameObject> base(templateRoot);
-  c.resolve = [scene, world, base](const std::string& path) -> GameObject* {
+  std::shared_ptr<IndexHolder> index = index_;
+  c.resolve = [scene, world, base, index](const std::string& path) -> GameObject* {
     if (path.rfind("prefab:", 0) == 0) return world->prefab(path.substr(7));
     if (path == "." || path.rfind("./", 0) == 0) {
       std::string rest = path.size() > 2 ? path.substr(2) : "";
       if (GameObject* root = base.get()) return rest.empty() ? root : root->findChild(rest);
       return scene->find(rest);
     }
-    if (GameObject* hit = scene->find(path)) return hit;
-    return world->find(path);
+    // References resolve after every object is built; an index made then serves them all.
+    if (!index->roots || index->roots->objectCount() != scene->objects().size())
+      index->roots = std::make_unique<Scene::RootIndex>(*scene);
+    if (GameObject* hit = index->roots->find(path)) return hit;
+    for (Scene* other : world->loadedScenes())  // as World::find, without this scene again
+      if (other != scene)
+        if (GameObject* hit = other->find(path)) return hit;
+    return nullptr;
   };
   // The object's place is written out only when there is something to report.
   Ref<GameObject> self(&go);

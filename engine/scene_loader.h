@@ -24,11 +24,12 @@
 #include "engine/json_text.h"
 #include "engine/codec.h"
 #include "engine/ref.h"
+#include "engine/scene.h"
 
 namespace engine {
 
 class World;
-class Scene;
+
 class GameObject;
 class Transform;
 class Component;
@@ -103,6 +104,10 @@ class SceneLoader {
   std::set<std::string> reported_;
   // By content path; null for one that failed. The parses are shared with the world's cache.
   std::map<std::string, std::shared_ptr<const JsonParse>> documents_;
+  struct IndexHolder {
+    std::unique_ptr<Scene::RootIndex> roots;
+  };
+  std::shared_ptr<IndexHolder> index_ = std::make_shared<IndexHolder>();
   std::vector<std::string> including_;                // content paths being expanded, outermost first
   std::vector<Ref<Component>> built_;
   size_t objectCount_ = 0;

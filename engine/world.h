@@ -46,6 +46,8 @@ struct WorldSetup {
   std::shared_ptr<Reachability> reachability;
   std::shared_ptr<UrlOpener> urlOpener;
   std::shared_ptr<AudioOutput> audio;
+  // Parsed content, shared by worlds that read the same files (a tool playing many levels).
+  std::shared_ptr<ContentCache> contentCache;
 };
 
 class World {
@@ -74,7 +76,7 @@ class World {
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
-  ContentCache& contentCache() { return contentCache_; }
+  ContentCache& contentCache() { return *contentCache_; }
 
   // ---- scenes ----
   // Scene names in build order; scene files are "scenes/<name>.json" in the assets.
@@ -163,7 +165,7 @@ class World {
   Random random_;
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
-  ContentCache contentCache_;
+  std::shared_ptr<ContentCache> contentCache_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> keepAlive_;
   std::unique_ptr<Scene> assetScene_;
