@@ -45,6 +45,11 @@ struct TypeInfo {
   // How a reference to this component reads in a dump (a text reads as its string); null means
   // the default of object name and active state.
   std::function<nlohmann::json(const Component&)> dumpAs;
+  // Which per-frame hooks the type overrides; the world runs only those (a type registered
+  // without its C++ class, e.g. in a test, counts as overriding all three).
+  bool hasFixedUpdate = true;
+  bool hasUpdate = true;
+  bool hasLateUpdate = true;
 
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)

@@ -18,7 +18,7 @@ bool knownObjectKey(const std::string& k) {
   return false;
 }
 
-std::string objectWhere(const GameObject& go) { return "object " + quoteText(go.path()); }
+LoadWhere objectWhere(const GameObject& go) { return LoadWhere(go); }
 
 // A message cut to a bounded length at a character boundary.
 std::string bounded(std::string line) {
@@ -30,12 +30,15 @@ std::string bounded(std::string line) {
 }
 }  // namespace
 
+std::string LoadWhere::str() const { return object ? "object " + quoteText(object->path()) : text; }
+
 SceneLoader::SceneLoader(World& world, Scene& scene, std::string file, LoadLimits limits)
     : world_(world), scene_(scene), file_(std::move(file)), limits_(limits) {}
 
-void SceneLoader::report(const std::string& where, const std::string& message) {
+void SceneLoader::report(const LoadWhere& where, const std::string& message) {
   // Escaped as a whole too: a message must stay valid text whatever reached it.
-  std::string line = bounded(escapeText(file_ + ": " + (where.empty() ? "" : where + ": ") + message));
+  std::string place = where.str();
+  std::string line = bounded(escapeText(file_ + ": " + (place.empty() ? "" : place + ": ") + message));
   // The same mistake met again (a template listing itself twice) is still one message.
   if (!reported_.insert(line).second) return;
   errors_.push_back(line);
@@ -47,18 +50,26 @@ LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
   Scene* scene = &scene_;
   World* world = &world_;
   Ref<GameObject> base(templateRoot);
-  c.resolve = [scene, world, base](const std::string& path) -> GameObject* {
+  std::shared_ptr<IndexHolder> index = index_;
+  c.resolve = [scene, world, base, index](const std::string& path) -> GameObject* {
     if (path.rfind("prefab:", 0) == 0) return world->prefab(path.substr(7));
     if (path == "." || path.rfind("./", 0) == 0) {
       std::string rest = path.size() > 2 ? path.substr(2) : "";
       if (GameObject* root = base.get()) return rest.empty() ? root : root->findChild(rest);
       return scene->find(rest);
     }
-    if (GameObject* hit = scene->find(path)) return hit;
-    return world->find(path);
+    // References resolve after every object is built; an index made then serves them all.
+    if (!index->roots || index->roots->objectCount() != scene->objects().size())
+      index->roots = std::make_unique<Scene::RootIndex>(*scene);
+    if (GameObject* hit = index->roots->find(path)) return hit;
+    for (Scene* other : world->loadedScenes())  // as World::find, without this scene again
+      if (other != scene)
+        if (GameObject* hit = other->find(path)) return hit;
+    return nullptr;
   };
-  std::string where = objectWhere(go);
-  c.report = [this, where](const std::string& m) { report(where, m); };
+  // The object's place is written out only when there is something to report.
+  Ref<GameObject> self(&go);
+  c.report = [this, self](const std::string& m) { report(self ? objectWhere(*self.get()) : LoadWhere(), m); };
   return c;
 }
 
@@ -79,32 +90,32 @@ GameObject* SceneLoader::build(const nlohmann::json& node, Transform* parent, bo
   return go;
 }
 
-const nlohmann::json* SceneLoader::document(const std::string& path, const std::string& where) {
+const nlohmann::json* SceneLoader::document(const std::string& path, const LoadWhere& where) {
   auto cached = documents_.find(path);
-  if (cached != documents_.end()) return cached->second.is_null() ? nullptr : &cached->second;
-  nlohmann::json& doc = documents_[path];
+  if (cached != documents_.end()) return cached->second ? &cached->second->value : nullptr;
+  std::shared_ptr<const JsonParse>& doc = documents_[path];
   auto text = world_.assets().readText(path);
   if (!text) {
     report(where, "cannot read " + escapeText(path));
     return nullptr;
   }
-  JsonParse parsed = parseContent(*text);
-  if (!parsed.ok()) {
-    report(where, escapeText(path) + " is " + parsed.error);
+  std::shared_ptr<const JsonParse> parsed = world_.contentCache().parse(path, *text);
+  if (!parsed->ok()) {
+    report(where, escapeText(path) + " is " + parsed->error);
     return nullptr;
   }
-  if (!parsed.value.is_object()) {
+  if (!parsed->value.is_object()) {
     report(where, escapeText(path) + " is not a JSON object");
     return nullptr;
   }
-  if (parsed.pruned) report(where, escapeText(path) + ": " + prunedMessage());
-  doc = std::move(parsed.value);
-  return &doc;
+  if (parsed->pruned) report(where, escapeText(path) + ": " + prunedMessage());
+  doc = std::move(parsed);
+  return &doc->value;
 }
 
 // Pulls a template or file in under the cycle and depth guards; its layers go below the
 // including entry's.
-bool SceneLoader::include(const std::string& path, const std::string& where, Flat& out) {
+bool SceneLoader::include(const std::string& path, const LoadWhere& where, Flat& out) {
   for (size_t i = 0; i < including_.size(); ++i)
     if (including_[i] == path) {
       std::string chain;
@@ -150,7 +161,7 @@ void SceneLoader::mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, 
   }
 }
 
-bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const std::string& where) {
+bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const LoadWhere& where) {
   if (!node.is_object()) {
     report(where, "expected an object, got " + excerpt(node));
     return false;
@@ -186,7 +197,7 @@ bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const std::stri
 }
 
 GameObject* SceneLoader::buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth) {
-  std::string where = parent ? objectWhere(parent->gameObject()) : "";
+  LoadWhere where = parent ? objectWhere(parent->gameObject()) : LoadWhere();
   if (objectCount_ >= limits_.objects) {
     if (!reportedTooMany_) report(where, "the load makes more than " + std::to_string(limits_.objects) + " objects; the rest are left out");
     reportedTooMany_ = true;
@@ -219,7 +230,7 @@ GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObje
   ++objectCount_;
   // "./" paths inside a template copy start at the copy's root.
   GameObject* root = flat.templated ? go : templateRoot;
-  std::string where = objectWhere(*go);
+  LoadWhere where = objectWhere(*go);
   if (badName) report(where, "object name must be a string");
   for (const std::string& note : flat.notes) report(where, note);
   applyObjectKeys(*go, flat);
@@ -234,7 +245,7 @@ GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObje
 }
 
 void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
-  std::string where = objectWhere(go);
+  LoadWhere where = objectWhere(go);
   LoadContext plain;
   auto get = [&](const char* key) -> const nlohmann::json* {
     auto it = flat.keys.find(key);
@@ -260,7 +271,7 @@ void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
 }
 
 // Position, rotation or scale of an object, from its own keys or a template copy's override.
-void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const std::string& where) {
+void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const LoadWhere& where) {
   LoadContext plain;
   if (tooDeep(where, key, value)) return;
   try {
@@ -275,14 +286,14 @@ void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohma
 
 // Documents handed in whole (not parsed here) may nest without bound; such a value is left out
 // before anything prints or copies it.
-bool SceneLoader::tooDeep(const std::string& where, const std::string& label, const nlohmann::json& value) {
+bool SceneLoader::tooDeep(const LoadWhere& where, const std::string& label, const nlohmann::json& value) {
   if (!nestsDeeperThan(value, kMaxValueDepth)) return false;
   report(where, label + ": nested deeper than " + std::to_string(kMaxValueDepth) + " levels; left out");
   return true;
 }
 
 void SceneLoader::applyComponent(GameObject& go, const nlohmann::json& node, GameObject* templateRoot) {
-  std::string where = objectWhere(go);
+  LoadWhere where = objectWhere(go);
   auto type = node.is_object() ? node.find("type") : node.end();
   if (!node.is_object() || type == node.end() || !type->is_string()) {
     report(where, "a component needs a \"type\" name");
@@ -300,7 +311,7 @@ void SceneLoader::applyComponent(GameObject& go, const nlohmann::json& node, Gam
 }
 
 void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType) {
-  std::string where = objectWhere(c.gameObject());
+  LoadWhere where = objectWhere(c.gameObject());
   const std::string& type = c.typeInfo().name;
   if (!fields.is_object()) {
     report(where, type + ": expected an object of fields, got " + excerpt(fields));
@@ -332,7 +343,7 @@ void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, GameOb
 }
 
 void SceneLoader::applyOverrides(GameObject& root, const nlohmann::json& overrides) {
-  std::string where = objectWhere(root);
+  LoadWhere where = objectWhere(root);
   if (!overrides.is_object()) {
     report(where, "\"override\" must be an object");
     return;
@@ -369,7 +380,7 @@ void SceneLoader::checkBuilt() {
     if (!c) continue;
     for (const FieldInfo& f : c->typeInfo().fields) {
       if (!f.check) continue;
-      std::string where = objectWhere(c->gameObject());
+      LoadWhere where = objectWhere(c->gameObject());
       std::string prefix = c->typeInfo().name + "." + f.name + ": ";
       f.check(*c, [&](const std::string& m) { report(where, prefix + m); });
     }
@@ -391,7 +402,8 @@ void SceneLoader::finish() {
 }
 
 bool loadSceneText(World& world, const std::string& name, const std::string& text, const std::string& file) {
-  JsonParse parsed = parseContent(text);
+  std::shared_ptr<const JsonParse> kept = world.contentCache().parse(file, text);
+  const JsonParse& parsed = *kept;
   if (!parsed.ok() || !parsed.value.is_object()) {
     world.log().error("Scene '" + escapeText(name) + "' couldn't be loaded: " + escapeText(file) + " is not a JSON object");
     return false;

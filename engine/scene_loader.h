@@ -14,22 +14,36 @@
 // wrong kind. Hostile files are bounded: nesting, objects per load and files that include
 // themselves each stop with one message.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_text.h"
 #include "engine/codec.h"
 #include "engine/ref.h"
+#include "engine/scene.h"
 
 namespace engine {
 
 class World;
-class Scene;
+
 class GameObject;
 class Transform;
 class Component;
+
+// Where in the file a problem is: an object, written out only when something is reported.
+struct LoadWhere {
+  const GameObject* object = nullptr;
+  std::string text;  // when there is no object
+  LoadWhere() = default;
+  LoadWhere(const char* t) : text(t) {}
+  LoadWhere(std::string t) : text(std::move(t)) {}
+  explicit LoadWhere(const GameObject& go) : object(&go) {}
+  std::string str() const;
+};
 
 struct LoadLimits {
   int objectDepth = 64;       // objects inside objects
@@ -65,20 +79,20 @@ class SceneLoader {
 
   GameObject* buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth);
   GameObject* buildFlat(const Flat& flat, Transform* parent, GameObject* templateRoot, int depth);
-  bool flatten(const nlohmann::json& node, Flat& out, const std::string& where);
-  bool include(const std::string& path, const std::string& where, Flat& out);
+  bool flatten(const nlohmann::json& node, Flat& out, const LoadWhere& where);
+  bool include(const std::string& path, const LoadWhere& where, Flat& out);
   void mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, const char* skip);
   void applyObjectKeys(GameObject& go, const Flat& flat);
   void applyComponent(GameObject& go, const nlohmann::json& node, GameObject* templateRoot);
   void applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType);
   void applyOverrides(GameObject& root, const nlohmann::json& overrides);
-  void applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const std::string& where);
-  bool tooDeep(const std::string& where, const std::string& label, const nlohmann::json& value);
+  void applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const LoadWhere& where);
+  bool tooDeep(const LoadWhere& where, const std::string& label, const nlohmann::json& value);
   void checkBuilt();
-  void report(const std::string& where, const std::string& message);
+  void report(const LoadWhere& where, const std::string& message);
   // A content file's object (a template, an object kept in its own file), read and parsed once
   // per load; null, reported once under `where`, when unusable.
-  const nlohmann::json* document(const std::string& path, const std::string& where);
+  const nlohmann::json* document(const std::string& path, const LoadWhere& where);
   LoadContext contextFor(GameObject& go, GameObject* templateRoot);
 
   World& world_;
@@ -88,7 +102,12 @@ class SceneLoader {
   LoadContext ctx_;
   std::vector<std::string> errors_;
   std::set<std::string> reported_;
-  std::map<std::string, nlohmann::json> documents_;  // by content path; null for one that failed
+  // By content path; null for one that failed. The parses are shared with the world's cache.
+  std::map<std::string, std::shared_ptr<const JsonParse>> documents_;
+  struct IndexHolder {
+    std::unique_ptr<Scene::RootIndex> roots;
+  };
+  std::shared_ptr<IndexHolder> index_ = std::make_shared<IndexHolder>();
   std::vector<std::string> including_;                // content paths being expanded, outermost first
   std::vector<Ref<Component>> built_;
   size_t objectCount_ = 0;

@@ -31,6 +31,10 @@ class TypeRegistry {
     else if constexpr (NamedType<T>) info->name = T::kTypeName;
     else info->name = demangledTypeName(typeid(T));
     info->type = typeid(T);
+    // A hook's address has the base's class type exactly when no class from T up declares it.
+    info->hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+    info->hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    info->hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
     if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {
       TypeBuilder<T> b(*info);

@@ -26,6 +26,7 @@ World::World(WorldSetup setup)
       reachability_(setup.reachability ? setup.reachability : std::make_shared<FakeReachability>()),
       urlOpener_(setup.urlOpener ? setup.urlOpener : std::make_shared<RecordingUrlOpener>()),
       audio_(setup.audio ? setup.audio : std::make_shared<RecordingAudioOutput>()),
+      contentCache_(setup.contentCache ? setup.contentCache : std::make_shared<ContentCache>()),
       routines_(log_),
       invokes_(log_) {
   active_ = std::make_unique<Scene>(*this, "Untitled", -1);
@@ -89,6 +90,7 @@ void World::deactivateTree(GameObject& go) {
 void World::enableComponent(Component& c) {
   if (c.enabledState_ || !c.awoken_ || c.destroyPending_ || !c.enabled_ || !c.owner_->activeInHierarchy()) return;
   c.enabledState_ = true;
+  runningChanged();
   guard(c, "onEnable", [&c] { c.onEnable(); });
   scheduleStart(c);
 }
@@ -96,6 +98,7 @@ void World::enableComponent(Component& c) {
 void World::disableComponent(Component& c) {
   if (!c.enabledState_) return;
   c.enabledState_ = false;
+  runningChanged();
   guard(c, "onDisable", [&c] { c.onDisable(); });
 }
 
@@ -111,26 +114,34 @@ void World::runStarts() {
       Component* c = r.get();
       if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      runningChanged();
       guard(*c, "start", [c] { c->start(); });
     }
   }
 }
 
-void World::collectRunning(std::vector<Component*>& out) const {
-  out.clear();
+void World::rebuildRunning() {
+  for (auto& list : running_) list.clear();
   for (Scene* s : loadedScenes())
     for (auto& go : s->objects_) {
       if (go->destroyPending_) continue;
-      for (auto& c : go->components_)
-        if (c->started_ && c->enabledState_ && !c->destroyPending_) out.push_back(c.get());
+      for (auto& c : go->components_) {
+        if (!c->started_ || !c->enabledState_ || c->destroyPending_) continue;
+        const TypeInfo* t = c->type_;
+        if (!t || t->hasFixedUpdate) running_[0].push_back(c.get());
+        if (!t || t->hasUpdate) running_[1].push_back(c.get());
+        if (!t || t->hasLateUpdate) running_[2].push_back(c.get());
+      }
     }
+  runningDirty_ = false;
 }
 
 template <class F>
-void World::forEachRunning(F&& f) {
-  std::vector<Component*> list;
-  collectRunning(list);
-  for (Component* c : list)
+void World::forEachRunning(Hook hook, F&& f) {
+  if (runningDirty_) rebuildRunning();
+  // Changes made by the hooks only mark the lists, and nothing is freed before flushDestroyed,
+  // so the list walked here stays valid through the pass.
+  for (Component* c : running_[static_cast<int>(hook)])
     if (c->enabledState_ && !c->destroyPending_) f(c);
 }
 
@@ -140,7 +151,7 @@ void World::fixedStep() {
   double saved = time_.deltaTime;
   time_.inFixedStep = true;
   time_.deltaTime = Time::kFixedDeltaTime;
-  forEachRunning([this](Component* c) { guard(*c, "fixedUpdate", [c] { c->fixedUpdate(); }); });
+  forEachRunning(Hook::FixedUpdate, [this](Component* c) { guard(*c, "fixedUpdate", [c] { c->fixedUpdate(); }); });
   physics_->step(static_cast<float>(Time::kFixedDeltaTime));
   time_.fixedTime += Time::kFixedDeltaTime;
   time_.inFixedStep = false;
@@ -163,7 +174,7 @@ void World::runFrame(double realDeltaSeconds) {
     runStarts();
   }
 
-  forEachRunning([this](Component* c) { guard(*c, "update", [c] { c->update(); }); });
+  forEachRunning(Hook::Update, [this](Component* c) { guard(*c, "update", [c] { c->update(); }); });
 
   // The frame's one tick: both clocks move to the end of the frame, then routines, delayed calls
   // and tweens all run up to that same value, so a wait, a delayed call and a tween of the same
@@ -173,7 +184,7 @@ void World::runFrame(double realDeltaSeconds) {
   routines_.resumeDue(time_);
   invokes_.runDue(time_);
   tweens_->advance(time_.deltaTime, time_.unscaledDeltaTime);
-  forEachRunning([this](Component* c) { guard(*c, "lateUpdate", [c] { c->lateUpdate(); }); });
+  forEachRunning(Hook::LateUpdate, [this](Component* c) { guard(*c, "lateUpdate", [c] { c->lateUpdate(); }); });
 
   flushDestroyed();
   processSceneLoads();
@@ -236,6 +247,7 @@ void World::destroyNow(GameObject& go) {
 }
 
 void World::flushDestroyed() {
+  if (!doomedObjects_.empty() || !pendingDestroyComponents_.empty()) runningChanged();
   for (int pass = 0; pass < 16 && (!doomedObjects_.empty() || !pendingDestroyComponents_.empty()); ++pass) {
     std::vector<Component*> comps;
     comps.swap(pendingDestroyComponents_);
@@ -358,6 +370,7 @@ GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat r
 void World::moveToScene(GameObject& go, Scene& target) {
   Scene* from = go.scene_;
   if (from == &target) return;
+  runningChanged();
   std::vector<std::unique_ptr<GameObject>> moving;
   auto& v = from->objects_;
   for (auto& p : v)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/content_cache.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/guard.h"
@@ -45,6 +46,8 @@ struct WorldSetup {
   std::shared_ptr<Reachability> reachability;
   std::shared_ptr<UrlOpener> urlOpener;
   std::shared_ptr<AudioOutput> audio;
+  // Parsed content, shared by worlds that read the same files (a tool playing many levels).
+  std::shared_ptr<ContentCache> contentCache;
 };
 
 class World {
@@ -73,6 +76,7 @@ class World {
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
+  ContentCache& contentCache() { return *contentCache_; }
 
   // ---- scenes ----
   // Scene names in build order; scene files are "scenes/<name>.json" in the assets.
@@ -132,8 +136,13 @@ class World {
 
  private:
   void runStarts();
+  enum class Hook { FixedUpdate, Update, LateUpdate };
   template <class F>
-  void forEachRunning(F&& f);
+  void forEachRunning(Hook hook, F&& f);
+  // Any change to which components run, or to their order, rebuilds the lists before the next
+  // pass; a frame without such changes reuses them.
+  void runningChanged() { runningDirty_ = true; }
+  void rebuildRunning();
   void fixedStep();
   void flushDestroyed();
   void processSceneLoads();
@@ -141,7 +150,6 @@ class World {
   void destroyNow(GameObject& go);
   void markDestroyed(GameObject& go);
   void moveToScene(GameObject& go, Scene& target);
-  void collectRunning(std::vector<Component*>& out) const;
 
   TypeRegistry types_;
   Log log_;
@@ -157,6 +165,7 @@ class World {
   Random random_;
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
+  std::shared_ptr<ContentCache> contentCache_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> keepAlive_;
   std::unique_ptr<Scene> assetScene_;
@@ -167,6 +176,8 @@ class World {
   std::vector<SceneLoadRecord> sceneLoads_;
   std::vector<std::function<void(Scene&)>> sceneLoadedListeners_;
   std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Component*> running_[3];  // by Hook, in scene, object and component order
+  bool runningDirty_ = true;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<GameObject*> doomedObjects_;
   struct LoadRequest {

@@ -38,6 +38,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   setup.urlOpener = media.opener;
   setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);
   setup.device = options_.device;
+  setup.contentCache = options_.contentCache;
   if (!options_.storePath.empty())
     setup.store = platform::openSettingsStore(options_.storePath, report);
   world_ = std::make_unique<engine::World>(setup);

@@ -20,6 +20,7 @@ struct HostOptions {
   std::shared_ptr<engine::DeviceInfo> device = nullptr;  // null: the pretend device
   std::shared_ptr<engine::UrlOpener> urlOpener = nullptr;  // also opens what the game opens
   std::shared_ptr<engine::AudioOutput> audio = nullptr;  // null: the recorder behind the "audio" report
+  std::shared_ptr<engine::ContentCache> contentCache = nullptr;  // null: the world's own
 };
 
 // What scenarios can set on the stand-ins, and what they add to the output. Later systems

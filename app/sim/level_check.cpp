@@ -19,13 +19,19 @@ nlohmann::json run(GameHost& host, const nlohmann::json& doc, const std::string&
 
 }  // namespace
 
-LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, double frameTime) {
-  GameHost host({contentDir, "", 1, nullptr});
-  nlohmann::json doc = {{"prefs", {{"CurrentLevel", index}}},
-                        {"steps", nlohmann::json::array({{{"at", kStartTap}, {"tap", "Canvas/MainMenu/Start"}}})},
-                        {"until", {{"seconds", seconds}}},
-                        {"dump", {"Number.number", "ObjectMover.position"}}};
-  nlohmann::json out = run(host, doc, "level " + std::to_string(index + 1), frameTime);
+nlohmann::json levelCheckScenario(int index, double seconds) {
+  return {{"prefs", {{"CurrentLevel", index}}},
+          {"steps", nlohmann::json::array({{{"at", kStartTap}, {"tap", "Canvas/MainMenu/Start"}}})},
+          {"until", {{"seconds", seconds}}},
+          {"dump", {"Number.number", "ObjectMover.position"}}};
+}
+
+LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, double frameTime,
+                      std::shared_ptr<engine::ContentCache> cache) {
+  HostOptions options{contentDir, "", 1, nullptr};
+  options.contentCache = std::move(cache);
+  GameHost host(options);
+  nlohmann::json out = run(host, levelCheckScenario(index, seconds), "level " + std::to_string(index + 1), frameTime);
   LevelCheck c;
   c.index = index;
   c.outcome = out.value("outcome", "running");
@@ -52,8 +58,9 @@ int checkAllLevels(const std::string& contentDir, double seconds, double frameTi
     return 1;
   }
   int bad = 0;
+  auto cache = std::make_shared<engine::ContentCache>();
   for (int i = 0; i < count; ++i) {
-    LevelCheck c = checkLevel(contentDir, i, seconds, frameTime);
+    LevelCheck c = checkLevel(contentDir, i, seconds, frameTime, cache);
     char line[160];
     std::snprintf(line, sizeof line, "Level%02d  %-8s  %s  number %d%s", i + 1, c.outcome.c_str(),
                   c.completedAt >= 0 ? ("done at " + std::to_string(static_cast<int>(c.completedAt + 0.5)) + " s").c_str()

@@ -2,6 +2,7 @@
 // Plays one level of the gameplay scene from a fresh start, as a player who taps start and does
 // nothing else, and tells how it went: the headless check of every level.
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ struct LevelCheck {
   bool ok() const { return outcome == "complete" && completedAt >= 0 && errors.empty() && height > -1; }
 };
 
-LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, double frameTime);
+// The scenario of a level check: start tapped once the menu has settled, then nothing.
+nlohmann::json levelCheckScenario(int index, double seconds);
+// `cache` lets checks of several levels parse the content once.
+LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, double frameTime,
+                      std::shared_ptr<engine::ContentCache> cache = nullptr);
 // How many levels the gameplay scene lists.
 int levelCount(const std::string& contentDir);
 // Checks every level, one line each; returns 0 when all complete cleanly, 1 otherwise.

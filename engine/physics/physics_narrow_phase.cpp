@@ -10,13 +10,49 @@ namespace engine {
 using physics_step::kFastShare;
 
 // A fast body checked at points along its path, so it cannot skip over a thin shape.
+namespace {
+
+// The range of `back` (0 = end of the step, 1 = its start) over which a, moved back by rel * back,
+// may touch b: where their bounds overlap, with a margin. Empty when lo > hi.
+void overlapRange(const Aabb& a, const Aabb& b, Vec3 rel, float& lo, float& hi) {
+  constexpr float kMargin = 2e-3f;
+  lo = 0;
+  hi = 1;
+  for (int i = 0; i < 3 && lo <= hi; ++i) {
+    float low = a.lo[i] - b.hi[i] - kMargin;  // rel[i] * back must lie in [low, high]
+    float high = a.hi[i] - b.lo[i] + kMargin;
+    float r = rel[i];
+    if (r == 0) {
+      if (low > 0 || high < 0) lo = 2;
+      continue;
+    }
+    float t0 = low / r, t1 = high / r;
+    if (r < 0) std::swap(t0, t1);
+    lo = std::max(lo, t0);
+    hi = std::min(hi, t1);
+  }
+}
+
+}  // namespace
+
 bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) const {
   Vec3 moveA = a.body >= 0 && bodies_[static_cast<size_t>(a.body)].fast ? movement(a.body) : Vec3{};
   Vec3 moveB = b.body >= 0 && bodies_[static_cast<size_t>(b.body)].fast ? movement(b.body) : Vec3{};
   Vec3 rel = moveA - moveB;
   float reach = std::max(1e-4f, std::min(a.shape.minHalfExtent(), b.shape.minHalfExtent()) * kFastShare);
   int samples = std::min(256, static_cast<int>(std::ceil(rel.length() / reach)));
-  for (int k = 1; k <= samples; ++k) {
+  int first = 1, last = samples;
+  {
+    // Shapes touch only where their bounds overlap (the tests are exact separations), so only
+    // that stretch of the path is sampled, which finds the same first touch.
+    float lo, hi;
+    overlapRange(a.shape.aabb, b.shape.aabb, rel, lo, hi);
+    if (lo > hi) return false;
+    float n = static_cast<float>(samples + 1);
+    first = std::max(first, static_cast<int>(std::floor((1.f - hi) * n)) - 1);
+    last = std::min(last, static_cast<int>(std::ceil((1.f - lo) * n)) + 1);
+  }
+  for (int k = first; k <= last; ++k) {
     float back = 1.f - static_cast<float>(k) / static_cast<float>(samples + 1);
     p = penetrate(a.shape.translated(-moveA * back), b.shape.translated(-moveB * back));
     if (p.depth >= 0) return true;

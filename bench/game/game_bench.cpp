@@ -1,0 +1,169 @@
+// game_bench: what the game costs headless, against the goals in bench/README.md: a gameplay
+// reload, the worst frame of each level, how many times real time the levels play, how loading
+// grows with the objects in a level, and the memory the level check holds.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim/game_host.h"
+#include "app/sim/level_check.h"
+#include "app/sim/scenario.h"
+#include "engine/engine.h"
+#include "game/launch_state.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60.0;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// "VmHWM" (peak) or "VmRSS" (now) from /proc/self/status, in MB.
+double memoryMb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field) + 1) / 1024.0;
+  return 0;
+}
+
+struct Spread {
+  std::vector<double> v;
+  void add(double x) { v.push_back(x); }
+  double mean() const {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0 : s / static_cast<double>(v.size());
+  }
+  double quantile(double q) const {
+    if (v.empty()) return 0;
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
+  }
+  double max() const { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+};
+
+// Plays each level as the level check does, timing every frame; a frame that loads a scene and
+// the first frame of the scene it loaded are the load's and are kept apart.
+struct LevelFigures {
+  double gameSeconds = 0, wallMs = 0, worstFrameMs = 0, worstFrameAt = 0;
+  int worstLevel = 0;
+  Spread loadFrames;
+};
+
+LevelFigures playLevels(int count, double seconds) {
+  LevelFigures f;
+  auto cache = std::make_shared<engine::ContentCache>();
+  for (int i = 0; i < count; ++i) {
+    sim::HostOptions options;
+    options.contentCache = cache;
+    Clock::time_point start = Clock::now();
+    sim::GameHost host(options);
+    Clock::time_point frameStart;
+    size_t loads = 1;            // the scenario loads its scene before the first frame,
+    bool firstOfScene = true;  // whose first frame starts everything in it
+    host.extensions().beforeFrame.push_back([&](engine::World&) { frameStart = Clock::now(); });
+    host.extensions().afterFrame.push_back([&](engine::World& w) {
+      double ms = msSince(frameStart);
+      bool loaded = w.sceneLoads().size() != loads;
+      loads = w.sceneLoads().size();
+      bool loadFrame = loaded || firstOfScene;
+      firstOfScene = loaded;
+      if (loadFrame) {
+        f.loadFrames.add(ms);
+      } else if (ms > f.worstFrameMs) {
+        f.worstFrameMs = ms;
+        f.worstLevel = i;
+        f.worstFrameAt = w.time().time;
+      }
+    });
+    game::resetLaunchState();
+    nlohmann::json out =
+        sim::runScenario(sim::parseScenario(sim::levelCheckScenario(i, seconds).dump(), "level", host), host, kFrame);
+    f.wallMs += msSince(start);
+    f.gameSeconds += host.world().time().time;
+  }
+  return f;
+}
+
+// A gameplay reload, from the request to the end of the next level's first frame.
+Spread reloads(int count, double& rssBefore, double& rssAfter) {
+  sim::GameHost host({});
+  engine::World& w = host.world();
+  game::resetLaunchState();
+  w.loadSceneNow(host.gameplayScene());
+  for (int i = 0; i < 30; ++i) host.runFrame(kFrame);
+  Spread s;
+  for (int i = 0; i < count; ++i) {
+    if (i == count / 10) rssBefore = memoryMb("VmRSS");
+    Clock::time_point t = Clock::now();
+    w.loadScene(host.gameplayScene());
+    host.runFrame(kFrame);
+    host.runFrame(kFrame);
+    s.add(msSince(t));
+    for (int k = 0; k < 5; ++k) host.runFrame(kFrame);
+  }
+  rssAfter = memoryMb("VmRSS");
+  return s;
+}
+
+// Loading a level object with n loose numbers laid out along a track.
+double loadLooseNumbers(int n) {
+  sim::GameHost host({});
+  nlohmann::json objects = nlohmann::json::array();
+  for (int i = 0; i < n; ++i)
+    objects.push_back({{"template", "Collectable"},
+                       {"name", "Collectable" + std::to_string(i)},
+                       {"position", {static_cast<double>(i % 9) - 4.0, 0.5, static_cast<double>(i / 9)}}});
+  nlohmann::json doc = {{"objects", {{{"name", "Level"}, {"children", objects}}}}};
+  host.world().prefab("Collectable");  // the template's own load is not the level's
+  Clock::time_point t = Clock::now();
+  host.world().loadSceneFromJson("Numbers", doc);
+  return msSince(t);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2 && std::strcmp(argv[1], "--load") == 0) {  // one load only, for a profiler
+    int n = std::atoi(argv[2]);
+    std::printf("%d loose numbers load in %.1f ms\n", n, loadLooseNumbers(n));
+    return 0;
+  }
+  bool quick = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+  int levelCount = quick ? 2 : sim::levelCount(NUMBERRUN_CONTENT_DIR);
+  double levelSeconds = quick ? 20 : 60;
+
+  std::printf("Levels (%d, %.0f s of game time each, start tapped at 5.5 s, %.4f s frames)\n", levelCount, levelSeconds, kFrame);
+  LevelFigures lf = playLevels(levelCount, levelSeconds);
+  std::printf("  played %.0f s of game time in %.1f ms: %.0f times real time (goal at least 5000)\n", lf.gameSeconds,
+              lf.wallMs, lf.gameSeconds * 1000.0 / lf.wallMs);
+  std::printf("  one level as a whole (host, start-up scenes, play): %.0f times real time (goal at least 1500)\n",
+              lf.gameSeconds * 1000.0 / lf.wallMs);
+  std::printf("  worst frame without a scene load: %.3f ms, Level%02d at %.2f s (goal at most 0.5 ms)\n",
+              lf.worstFrameMs, lf.worstLevel + 1, lf.worstFrameAt);
+  std::printf("  frames with a scene load: mean %.3f ms, worst %.3f ms\n", lf.loadFrames.mean(), lf.loadFrames.max());
+  std::printf("  peak resident memory so far: %.1f MB (goal under 16 MB)\n", memoryMb("VmHWM"));
+
+  int reloadCount = quick ? 20 : 1000;
+  double rssBefore = 0, rssAfter = 0;
+  Spread r = reloads(reloadCount, rssBefore, rssAfter);
+  std::printf("Gameplay reload, request to the end of the next level's first frame (%d reloads)\n", reloadCount);
+  std::printf("  mean %.3f ms, p99 %.3f ms, worst %.3f ms (goal at most 1.7 ms: mean / goal %.2f)\n", r.mean(),
+              r.quantile(0.99), r.max(), r.mean() / 1.7);
+  std::printf("  resident memory after %d reloads %.1f MB, after all %.1f MB (growth %.2f MB)\n", reloadCount / 10,
+              rssBefore, rssAfter, rssAfter - rssBefore);
+
+  int small = quick ? 100 : 1000, large = quick ? 1000 : 10000;
+  double a = loadLooseNumbers(small), b = loadLooseNumbers(large);
+  std::printf("Loading loose numbers: %d in %.1f ms, %d in %.1f ms: ratio %.1f (goal at most 12)\n", small, a, large, b,
+              b / a);
+  return 0;
+}
