@@ -24,8 +24,17 @@ void coinReward::CountCoins() {
       tw.anchorPos(*rect, counterPosition, 0.8f).setDelay(delay + 0.5f).setEase(Ease::InBack);
     tw.rotate(*coin, {0, 0, 0}, 0.5f).setDelay(delay + 0.5f).setEase(Ease::Flash);
     tw.scale(*coin, 0.f, 0.3f).setDelay(delay + 1.5f).setEase(Ease::OutBack);
-    // One pulse per coin, all on the same beat: they overlap into one.
-    if (badge) tw.scale(*badge, 1.1f, 0.1f).setDelay(1.2f).setLoops(10, engine::LoopType::Yoyo).setEase(Ease::InOutSine);
+    // One pulse per coin, all on the same beat so they overlap into one. Each starts from the
+    // badge's resting scale, not from what the pulse before it has already written, so the
+    // badge ends where it began.
+    if (badge) {
+      const engine::Vec3 rest = badge->localScale;
+      tw.to<engine::Vec3>([rest] { return rest; }, [badge](engine::Vec3 v) { badge->localScale = v; }, {1.1f, 1.1f, 1.1f},
+                          0.1f, *badge)
+          .setDelay(1.2f)
+          .setLoops(10, engine::LoopType::Yoyo)
+          .setEase(Ease::InOutSine);
+    }
     delay += 0.1f;
   }
   startRoutine(CountDollars());

@@ -27,8 +27,10 @@ float wrapDegrees(float degrees) {
 }
 
 std::optional<WheelSector> wheelSectorAt(float degrees) {
+  // An angle read back from a rotation carries rounding: 74 may come back as 73.99999.
+  constexpr float kSlack = 1e-3f;
   for (const WheelSector& s : kSectors)
-    if (degrees >= s.from && degrees <= s.to) return s;
+    if (degrees >= s.from - kSlack && degrees <= s.to + kSlack) return s;
   return std::nullopt;
 }
 
