@@ -45,7 +45,9 @@ void SpinPrize::update() {
 }
 
 void SpinPrize::CircleNeedleRotate() {
-  total_earning = player::Number::Instance.deref().number;
+  // Read every frame: without a player there is nothing to show, and nothing to report each frame.
+  if (!player::Number::Instance) return;
+  total_earning = player::Number::Instance->number;
   if (!CircleImageNeedle) return;
   auto sector = wheelSectorAt(wrapDegrees(CircleImageNeedle->transform().localEulerAngles().z));
   if (!sector) return;  // between sectors the last reading stays
