@@ -64,6 +64,26 @@ TEST_F(SliderScreen, SweepsToAnEndAndBack) {
   EXPECT_GT(high, 0.95f) << "a sweep takes moveSpeed seconds from one end to the other";
 }
 
+TEST_F(SliderScreen, ShowingPausesOtherValueTweensButTheCompletePanelCallDoesNot) {
+  load(kSliderLevel, 10);
+  float other = 0;
+  world->tweens().value<float>(0.f, 1.f, 5.f, [&other](float v) { other = v; });
+  frames(2);
+  showPanel();
+  const float paused = other;
+  frames(10);
+  EXPECT_EQ(other, paused) << "enabling the screen pauses running value tweens";
+
+  world->tweens().playValueTweens();
+  spiner().NoThanks();
+  spiner().OnEnablecompletePannel();
+  EXPECT_EQ(spiner().id, 2) << "a new sweep";
+  frames(10);
+  EXPECT_GT(other, paused);
+  EXPECT_NE(spiner().stopAt, 0.5f) << "swept on from the middle";
+  EXPECT_NEAR(spiner().stopAt, 0.5f, 0.25f);
+}
+
 TEST_F(SliderScreen, RewardTwiceInOneShowingGrantsOnce) {
   showWith(20);
   spiner().NoThanks();
