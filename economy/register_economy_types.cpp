@@ -1,11 +1,29 @@
 #include "economy/register_economy_types.h"
 
+#include "economy/coins/coin_manager.h"
+#include "economy/coins/coin_reward.h"
+#include "economy/coins/coin_split_animation.h"
+#include "economy/reward/complete_pannel_reward.h"
+#include "economy/reward/dial_pointer.h"
+#include "economy/reward/horizontal_spiner.h"
+#include "economy/reward/reward_screen_choice.h"
+#include "economy/reward/slider_handle.h"
+#include "economy/spin/spin_prize.h"
 #include "engine/type_registry.h"
 
 namespace economy {
 
 void registerEconomyTypes(engine::TypeRegistry& types) {
-  (void)types;
+  types.add<CoinManager>();
+  types.add<CoinSplitAnimation>();
+  types.add<coinReward>();
+  types.add<CompletePannelReward>();
+  types.add<RewardMultiplier>();
+  types.add<horizontalSpiner>();
+  types.add<DialPointer>();
+  types.add<RewardScreenChoice>();
+  types.add<SliderHandle>();
+  types.add<SpinPrize>();
 }
 
 }  // namespace economy

@@ -2,6 +2,8 @@
 
 #include "cameras/camera_follow.h"
 #include "cameras/camera_follow_forward.h"
+#include "economy/reward/horizontal_spiner.h"
+#include "economy/spin/spin_prize.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
@@ -32,6 +34,9 @@ void resetLaunchState() {
   ads::AdController::instance.reset();
   analytics::PelmoAnalysisManager::Instance.reset();
   ads::AudioMobManager::IsAudioAdActive = false;
+  economy::horizontalSpiner::Instance.reset();
+  economy::SpinPrize::Instance.reset();
+  economy::SpinPrize::Is_Claim = false;
 }
 
 }  // namespace game

@@ -10,4 +10,10 @@ std::string floatText(float v) {
   return buf;
 }
 
+std::string incomeText(float income) {
+  std::string s = "x" + floatText(income);
+  if (income == 1.f) s += ".0";
+  return s;
+}
+
 }  // namespace player

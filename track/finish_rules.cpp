@@ -32,13 +32,6 @@ void addOneLevel(engine::World& w) {
   game::keys::write(store, game::keys::CurrentLevel, engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
 }
 
-// "x" and the income as the player reads every float; a whole 1 reads "1.0".
-std::string incomeText(float income) {
-  std::string s = "x" + player::floatText(income);
-  if (income == 1.f) s += ".0";
-  return s;
-}
-
 }  // namespace
 
 bool TriggerController::claimCompletion() {
@@ -223,7 +216,7 @@ void TriggerController::adanim() {
   auto* gm = game::GameManager::Instance.get();
   if (!gm || !gm->MultiplierText) return;
   gm->MultiplierText->gameObject().setActive(true);
-  gm->MultiplierText->setText(incomeText(game::keys::read(world().store(), game::keys::CurrentIncome)));
+  gm->MultiplierText->setText(player::incomeText(game::keys::read(world().store(), game::keys::CurrentIncome)));
 }
 
 void TriggerController::MultiplierReward() {

@@ -1,0 +1,87 @@
+#include "economy/reward/complete_pannel_reward.h"
+
+#include <cmath>
+
+#include "ads/ad_controller.h"
+#include "economy/reward/reward_steps.h"
+#include "engine/saturating_int.h"
+#include "engine/store/settings_store.h"
+#include "game/keys/persistent_keys.h"
+#include "game/manager/game_manager.h"
+#include "player/number.h"
+#include "track/trigger_controller.h"
+
+namespace economy {
+
+void CompletePannelReward::onEnable() {
+  if (world().time().timeScale > 1) world().setTimeScale(1);
+}
+
+void CompletePannelReward::start() { TotalCash_txt.deref().setText(std::to_string(player::Number::Instance.deref().number)); }
+
+void CompletePannelReward::StopToGiveReward() { requestCompleteReward(world()); }
+
+void CompletePannelReward::EarnReward() { grantMultiplied(*this, MultiplyValue); }
+
+void CompletePannelReward::OnClickNoThanks() {
+  if (Click_Nothanks) Click_Nothanks->play("Click_Nothanks");
+  invoke("AfterClickNoThanks", 0.5);
+}
+
+void CompletePannelReward::AfterClickNoThanks() {
+  closeCompletePanel(*this);
+  if (game::keys::read(world().store(), game::keys::CurrentLevel) % 2 == 0) {
+    if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+    world().log().info("AddShowHere");
+  }
+}
+
+void CompletePannelReward::StartAnim() { startPayout(world(), track::TriggerController::Instance.get()); }
+
+void CompletePannelReward::reflect(engine::TypeBuilder<CompletePannelReward>& b) {
+  using C = CompletePannelReward;
+  b.field("TotalCash_txt", &C::TotalCash_txt)
+      .field("MultiplierCash_txt", &C::MultiplierCash_txt)
+      .field("MultiplierValue_txt", &C::MultiplierValue_txt)
+      .field("MultiplyValue", &C::MultiplyValue)
+      .field("Click_Nothanks", &C::Click_Nothanks)
+      .op("StopToGiveReward", &C::StopToGiveReward)
+      .op("EarnReward", &C::EarnReward)
+      .op("OnClickNoThanks", &C::OnClickNoThanks)
+      .op("AfterClickNoThanks", &C::AfterClickNoThanks)
+      .op("StartAnim", &C::StartAnim);
+}
+
+float needleAngle(float clipFraction, float swingDegrees) {
+  float p = clipFraction - std::floor(clipFraction);
+  float across = p < 0.5f ? p * 2 : 2 - p * 2;  // 0 at the left end, 1 at the right
+  return -swingDegrees + 2 * swingDegrees * across;
+}
+
+void RewardMultiplier::update() {
+  auto* anim = gameObject().getComponent<engine::Animator>();
+  if (!anim || !anim->enabled()) return;
+  // Turning right is clockwise on screen: a falling angle about z.
+  transform().setLocalEulerAngles({0, 0, -needleAngle(anim->normalizedTime(), swingDegrees)});
+}
+
+void RewardMultiplier::UpdateMultiplyValue(int value) {
+  auto& gm = game::GameManager::Instance;
+  if (!(gm && gm->IsPopUpActive)) {
+    auto& rules = track::TriggerController::Instance;
+    if (rules && rules->audio) rules->audio->playOneShot(rules->NeedleSound);
+  }
+  CompletePannelReward& panel = completePannelReward.deref();
+  panel.MultiplyValue = value;
+  if (panel.MultiplierValue_txt) panel.MultiplierValue_txt->setText(std::to_string(value));
+  if (panel.MultiplierCash_txt)
+    panel.MultiplierCash_txt->setText(std::to_string(engine::saturatingMul(value, player::Number::Instance.deref().number)));
+}
+
+void RewardMultiplier::reflect(engine::TypeBuilder<RewardMultiplier>& b) {
+  b.field("completePannelReward", &RewardMultiplier::completePannelReward)
+      .field("swingDegrees", &RewardMultiplier::swingDegrees)
+      .op("UpdateMultiplyValue", &RewardMultiplier::UpdateMultiplyValue);
+}
+
+}  // namespace economy
