@@ -23,7 +23,7 @@ void RevivePannelControl::update() {
 
 void RevivePannelControl::showCountdown() {
   const float played = countdown ? std::clamp(countdown->normalizedTime(), 0.f, 1.f) : 0.f;
-  if (countdownRing) countdownRing->setFillAmount(1 - played);
+  if (countdownBar) countdownBar->setFillAmount(1 - played);
   if (countdownText)
     countdownText->setText(std::to_string(static_cast<int>(std::ceil(countdownSeconds * (1 - played) - 1e-4f))));
 }
@@ -50,7 +50,7 @@ void RevivePannelControl::reflect(engine::TypeBuilder<RevivePannelControl>& b) {
       .field("spiralImage", &RevivePannelControl::spiralImage)
       .field("countdown", &RevivePannelControl::countdown)
       .field("countdownSeconds", &RevivePannelControl::countdownSeconds)
-      .field("countdownRing", &RevivePannelControl::countdownRing)
+      .field("countdownBar", &RevivePannelControl::countdownBar)
       .field("countdownText", &RevivePannelControl::countdownText)
       .op("Active_Btn", &RevivePannelControl::Active_Btn)
       .op("TimeEnd", &RevivePannelControl::TimeEnd)

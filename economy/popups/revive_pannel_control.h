@@ -20,7 +20,7 @@ class RevivePannelControl : public engine::Component {
   // that empties and the whole seconds left of `countdownSeconds` (the clip's length).
   engine::Ref<engine::Animator> countdown;
   float countdownSeconds = 5;
-  engine::Ref<engine::Image> countdownRing;
+  engine::Ref<engine::Image> countdownBar;
   engine::Ref<engine::Text> countdownText;
 
   void onEnable() override;
