@@ -10,6 +10,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/rewarded_request.h"
+#include "player/float_text.h"
 
 namespace economy {
 
@@ -27,7 +28,7 @@ bool validSkin(int index) { return index >= 1 && index <= 8; }
 float storedFill(engine::World& world) {
   const float v = k::read(world.store(), k::FillValue);
   if (v == 0.f || v == 0.5f || v == 1.f) return v;
-  world.log().warning("NewSkinFiller: the stored skin progress " + std::to_string(v) + " is not 0, 0.5 or 1; it starts again from 0");
+  world.log().warning("NewSkinFiller: the stored skin progress " + player::floatText(v) + " is not 0, 0.5 or 1; it starts again from 0");
   return 0.f;
 }
 
