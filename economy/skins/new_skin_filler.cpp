@@ -1,7 +1,6 @@
 #include "economy/skins/new_skin_filler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "ads/ad_controller.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "economy/skins/skin_keys.h"
-#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
