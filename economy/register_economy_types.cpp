@@ -9,6 +9,12 @@
 #include "economy/reward/reward_screen_choice.h"
 #include "economy/reward/slider_handle.h"
 #include "economy/spin/spin_prize.h"
+#include "economy/popups/check_is_rewarded_avaliable.h"
+#include "economy/popups/pop_up_pannels.h"
+#include "economy/popups/revive_pannel_control.h"
+#include "economy/skins/new_skin_filler.h"
+#include "economy/skins/non_player_mesh_change.h"
+#include "economy/skins/skin_selecter.h"
 #include "engine/type_registry.h"
 
 namespace economy {
@@ -24,6 +30,12 @@ void registerEconomyTypes(engine::TypeRegistry& types) {
   types.add<RewardScreenChoice>();
   types.add<SliderHandle>();
   types.add<SpinPrize>();
+  types.add<PopUpPannels>();
+  types.add<RevivePannelControl>();
+  types.add<CheckIsRewardedAvaliable>();
+  types.add<SkinSelecter>();
+  types.add<NewSkinFiller>();
+  types.add<NonPlayerMeshChange>();
 }
 
 }  // namespace economy

@@ -3,7 +3,7 @@
 #include "engine/by_name.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"
-#include "player/numeral_figure.h"
+#include "economy/skins/non_player_mesh_change.h"
 #include "player/numeral_style.h"
 
 namespace player {
@@ -39,7 +39,7 @@ void Number::styleLevelFigures(NumeralStyle style) {
   // A copy: a figure's change must not disturb the walk if it re-registers.
   const std::vector<engine::Ref<engine::GameObject>> figures = level->AllNOnPlayerMesh;
   for (const auto& f : figures) {
-    auto* figure = f ? f->getComponent<NonPlayerMeshChange>() : nullptr;
+    auto* figure = f ? f->getComponent<economy::NonPlayerMeshChange>() : nullptr;
     if (!figure) continue;
     switch (style) {
       case NumeralStyle::Modern: figure->ChangeMeshEnglish(); break;

@@ -5,7 +5,6 @@
 #include "player/jump_animation.h"
 #include "player/number.h"
 #include "player/number_value.h"
-#include "player/numeral_figure.h"
 #include "player/numeral_japanese.h"
 #include "player/numeral_selecter.h"
 #include "player/object_mover.h"
@@ -16,7 +15,6 @@ namespace player {
 void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<Number>();
   types.add<NumberValue>();
-  types.add<NonPlayerMeshChange>();
   types.add<ModernNumberSelecter>();
   types.add<JapaneseNumericConverter>();
   types.add<Outline>();

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"
-#include "player/numeral_figure.h"
+#include "economy/skins/non_player_mesh_change.h"
 #include "player/numeral_japanese.h"
 #include "player/numeral_selecter.h"
 #include "player/numeral_style.h"
@@ -142,12 +142,12 @@ TEST_F(NumeralStyles, LevelFiguresTakeTheStoredStyleOneAndAHalfSecondsIn) {
 
 TEST_F(NumeralStyles, FigureWithADigitOutsideTheSetsKeepsItsMeshAndSaysSo) {
   start({{"StartGame", 1}});
-  object(kFigure).getComponent<player::NonPlayerMeshChange>()->DigitId = 12;
+  object(kFigure).getComponent<economy::NonPlayerMeshChange>()->DigitId = 12;
   object(kFigure).setActive(true);
   number().ChangeModernNumber(2);
   EXPECT_EQ(figureMesh(), "level_seven");
   bool warned = false;
-  for (const auto& l : world->log().lines()) warned |= l.text.find("DigitId 12 has no mesh") != std::string::npos;
+  for (const auto& l : world->log().lines()) warned |= l.text.find("shows digit 12, which the numeral style does not have") != std::string::npos;
   EXPECT_TRUE(warned);
 }
 

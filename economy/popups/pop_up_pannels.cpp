@@ -1,0 +1,156 @@
+#include "economy/popups/pop_up_pannels.h"
+
+#include <string>
+
+#include "ads/ad_controller.h"
+#include "economy/popups/spiral_turn.h"
+#include "engine/saturating_int.h"
+#include "game/keys/persistent_keys.h"
+#include "game/manager/game_manager.h"
+#include "player/float_text.h"
+
+namespace economy {
+
+namespace k = game::keys;
+using game::GameManager;
+
+namespace {
+
+void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->setActive(on);
+}
+
+void setText(engine::Text* t, const std::string& s) {
+  if (t) t->setText(s);
+}
+
+std::string levelNumber() {
+  auto* gm = GameManager::Instance.get();
+  return std::to_string(engine::saturatingAdd(gm ? gm->LevelNo : 0, 1));
+}
+
+}  // namespace
+
+bool advancePopUpRotation(engine::SettingsStore& store, int shown) {
+  if (shown != 2) {
+    k::write(store, k::CurrentPannelIndex, engine::saturatingAdd(shown, 1));
+    return false;
+  }
+  k::write(store, k::CurrentPannelIndex, 0);
+  k::write(store, k::PannelValuesOrder, engine::saturatingAdd(k::read(store, k::PannelValuesOrder), 1));
+  GameManager::PannelCounter = engine::saturatingAdd(GameManager::PannelCounter, 1);
+  return true;
+}
+
+void PopUpPannels::onEnable() {
+  if (auto* gm = GameManager::Instance.get()) gm->IsPopUpActive = true;
+}
+
+void PopUpPannels::onDisable() {
+  if (auto* gm = GameManager::Instance.get()) gm->IsPopUpActive = false;
+}
+
+void PopUpPannels::start() { chooseOffer(); }
+
+void PopUpPannels::update() { turnSpiral(spiralImage.get(), world().time().dt()); }
+
+void PopUpPannels::fillNumberTexts(engine::Text* now, engine::Text* after) {
+  const int base = k::read(world().store(), k::PlayerNumValue);
+  setText(now, std::to_string(base));
+  setText(after, std::to_string(engine::saturatingAdd(base, kNumberBonus)));
+}
+
+void PopUpPannels::fillIncomeTexts(engine::Text* now, engine::Text* after) {
+  const float income = k::read(world().store(), k::CurrentIncome);
+  setText(now, player::floatText(income));
+  setText(after, player::floatText(income + kIncomeBonus));
+}
+
+void PopUpPannels::chooseOffer() {
+  auto& store = world().store();
+  CurrentPannelIndex = k::read(store, k::CurrentPannelIndex);
+  if (CurrentPannelIndex == 0 || CurrentPannelIndex == 1) {
+    isUpgradeNum = CurrentPannelIndex == 0;
+    IsUpgradeIncome = CurrentPannelIndex == 1;
+    setActive(PopUp1, true);
+    setActive(PopUp2, false);
+    setActive(basebumberupgradedata, isUpgradeNum);
+    setActive(IncomeUpgradeData, IsUpgradeIncome);
+    if (isUpgradeNum) fillNumberTexts(BaseStartNumber.get(), UpgradeNumber.get());
+    else fillIncomeTexts(StartIncomeValue.get(), UpgradeIncomeValue.get());
+  } else {
+    setActive(PopUp1, false);
+    setActive(PopUp2, true);
+    if (NoThanks_Btn) {
+      engine::Vec3 p = NoThanks_Btn->transform().localPosition;
+      p.y = kDoubleNoThanksY;
+      NoThanks_Btn->transform().localPosition = p;
+    }
+    fillNumberTexts(BaseStartNumberPopup2.get(), UpgradeNumberPopup2.get());
+    fillIncomeTexts(StartIncomeValuePopup2.get(), UpgradeIncomeValuePopup2.get());
+    world().log().info("What is this");
+  }
+  advancePopUpRotation(store, CurrentPannelIndex);
+}
+
+void PopUpPannels::ActiveNothanks_Btn() { setActive(NoThanks_Btn, true); }
+
+void PopUpPannels::requestReward(bool& flag, const char* event) {
+  GameManager::FalseAllBool();
+  if (event) {
+    flag = true;
+    GameManager::FireBaseEvents(world(), "Rewarded_" + levelNumber() + event);
+  }
+  GameManager::FireBaseEvents(world(), "PopUpPannel_Rewarded_Click");
+  if (ads::AdController::instance) ads::AdController::instance->ShowAd(ads::AdController::AdType::REWARDED);
+}
+
+void PopUpPannels::OnClickUpgrade() {
+  if (isUpgradeNum) requestReward(GameManager::IsBaseNumPopup, "PopUpPannel_UpgradeBaseNumber");
+  else if (IsUpgradeIncome) requestReward(GameManager::IsIncomePopUp, "PopUpPannel_UpgradeIncome");
+  else requestReward(GameManager::IsBaseNumPopup, nullptr);
+}
+
+void PopUpPannels::OnClickUpgradePop2() {
+  requestReward(GameManager::IsBothPopUp, "PopUpPannel_UpgradeBaseNumberAndIncome");
+}
+
+void PopUpPannels::OnClickNoThanks() {
+  if (NoThanks_Btn)
+    if (auto* anim = NoThanks_Btn->getComponent<engine::Animator>()) anim->play("Click_Nothanks");
+  invoke("Nothannks", 0.5);
+}
+
+void PopUpPannels::Nothannks() {
+  if (auto* gm = GameManager::Instance.get()) setActive(gm->UpgradeBaseNumberPopUp, false);
+}
+
+void PopUpPannels::reflect(engine::TypeBuilder<PopUpPannels>& b) {
+  b.field("spiralImage", &PopUpPannels::spiralImage)
+      .field("NoThanks_Btn", &PopUpPannels::NoThanks_Btn)
+      .field("BaseStartNumber", &PopUpPannels::BaseStartNumber)
+      .field("UpgradeNumber", &PopUpPannels::UpgradeNumber)
+      .field("basebumberupgradedata", &PopUpPannels::basebumberupgradedata)
+      .field("isUpgradeNum", &PopUpPannels::isUpgradeNum)
+      .field("StartIncomeValue", &PopUpPannels::StartIncomeValue)
+      .field("UpgradeIncomeValue", &PopUpPannels::UpgradeIncomeValue)
+      .field("IncomeUpgradeData", &PopUpPannels::IncomeUpgradeData)
+      .field("IsUpgradeIncome", &PopUpPannels::IsUpgradeIncome)
+      .field("CurrentPannelIndex", &PopUpPannels::CurrentPannelIndex)
+      .field("PopUp1", &PopUpPannels::PopUp1)
+      .field("PopUp2", &PopUpPannels::PopUp2)
+      .field("BaseStartNumberPopup2", &PopUpPannels::BaseStartNumberPopup2)
+      .field("UpgradeNumberPopup2", &PopUpPannels::UpgradeNumberPopup2)
+      .field("StartIncomeValuePopup2", &PopUpPannels::StartIncomeValuePopup2)
+      .field("UpgradeIncomeValuePopup2", &PopUpPannels::UpgradeIncomeValuePopup2)
+      .field("basebumberupgradedataPopup2", &PopUpPannels::basebumberupgradedataPopup2)
+      .field("IncomeUpgradeDataPopup2", &PopUpPannels::IncomeUpgradeDataPopup2)
+      .field("IsPopUp2", &PopUpPannels::IsPopUp2)
+      .op("ActiveNothanks_Btn", &PopUpPannels::ActiveNothanks_Btn)
+      .op("OnClickUpgrade", &PopUpPannels::OnClickUpgrade)
+      .op("OnClickUpgradePop2", &PopUpPannels::OnClickUpgradePop2)
+      .op("OnClickNoThanks", &PopUpPannels::OnClickNoThanks)
+      .op("Nothannks", &PopUpPannels::Nothannks);
+}
+
+}  // namespace economy

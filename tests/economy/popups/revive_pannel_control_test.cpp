@@ -1,0 +1,60 @@
+// The revive panel in the shipped gameplay scene: the delayed no-thanks control, the countdown
+// that ends in an interstitial and a restart, and the shown seconds.
+#include <gtest/gtest.h>
+
+#include "economy/popups/revive_pannel_control.h"
+#include "engine/ui/text.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+constexpr const char* kPanel = "Canvas/RevivePannel";
+constexpr const char* kNoThanks = "Canvas/RevivePannel/NoThanks";
+
+struct RevivePanel : test::GameFixture {
+  void SetUp() override {
+    GameFixture::SetUp();
+    loadGameplay();
+  }
+  std::string secondsShown() { return object(std::string(kPanel) + "/Clock/Seconds").getComponent<engine::Text>()->text; }
+  size_t loads() { return world->sceneLoads().size(); }
+};
+
+TEST_F(RevivePanel, NoThanksComesTwoSecondsAfterThePanel) {
+  object(kPanel).setActive(true);
+  frames(1);
+  EXPECT_FALSE(active(kNoThanks));
+  seconds(1.9);
+  EXPECT_FALSE(active(kNoThanks));
+  seconds(0.2);
+  EXPECT_TRUE(active(kNoThanks));
+}
+
+TEST_F(RevivePanel, CountdownEndsInAnInterstitialAndARestart) {
+  const size_t before = loads();
+  object(kPanel).setActive(true);
+  frames(1);
+  EXPECT_EQ(secondsShown(), "5");
+  seconds(2.5);
+  EXPECT_EQ(secondsShown(), "3");
+  seconds(2.4);
+  EXPECT_TRUE(adKinds("ShowAd").empty());
+  EXPECT_EQ(loads(), before);
+  seconds(0.3);
+  EXPECT_EQ(adKinds("ShowAd"), std::vector<std::string>{"INTERSTITIAL"});
+  EXPECT_EQ(loads(), before + 1);
+}
+
+TEST_F(RevivePanel, ShowingItAgainStartsTheCountdownAfresh) {
+  object(kPanel).setActive(true);
+  seconds(3);
+  object(kPanel).setActive(false);
+  object(kPanel).setActive(true);
+  frames(1);
+  EXPECT_EQ(secondsShown(), "5");
+  EXPECT_FALSE(active(kNoThanks));
+  seconds(4.5);
+  EXPECT_TRUE(adKinds("ShowAd").empty());
+}
+
+}  // namespace
