@@ -17,6 +17,7 @@ Renderer::Renderer(RendererOptions options)
       atlas_(FontAtlas::bake(options_.fontPath, options_.fontPixelHeight)),
       worldFonts_(AtlasFonts::load(options_.read, options_.report)),
       scene_(options_.report, options_.read),
+      figures_(options_.read, options_.report),
       worldText_(options_.report),
       particles_(options_.report),
       ui_(options_.report) {
@@ -36,7 +37,7 @@ void Renderer::draw(const engine::World& world, int width, int height, const Ove
   glClearColor(look_.horizon.x, look_.horizon.y, look_.horizon.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
-  scene_.draw(state_, camera, collectMeshDraws(world), look_, width, height, counts_);
+  scene_.draw(state_, camera, collectMeshDraws(world, &figures_), look_, width, height, counts_);
   particles_.draw(state_, camera, collectParticles(world, ParticlePass::kMaxParticles), counts_);
   buildWorldTextBatch(world, worldFonts_, camera, worldTextVertices_);
   worldText_.draw(state_, camera, worldTextVertices_);

@@ -1,6 +1,7 @@
 #pragma once
 // What the 3D pass draws this frame, read from the world: every enabled, visible MeshRenderer on
-// an active object with a MeshFilter beside it, and the eye it is seen from.
+// an active object with a MeshFilter beside it (a crowd figure as its posed parts), and the eye it
+// is seen from.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct MeshDraw {
   engine::Color color;
 };
 
+class FigureRigs;
+
 struct CameraView {
   Mat4 view, projection;
   engine::Vec3 eye;
@@ -31,7 +34,8 @@ struct CameraView {
 
 // The object's pose through all its parents, as a matrix (keeps shear from scaled parents).
 Mat4 worldMatrix(const engine::Transform& t);
-std::vector<MeshDraw> collectMeshDraws(const engine::World& world);
+// Without rigs every mesh is drawn whole.
+std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* figures = nullptr);
 // From the first enabled Camera on an active object; aspect is width / height.
 CameraView cameraView(const engine::World& world, float aspect);
 

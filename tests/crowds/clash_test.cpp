@@ -89,7 +89,10 @@ TEST_P(Fight, FiguresLeaveInPairsAndTheLevelEndsOnce) {
     EXPECT_EQ(logCount("CountEnemy"), 1);
     EXPECT_EQ(plays("Win"), 1u);
     EXPECT_FALSE(track("Clash/Enemies/Blue")->activeSelf());
-    for (auto& f : players().AllEnemies) EXPECT_FALSE(f->getComponent<crowds::Player>()->holdoff);
+    for (auto& f : players().AllEnemies) {
+      EXPECT_FALSE(f->getComponent<crowds::Player>()->holdoff);
+      EXPECT_EQ(f->getComponent<engine::Animator>()->currentState(), "Dance");
+    }
     EXPECT_EQ(reloads(), 0u);
   } else {
     EXPECT_TRUE(rules().IsFail);
@@ -137,6 +140,21 @@ TEST_F(Clash, NumberStopsAndOnlyTheShownDisplayAnimates) {
   EXPECT_FALSE(track("Clash/EnemyParticle")->activeSelf());
   EXPECT_EQ(players().AllEnemies[0]->getComponent<engine::Animator>()->currentState(), "Run");
   EXPECT_FALSE(mover().enabled());
+}
+
+TEST_F(Clash, AFigureStandsWhereItRanToAndRunsOnWhenThatPointMoves) {
+  load(clashLevel(), 5, json::object(), false);
+  engine::GameObject& figure = *players().AllEnemies[0];
+  engine::GameObject& goal = *track("Clash/Enemies");
+  figure.setActive(true);
+  figure.transform().setPosition(goal.transform().position() - engine::Vec3{0, 0, 1});
+  auto* anim = figure.getComponent<engine::Animator>();
+  EXPECT_EQ(anim->currentState(), "Run");
+  seconds(2);  // it looks for the enemy crowd after 1 s, runs from 1.5 s and is there 0.25 s later
+  EXPECT_EQ(anim->currentState(), "Idle");
+  goal.transform().setPosition(goal.transform().position() + engine::Vec3{0, 0, 3});
+  frames(3);
+  EXPECT_EQ(anim->currentState(), "Run");
 }
 
 TEST_F(Clash, EnemyFigureWithoutAnimationStopsTheClipsWithOneLine) {
