@@ -19,6 +19,7 @@ struct MeshDraw {
   std::string mesh;
   Mat4 model;  // the unit-box mesh onto the filter's localBounds, then into the world
   engine::Color color;
+  bool posedPart = false;  // a crowd figure's part, merged with the others before drawing
 };
 
 class FigureRigs;

@@ -1,11 +1,13 @@
 // Crowd figures drawn as their parts: the rig read from the mesh index, the poses the animator's
-// states give, and the parts put back together inside the figure's bounds.
+// states give, the parts put back together inside the figure's bounds, and their merging into a
+// few meshes a frame.
 #include "render/scene/figure_pose.h"
 
 #include <fstream>
 #include <iterator>
 
 #include "engine/anim/animator.h"
+#include "render/scene/figure_batch.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/case_names.h"
 
@@ -176,6 +178,50 @@ TEST_F(FigureDraws, TheWorldsFiguresAreDrawnAsPartsOutOfStepWithEachOther) {
   EXPECT_NEAR(draws[0].color.b, 1, 1e-6f);
   EXPECT_GT(std::fabs(footOf(draws[4]).z - footOf(draws[10]).z), 0.02f);  // the two left legs
   EXPECT_EQ(collectMeshDraws(*world).size(), 2u);  // without rigs: whole meshes
+}
+
+}  // namespace
+}  // namespace render
+
+namespace render {
+namespace {
+
+TEST(PosedPartBatch, MergesPosedPartsIntoWorldSpaceTintedMeshesAndLeavesTheRest) {
+  MeshData box = buildUnitBox();
+  auto library = [&](const std::string&) -> const MeshData& { return box; };
+  const Mat4 moved = Mat4::translation({10, 0, 0}) * Mat4::scale({2, 2, 2});
+  std::vector<MeshDraw> draws{{"part", moved, {0.5f, 1, 1, 1}, true},
+                              {"ground", Mat4{}, {1, 1, 1, 1}, false},
+                              {"faded", Mat4{}, {1, 1, 1, 0.4f}, true},
+                              {"part", Mat4{}, {1, 1, 1, 1}, true}};
+  FigureBatchFrame frame = batchPosedParts(draws, library);
+  ASSERT_EQ(frame.meshes.size(), 1u);
+  ASSERT_EQ(frame.remaining.size(), 2u);
+  EXPECT_EQ(frame.remaining[0].mesh, "ground");
+  EXPECT_EQ(frame.remaining[1].mesh, "faded");
+  const MeshData& merged = frame.meshes[0];
+  ASSERT_EQ(merged.vertices.size(), 2 * box.vertices.size());
+  ASSERT_EQ(merged.indices.size(), 2 * box.indices.size());
+  EXPECT_EQ(merged.indices[box.indices.size()], box.indices[0] + box.vertices.size());
+  // The first part: moved and doubled, its colour halved in red, normals still of unit length.
+  const Vertex& v = merged.vertices[0];
+  EXPECT_NEAR(v.position.x, 10 + 2 * box.vertices[0].position.x, 1e-5f);
+  EXPECT_NEAR(v.color.x, 0.5f * box.vertices[0].color.x, 1e-6f);
+  EXPECT_NEAR(v.normal.length(), 1, 1e-5f);
+  EXPECT_NEAR(merged.vertices[box.vertices.size()].color.x, box.vertices[0].color.x, 1e-6f);
+}
+
+TEST(PosedPartBatch, SplitsBeforeSixteenBitIndicesRunOut) {
+  MeshData box = buildUnitBox();
+  auto library = [&](const std::string&) -> const MeshData& { return box; };
+  const size_t perMesh = 65536 / box.vertices.size();
+  std::vector<MeshDraw> draws(perMesh + 1, MeshDraw{"part", Mat4{}, {1, 1, 1, 1}, true});
+  FigureBatchFrame frame = batchPosedParts(draws, library);
+  ASSERT_EQ(frame.meshes.size(), 2u);
+  EXPECT_EQ(frame.meshes[0].vertices.size(), perMesh * box.vertices.size());
+  EXPECT_EQ(frame.meshes[1].vertices.size(), box.vertices.size());
+  for (const MeshData& m : frame.meshes)
+    for (std::uint16_t i : m.indices) ASSERT_LT(i, m.vertices.size());
 }
 
 }  // namespace
