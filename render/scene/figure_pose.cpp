@@ -53,7 +53,6 @@ FigurePose poseAt(FigureMotion motion, float phase) {
     case FigureMotion::Hop:
       p.lift = kHopHeight * std::fabs(std::sin(a / 2));
       p.armRaise = kHopArms + kHopWave * std::sin(a);
-      p.legSwing = 0;
       break;
   }
   return p;
