@@ -1,6 +1,7 @@
 #include "crowds/enemy.h"
 
 #include "crowds/enemy_creator.h"
+#include "crowds/figure_motion.h"
 #include "crowds/player_crowd.h"
 #include "engine/math_steps.h"
 #include "engine/physics/collision.h"
@@ -31,7 +32,9 @@ engine::Routine Enemy::getReady() {
 void Enemy::fixedUpdate() {
   if (!rush || !playerBase) return;
   engine::Transform& t = transform();
-  t.setPosition(engine::moveTowards(t.position(), playerBase->transform().position(), speed * world().time().dt()));
+  const engine::Vec3 goal = playerBase->transform().position();
+  t.setPosition(engine::moveTowards(t.position(), goal, speed * world().time().dt()));
+  showStanding(gameObject(), t.position() == goal);
 }
 
 void Enemy::onCollisionEnter(const engine::Collision& c) {

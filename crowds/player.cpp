@@ -1,5 +1,6 @@
 #include "crowds/player.h"
 
+#include "crowds/figure_motion.h"
 #include "engine/math_steps.h"
 #include "engine/tag_search.h"
 #include "track/tags.h"
@@ -19,7 +20,9 @@ void Player::fixedUpdate() {
   // A hole track has no enemy crowd, so its figures never run.
   if (!holdoff || !Center) return;
   engine::Transform& t = transform();
-  t.setPosition(engine::moveTowards(t.position(), Center->transform().position(), speed * world().time().dt()));
+  const engine::Vec3 goal = Center->transform().position();
+  t.setPosition(engine::moveTowards(t.position(), goal, speed * world().time().dt()));
+  showStanding(gameObject(), t.position() == goal);
 }
 
 void Player::reflect(engine::TypeBuilder<Player>& b) {

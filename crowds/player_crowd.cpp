@@ -2,6 +2,7 @@
 
 #include "crowds/crowd_rules.h"
 #include "crowds/enemy_creator.h"
+#include "crowds/figure_motion.h"
 #include "crowds/hole_track.h"
 #include "crowds/player.h"
 #include "engine/physics/rigidbody.h"
@@ -67,6 +68,7 @@ engine::Routine PlayerCrowd::celebrate() {
   for (auto& f : figures) {
     if (!f) continue;
     if (auto* jump = f->getComponent<player::JumpController>()) jump->StartAnim();
+    startDance(*f);
     co_await engine::wait(kJumpGapSeconds);
   }
   co_await engine::wait(kCompleteSeconds);

@@ -2,6 +2,7 @@
 
 #include "crowds/chase.h"
 #include "crowds/clash_complete.h"
+#include "crowds/crowd_counter.h"
 #include "crowds/dummy_stickman.h"
 #include "crowds/enemy.h"
 #include "crowds/enemy_creator.h"
@@ -20,6 +21,7 @@ void registerCrowdTypes(engine::TypeRegistry& types) {
   types.add<HoleTrackPlayerControl>();
   types.add<HoleSplitPlayer>();
   types.add<ClashComplete>();
+  types.add<CrowdCounter>();
   types.add<EnemyCreator>();
   types.add<Enemy>();
   types.add<CharacterController3D>();

@@ -14,6 +14,7 @@
 #include "game/scene_loading/startup_pass_through.h"
 #include "player/register_player_types.h"
 #include "track/register_track_types.h"
+#include "ui/register_ui_types.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   economy::registerEconomyTypes(types);
   ads::registerAdsTypes(types);
   analytics::registerAnalyticsTypes(types);
+  ui::registerUiTypes(types);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "render/renderer.h"
 
 #include "engine/world.h"
+#include "render/scene/figure_batch.h"
 
 namespace render {
 
@@ -17,6 +18,7 @@ Renderer::Renderer(RendererOptions options)
       atlas_(FontAtlas::bake(options_.fontPath, options_.fontPixelHeight)),
       worldFonts_(AtlasFonts::load(options_.read, options_.report)),
       scene_(options_.report, options_.read),
+      figures_(options_.read, options_.report),
       worldText_(options_.report),
       particles_(options_.report),
       ui_(options_.report) {
@@ -36,7 +38,15 @@ void Renderer::draw(const engine::World& world, int width, int height, const Ove
   glClearColor(look_.horizon.x, look_.horizon.y, look_.horizon.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
-  scene_.draw(state_, camera, collectMeshDraws(world), look_, width, height, counts_);
+  FigureBatchFrame posed =
+      batchPosedParts(collectMeshDraws(world, &figures_), [this](const std::string& name) -> const MeshData& {
+        return scene_.libraryMesh(name);
+      });
+  for (size_t i = 0; i < posed.meshes.size(); ++i) {
+    scene_.setFrameMesh(state_, posedBatchName(i), posed.meshes[i]);
+    posed.remaining.push_back({posedBatchName(i), Mat4{}, {1, 1, 1, 1}});
+  }
+  scene_.draw(state_, camera, posed.remaining, look_, width, height, counts_);
   particles_.draw(state_, camera, collectParticles(world, ParticlePass::kMaxParticles), counts_);
   buildWorldTextBatch(world, worldFonts_, camera, worldTextVertices_);
   worldText_.draw(state_, camera, worldTextVertices_);

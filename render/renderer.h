@@ -10,6 +10,7 @@
 #include "render/gl/gl_state.h"
 #include "render/overlay/overlay.h"
 #include "render/particles/particle_pass.h"
+#include "render/scene/figure_rig.h"
 #include "render/scene/frame_counts.h"
 #include "render/scene/look.h"
 #include "render/scene/scene_pass.h"
@@ -47,6 +48,7 @@ class Renderer {
   FontAtlas atlas_;
   AtlasFonts worldFonts_;
   ScenePass scene_;
+  FigureRigs figures_;
   WorldTextPass worldText_;
   ParticlePass particles_;
   UiPass ui_;

@@ -10,7 +10,7 @@
 #include "player/number_value.h"
 #include "player/object_mover.h"
 #include "track/trigger_controller.h"
-#include "engine/by_name.h"
+#include "ui/disable_anim.h"
 
 namespace track {
 
@@ -23,7 +23,7 @@ void setClimbParts(engine::GameObject& go, bool on, bool withNumber) {
     if (auto* c = go.getComponent<player::Number>()) c->setEnabled(on);
   if (auto* c = go.getComponent<player::NumberValue>()) c->setEnabled(on);
   if (auto* c = go.getComponent<player::JumpAnimation>()) c->setEnabled(on);
-  if (engine::Component* c = engine::componentNamed(go, "DisAbleAnim")) c->setEnabled(on);
+  if (auto* c = go.getComponent<ui::DisAbleAnim>()) c->setEnabled(on);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // render_bench: how the game runs at a phone's resolution (1080 x 1920) on this machine's GL
 // (Mesa's software renderer under Xvfb, see bench/README.md): start-up work up to the first menu
 // frame, then a recorded run of each chosen level with every frame drawn off-screen, its time
-// split into the game's logic and the drawing, and the process's resident memory.
+// split into the game's logic and the drawing, and the process's resident memory; then Level22's
+// clash of 64 against 48 figures, counted from the moment the crowds come out to the level's end.
 //
-//   render_bench [--levels 0,1] [--seconds 30] [--size 1080x1920] [--short]
+//   render_bench [--levels 0,1] [--seconds 30] [--size 1080x1920] [--no-clash] [--short]
 //
 // Exit code 77 (a skipped test to ctest) without a display.
 #include <GLFW/glfw3.h>
@@ -22,6 +23,7 @@
 #include "app/desktop/window.h"
 #include "bench/render/frame_figures.h"
 #include "bench/render/offscreen_target.h"
+#include "crowds/player_crowd.h"
 #include "engine/input/input.h"
 #include "engine/world.h"
 #include "render/renderer.h"
@@ -40,7 +42,22 @@ struct Options {
   double seconds = 30;
   int width = 1080, height = 1920;
   bool quick = false;
+  bool clash = true;
 };
+
+// Level22 (index 21) ends in a clash; with this seed its crowds are the largest the game draws,
+// 64 player figures against 48.
+constexpr int kClashLevel = 21;
+constexpr std::uint64_t kClashSeed = 380;
+
+// Whether any figure of the player's crowd is out.
+bool crowdOut(engine::World& w) {
+  const auto* crowd = w.findObjectOfType<crowds::PlayerCrowd>();
+  if (!crowd) return false;
+  for (const auto& f : crowd->AllEnemies)
+    if (f && f->activeSelf()) return true;
+  return false;
+}
 
 // "VmHWM" (peak) or "VmRSS" (now) from /proc/self/status, in MB.
 double memoryMb(const char* field) {
@@ -121,7 +138,9 @@ void measureStartup(Clock::time_point processStart, const Options& o, const desk
 // A recorded run: start tapped a second into the level, then the finger held down and swept
 // left and right across the screen (a full sweep every four seconds), until the level ends (the
 // gameplay scene loads again) or `seconds` pass.
-void measureRun(int level, const Options& o, desktop::DesktopOptions game) {
+// `counts` (when given) picks the frames that are measured; the others are played and drawn only.
+void measureRun(int level, const Options& o, desktop::DesktopOptions game, const char* label = "",
+                bool (*counts)(engine::World&) = nullptr) {
   game.level = std::to_string(level);
   game.startAfter = 1.0;
   desktop::DesktopSession session(game, [](const std::string& m) { std::cerr << m << "\n"; }, [] { return glfwGetTime(); });
@@ -146,6 +165,7 @@ void measureRun(int level, const Options& o, desktop::DesktopOptions game) {
     float sweep = static_cast<float>(std::sin((w.time().time - from) * 2 * 3.14159265 / 4.0));
     w.input().moveMouse({centre.x + sweep * o.width * 0.3f, centre.y});
     FrameSample s = frame.run();
+    if (counts && !counts(w)) continue;
     total.push_back(s.total());
     logic.push_back(s.logic);
     render.push_back(s.render);
@@ -154,7 +174,7 @@ void measureRun(int level, const Options& o, desktop::DesktopOptions game) {
     if (renderer.counts().triangles > busiest.triangles) busiest = renderer.counts();
   }
   w.input().releaseMouse(0);
-  std::printf("level index %d: %zu frames over %.1f s of play%s\n", level, total.size(), w.time().time - from,
+  std::printf("level index %d%s: %zu frames over %.1f s of play%s\n", level, label, total.size(), w.time().time - from,
               gameplayLoads > 1 ? " (to the level's end)" : "");
   std::printf("  frame  / 16.7 ms: %s\n", bench::ratios(bench::summarise(total)).c_str());
   std::printf("  logic  / 16.7 ms: %s   (%.0f %% of frame time)\n", bench::ratios(bench::summarise(logic)).c_str(),
@@ -173,8 +193,11 @@ bool parse(int argc, char** argv, Options& o) {
       o.quick = true;
       o.levels = {0};
       o.seconds = 1;
+      o.clash = false;
       o.width = 270;
       o.height = 480;
+    } else if (a == "--no-clash") {
+      o.clash = false;
     } else if (a == "--seconds") {
       o.seconds = std::atof(value().c_str());
     } else if (a == "--levels") {
@@ -196,7 +219,7 @@ int main(int argc, char** argv) {
   const auto processStart = Clock::now();
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << "usage: render_bench [--levels 0,1] [--seconds 30] [--size 1080x1920] [--short]\n";
+    std::cerr << "usage: render_bench [--levels 0,1] [--seconds 30] [--size 1080x1920] [--no-clash] [--short]\n";
     return 2;
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -219,6 +242,11 @@ int main(int argc, char** argv) {
   desktop::DesktopOptions game;  // a fresh memory store: a first launch, every time
   measureStartup(processStart, o, game);
   for (int level : o.levels) measureRun(level, o, game);
+  if (o.clash) {
+    desktop::DesktopOptions clash = game;
+    clash.seed = kClashSeed;
+    measureRun(kClashLevel, o, clash, " (the clash, 64 v 48, while the crowds are out)", crowdOut);
+  }
   std::printf("peak resident memory: %.1f MB (goal < 150)\n", memoryMb("VmHWM"));
   return 0;
 }

@@ -1,9 +1,11 @@
 #include "render/scene/draw_list.h"
 
+#include "engine/anim/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/world.h"
+#include "render/scene/figure_pose.h"
 
 namespace render {
 
@@ -14,7 +16,7 @@ Mat4 worldMatrix(const engine::Transform& t) {
   return t.parent() ? worldMatrix(*t.parent()) * local : local;
 }
 
-std::vector<MeshDraw> collectMeshDraws(const engine::World& world) {
+std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* figures) {
   std::vector<MeshDraw> out;
   for (auto* r : world.findObjectsOfType<engine::MeshRenderer>()) {
     if (!r->enabled() || !r->visible) continue;
@@ -23,7 +25,13 @@ std::vector<MeshDraw> collectMeshDraws(const engine::World& world) {
     if (!filter || filter->mesh.empty()) continue;
     const engine::Bounds& b = filter->localBounds;
     Mat4 fit = Mat4::translation(b.center) * Mat4::scale(b.size);
-    out.push_back({filter->mesh, worldMatrix(go.transform()) * fit, r->color});
+    Mat4 model = worldMatrix(go.transform()) * fit;
+    if (const FigureRig* rig = figures ? figures->find(filter->mesh) : nullptr) {
+      const auto* anim = go.getComponent<engine::Animator>();
+      appendFigureDraws(*rig, poseAt(motionOf(anim), phaseOf(go, anim)), model, r->color, out);
+      continue;
+    }
+    out.push_back({filter->mesh, model, r->color});
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the 3D pass draws this frame, read from the world: every enabled, visible MeshRenderer on
-// an active object with a MeshFilter beside it, and the eye it is seen from.
+// an active object with a MeshFilter beside it (a crowd figure as its posed parts), and the eye it
+// is seen from.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ struct MeshDraw {
   std::string mesh;
   Mat4 model;  // the unit-box mesh onto the filter's localBounds, then into the world
   engine::Color color;
+  bool posedPart = false;  // a crowd figure's part, merged with the others before drawing
 };
+
+class FigureRigs;
 
 struct CameraView {
   Mat4 view, projection;
@@ -31,7 +35,8 @@ struct CameraView {
 
 // The object's pose through all its parents, as a matrix (keeps shear from scaled parents).
 Mat4 worldMatrix(const engine::Transform& t);
-std::vector<MeshDraw> collectMeshDraws(const engine::World& world);
+// Without rigs every mesh is drawn whole.
+std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* figures = nullptr);
 // From the first enabled Camera on an active object; aspect is width / height.
 CameraView cameraView(const engine::World& world, float aspect);
 

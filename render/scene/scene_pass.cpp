@@ -37,6 +37,10 @@ const GpuMesh& ScenePass::mesh(GlState& state, const std::string& name) {
   return *gpuMeshes_.emplace(name, std::make_unique<GpuMesh>(library_.get(name), state)).first->second;
 }
 
+void ScenePass::setFrameMesh(GlState& state, const std::string& name, const MeshData& data) {
+  gpuMeshes_[name] = std::make_unique<GpuMesh>(data, state);
+}
+
 void ScenePass::drawShadowMap(GlState& state, const Mat4& lightViewProj, const std::vector<MeshDraw>& draws,
                               int width, int height, FrameCounts& counts) {
   shadowMap_.begin(state);

@@ -25,6 +25,10 @@ class ScenePass {
   // width and height: the target's size, restored after the shadow map is drawn.
   void draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look,
             int width, int height, FrameCounts& counts);
+  // A library mesh by name, as the pass draws it.
+  const MeshData& libraryMesh(const std::string& name) { return library_.get(name); }
+  // A mesh made anew for this frame, drawn by `name` like a library mesh until replaced.
+  void setFrameMesh(GlState& state, const std::string& name, const MeshData& data);
 
  private:
   const GpuMesh& mesh(GlState& state, const std::string& name);

@@ -6,6 +6,7 @@
 #include "crowds/player.h"
 #include "engine/anim/animator.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/text.h"
 #include "tests/crowds/crowd_world.h"
 
 namespace crowdtest {
@@ -89,7 +90,10 @@ TEST_P(Fight, FiguresLeaveInPairsAndTheLevelEndsOnce) {
     EXPECT_EQ(logCount("CountEnemy"), 1);
     EXPECT_EQ(plays("Win"), 1u);
     EXPECT_FALSE(track("Clash/Enemies/Blue")->activeSelf());
-    for (auto& f : players().AllEnemies) EXPECT_FALSE(f->getComponent<crowds::Player>()->holdoff);
+    for (auto& f : players().AllEnemies) {
+      EXPECT_FALSE(f->getComponent<crowds::Player>()->holdoff);
+      EXPECT_EQ(f->getComponent<engine::Animator>()->currentState(), "Dance");
+    }
     EXPECT_EQ(reloads(), 0u);
   } else {
     EXPECT_TRUE(rules().IsFail);
@@ -137,6 +141,49 @@ TEST_F(Clash, NumberStopsAndOnlyTheShownDisplayAnimates) {
   EXPECT_FALSE(track("Clash/EnemyParticle")->activeSelf());
   EXPECT_EQ(players().AllEnemies[0]->getComponent<engine::Animator>()->currentState(), "Run");
   EXPECT_FALSE(mover().enabled());
+}
+
+TEST_F(Clash, AFigureStandsWhereItRanToAndRunsOnWhenThatPointMoves) {
+  load(clashLevel(), 5, json::object(), false);
+  engine::GameObject& figure = *players().AllEnemies[0];
+  engine::GameObject& goal = *track("Clash/Enemies");
+  figure.setActive(true);
+  figure.transform().setPosition(goal.transform().position() - engine::Vec3{0, 0, 1});
+  auto* anim = figure.getComponent<engine::Animator>();
+  EXPECT_EQ(anim->currentState(), "Run");
+  seconds(2);  // it looks for the enemy crowd after 1 s, runs from 1.5 s and is there 0.25 s later
+  EXPECT_EQ(anim->currentState(), "Idle");
+  goal.transform().setPosition(goal.transform().position() + engine::Vec3{0, 0, 3});
+  frames(3);
+  EXPECT_EQ(anim->currentState(), "Run");
+}
+
+TEST_F(Clash, EachSideShowsItsLiveCountAboveItsFiguresOnlyWhileTheyAreOut) {
+  load(clashLevel(), 5);
+  auto label = [&](const char* path) { return track(path)->getComponent<engine::Text>()->text; };
+  frames(2);
+  EXPECT_EQ(label("Clash/Players/Count"), "");
+  EXPECT_EQ(label("Clash/Enemies/Count"), "");
+  keep(players().AllEnemies, 40);
+  keep(enemies().AllEnemies, 30);
+  ASSERT_TRUE(runUntil([&] { return crowdOut(); }, 2));
+  frames(1);
+  EXPECT_EQ(label("Clash/Players/Count"), "40");
+  EXPECT_EQ(label("Clash/Enemies/Count"), "30");
+  // Over the middle of the crowd, above the heads.
+  engine::Vec3 sum{};
+  for (auto& f : enemies().AllEnemies) sum = sum + f->transform().position();
+  engine::Vec3 at = track("Clash/Enemies/Count")->transform().position();
+  EXPECT_NEAR(at.z, sum.z / 30, 1e-3);
+  EXPECT_NEAR(at.y, sum.y / 30 + 2, 1e-3);
+  ASSERT_TRUE(runUntil([&] { return players().AllEnemies.size() < 40; }, 10));
+  frames(1);
+  EXPECT_EQ(label("Clash/Players/Count"), std::to_string(players().AllEnemies.size()));
+  EXPECT_EQ(label("Clash/Enemies/Count"), std::to_string(enemies().AllEnemies.size()));
+  ASSERT_TRUE(runUntil([&] { return enemies().AllEnemies.empty(); }, 10));
+  frames(1);
+  EXPECT_EQ(label("Clash/Enemies/Count"), "");
+  EXPECT_EQ(label("Clash/Players/Count"), "10");
 }
 
 TEST_F(Clash, EnemyFigureWithoutAnimationStopsTheClipsWithOneLine) {

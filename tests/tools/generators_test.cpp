@@ -14,12 +14,13 @@ struct GeneratorCase {
   const char* name;
   const char* binary;
   const char* folder;  // under content/
-  bool ownsFolder;     // the meshes folder is shared by two generators through meshes.json
+  bool ownsFolder;     // the meshes folder is shared by three generators through meshes.json
 };
 
 const GeneratorCase kGenerators[] = {
     {"digit meshes", NUMBERRUN_TOOL_digit_meshes, "meshes", false},
     {"track meshes", NUMBERRUN_TOOL_track_meshes, "meshes", false},
+    {"figure meshes", NUMBERRUN_TOOL_figure_meshes, "meshes", false},
     {"font atlas", NUMBERRUN_TOOL_font_atlas, "fonts", true},
     {"sounds", NUMBERRUN_TOOL_sounds, "sounds", true},
 };
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Generator, testing::ValuesIn(kGenerators), test:
 TEST(MeshGenerators, TogetherRecreateTheMeshFolderInEitherOrder) {
   fs::path committed = tooltest::content() / "meshes";
   fs::path out = tooltest::freshFolder("BothMeshGenerators");
+  run(NUMBERRUN_TOOL_figure_meshes, out);
   run(NUMBERRUN_TOOL_track_meshes, out);
   run(NUMBERRUN_TOOL_digit_meshes, out);
   EXPECT_EQ(namesIn(out), namesIn(committed));
@@ -68,7 +70,8 @@ TEST(MeshGenerators, TogetherRecreateTheMeshFolderInEitherOrder) {
 }
 
 TEST(Generators, RefuseAMissingOutputFolderArgument) {
-  for (const char* binary : {NUMBERRUN_TOOL_digit_meshes, NUMBERRUN_TOOL_track_meshes, NUMBERRUN_TOOL_font_atlas,
+  for (const char* binary : {NUMBERRUN_TOOL_digit_meshes, NUMBERRUN_TOOL_track_meshes, NUMBERRUN_TOOL_figure_meshes,
+                             NUMBERRUN_TOOL_font_atlas,
                              NUMBERRUN_TOOL_sounds}) {
     std::string command = std::string("\"") + binary + "\" 2> /dev/null";
     EXPECT_NE(std::system(command.c_str()), 0) << binary;

@@ -1,6 +1,7 @@
-// Every MeshFilter in the templates, scenes and levels that names a digit mesh says how far that
-// mesh reaches: the number is spaced by these widths, so bounds that drift from the files put
-// figures into each other or apart. (Track pieces are stretched onto the bounds they are given.)
+// Every MeshFilter in the templates, scenes and levels that names a digit or crowd-figure mesh
+// says how far that mesh reaches: the number is spaced by these widths and a figure's parts are
+// put back together inside them, so bounds that drift from the files put figures into each other
+// or apart, or stretch them. (Track pieces are stretched onto the bounds they are given.)
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -78,13 +79,13 @@ std::vector<std::string> boundsMismatches(const nlohmann::json& doc, const std::
 std::map<std::string, tools::Box> committedMeshes() {
   std::map<std::string, tools::Box> meshes;
   for (const auto& e : tools::readMeshIndex((tooltest::content() / "meshes" / "meshes.json").string()))
-    if (e.group == "digits") meshes[e.name] = e.bounds;
+    if (e.group == "digits" || e.group == "figures") meshes[e.name] = e.bounds;
   return meshes;
 }
 
 class TemplateBounds : public testing::TestWithParam<std::filesystem::path> {};
 
-TEST_P(TemplateBounds, EqualTheBoundsOfTheDigitMeshTheyName) {
+TEST_P(TemplateBounds, EqualTheBoundsOfTheDigitOrFigureMeshTheyName) {
   std::ifstream in(GetParam());
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   ASSERT_FALSE(doc.is_discarded()) << GetParam();
