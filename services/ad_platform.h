@@ -115,7 +115,8 @@ class AdPlatform {
   std::string setOption(const std::string& key, const nlohmann::json& value);
   // Every key of a JSON object; the first error ends it.
   std::string setOptions(const nlohmann::json& options);
-  static bool knowsOption(const std::string& key);
+  // Every key setOption takes.
+  static const std::vector<std::string>& optionNames();
 
   // ---- the SDK as the ad controller uses it ----
   bool userConsent = false;

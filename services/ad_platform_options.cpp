@@ -9,9 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kKeys[] = {"rewarded", "interstitial", "banner",     "fill",   "latency",     "loadError",
-                             "displayError", "revenue",  "videoSeconds", "interactive", "tablet", "overlay"};
-
 bool formatByName(const std::string& name, AdFormat& out) {
   for (int i = 0; i < kAdFormatCount; ++i)
     if (name == adFormatName(static_cast<AdFormat>(i))) {
@@ -62,10 +59,11 @@ std::string boolean(const json& v, bool& out) {
 
 }  // namespace
 
-bool AdPlatform::knowsOption(const std::string& key) {
-  for (const char* k : kKeys)
-    if (key == k) return true;
-  return false;
+const std::vector<std::string>& AdPlatform::optionNames() {
+  static const std::vector<std::string> names = {"rewarded", "interstitial", "banner",       "fill",
+                                                 "latency",  "loadError",    "displayError", "revenue",
+                                                 "videoSeconds", "interactive", "tablet",    "overlay"};
+  return names;
 }
 
 std::string AdPlatform::setOption(const std::string& key, const json& v) {
