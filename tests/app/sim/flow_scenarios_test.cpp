@@ -250,7 +250,7 @@ TEST(FlowScenarioErrors, RewardedOptionNamesTheChoices) {
     sim::runScenario(sim::parseScenario(R"({"platform": {"rewarded": "maybe"}})", "t.json", host), host, 1.0 / 60.0);
     FAIL();
   } catch (const sim::ScenarioError& e) {
-    EXPECT_EQ(std::string(e.what()), "t.json: platform.rewarded: \"rewarded\" must be \"watch\", \"close\" or \"none\"");
+    EXPECT_EQ(std::string(e.what()), "t.json: platform.rewarded: \"rewarded\" must be \"watch\", \"close\", \"fail\" or \"none\"");
   }
 }
 
