@@ -36,11 +36,15 @@ std::string perFormat(AdPlatform& p, const std::string& key, const json& v, Take
   return {};
 }
 
+std::string bound(double d) {
+  return d == std::floor(d) ? std::to_string(static_cast<long long>(d)) : json(d).dump();
+}
+
 std::string number(const json& v, double lo, double hi, double& out) {
   if (!v.is_number()) return "must be a number";
   double d = v.get<double>();
   if (!std::isfinite(d) || d < lo || d > hi)
-    return "must be from " + json(lo).dump() + " to " + json(hi).dump() + ", got " + v.dump();
+    return "must be from " + bound(lo) + " to " + bound(hi) + ", got " + v.dump();
   out = d;
   return {};
 }
