@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/manager/game_manager.h"
+#include "services/purchase_requests.h"
 #include "services/service_of.h"
 #include "track/trigger_controller.h"
 
@@ -59,7 +60,8 @@ void AdController::start() {
 }
 
 void AdController::StartAdController() {
-  if (isSdkInitialized || sdk().initialized()) return;  // the scene may bind it to more than one event
+  if (starting_) return;  // the scene may bind it to more than one event
+  starting_ = true;
   iapInstance = gameObject().getComponent<InappReviewManager>();
   if (!iapInstance) iapInstance = gameObject().addComponent<InappReviewManager>();
   // The device profile narrows the formats before any of them is set up.
@@ -138,12 +140,10 @@ void AdController::HideBannerAd(BannerAdTypes type) {
 
 void AdController::RemoveAds(std::string productId) {
   removeAdsStr = productId;
-  // The purchase component answers through SuccesfullyPurchased.
-  for (auto& c : gameObject().components())
-    if (c->hasOperation("BuyProductID")) {
-      c->callOperation("BuyProductID", productId);
-      break;
-    }
+  engine::Ref<AdController> self(this);
+  serviceOf<services::PurchasePlatform>(world()).BuyProductID(productId, world().time().time, [self] {
+    if (self) self->SuccesfullyPurchased();
+  });
   game::GameManager::FireBaseEvents(world(), "OnClickRemoveAd");
   if (auto& rules = track::TriggerController::Instance; rules && rules->audio) rules->audio->playOneShot(rules->NumAddsound);
 }

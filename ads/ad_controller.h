@@ -151,6 +151,8 @@ class AdController : public engine::Component, public services::AdRequests {
   void unregisterInterstitialEvents();
   void unregisterRewardedEvents();
   void setCornerAndBackdrop(bool active);
+
+  bool starting_ = false;
 };
 
 }  // namespace ads

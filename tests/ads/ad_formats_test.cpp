@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/ad_constants.h"
+#include "services/purchase_requests.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/game/flow_fixture.h"
@@ -335,6 +336,46 @@ TEST_F(AdsWorld, EachCreationCountsASessionAndDuplicatesGo) {
   EXPECT_EQ(&ad(), first);
   EXPECT_EQ(world->findObjectsOfType<ads::AdController>().size(), 1u);
   EXPECT_EQ(count("MAX SDK Initialized"), 1);
+}
+
+TEST_F(AdsWorld, ABoundStartRunsOnceAndNothingLoadsBeforeIt) {
+  load(controllerFields({{"startOnFirstRun", false}}));
+  EXPECT_FALSE(ad().isSdkInitialized);
+  ad().ShowAd(AdType::INTERSTITIAL);
+  ad().ShowAd(AdType::REWARDED);
+  EXPECT_TRUE(logged("-------- Interstitial Ad is not ready yet --------"));
+  EXPECT_TRUE(logged("-------- No Rewarded Ad Available --------"));
+  for (const char* f : {"banner", "interstitial", "rewarded"})
+    EXPECT_TRUE(loadTimes(f).empty()) << f << ": loads are refused before the SDK is ready";
+  ad().StartAdController();
+  ad().StartAdController();
+  frames(2);
+  EXPECT_EQ(count("MAX SDK Initialized"), 1);
+  EXPECT_TRUE(ad().IsRewardedAdAvailable());
+}
+
+TEST_F(AdsWorld, RemovingAdsBuysTheProductAndHidesTheBanner) {
+  services::serviceOf<services::PurchasePlatform>(*world).approve = true;
+  load();
+  ad().RemoveAds("inapp.removeads");
+  EXPECT_EQ(ad().removeAdsStr, "inapp.removeads");
+  EXPECT_EQ(store->getInt("ADS_KEY", 1), 0);
+  EXPECT_FALSE(ads().bannerShown);
+  frames(1);
+  auto names = eventNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "OnClickRemoveAd"), names.end());
+}
+
+TEST_F(AdsWorld, TheRatePromptHidesTheMRecOnlyWhileRatingIsOpen) {
+  load();
+  ad().ShowBannerAd(ads::AdController::BannerAdTypes::NATIVE, false);
+  ASSERT_TRUE(ads().mrecShown);
+  store->setInt("RATE_KEY", 0);
+  ad().PromptRateMenu(true);
+  EXPECT_TRUE(ads().mrecShown) << "the user has rated: nothing happens";
+  store->setInt("RATE_KEY", 1);
+  ad().PromptRateMenu(false);
+  EXPECT_FALSE(ads().mrecShown);
 }
 
 TEST_F(AdsWorld, EventListsAddAndRemove) {
