@@ -26,7 +26,8 @@ class AdEventList {
   // Returns the id that removes it again.
   int add(Callback f) {
     const int id = nextId_.fetch_add(1) + 1;
-    swap([&](std::vector<Entry>& list) { list.push_back({id, std::move(f)}); });
+    // Copied, not moved: a lost compare-and-exchange runs the change again.
+    swap([&](std::vector<Entry>& list) { list.push_back({id, f}); });
     return id;
   }
   void remove(int id) {
