@@ -1,17 +1,25 @@
-// Requests go to the ad stand-in, which records them and says what the user did with a rewarded
-// video.
+// Creation, start-up and the requests game code makes.
 #include "ads/ad_controller.h"
 
+#include <algorithm>
+
 #include "ads/ad_constants.h"
+#include "ads/ads_ids.h"
 #include "ads/inapp_review_manager.h"
 #include "ads/reward_dispatch.h"
-#include "services/ad_platform.h"
+#include "analytics/pelmo_analysis_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/manager/game_manager.h"
+#include "services/purchase_requests.h"
 #include "services/service_of.h"
+#include "track/trigger_controller.h"
 
 namespace ads {
 
+using services::AdFormat;
 using services::AdPlatform;
-using services::RewardedChoice;
 using services::serviceOf;
 
 AdController* AdController::Instance(engine::World& world) {
@@ -20,21 +28,68 @@ AdController* AdController::Instance(engine::World& world) {
   return instance.get();
 }
 
+double AdController::retryDelay(int attempts) { return static_cast<double>(1 << std::clamp(attempts, 0, 6)); }
+
+void AdController::clearEvents() {
+  for (auto* e : {&gaveRewardMethod, &cancelRewardedAdMethod, &noRewardedVideoMethod, &maxSdkInitializationAddition,
+                  &bannerLoadingFailedMethod, &bannerLoadingSuccessfulMethod, &nativeBannerLoadingFailedMethod,
+                  &nativeBannerShowMethod, &reviewDialogMethod, &rewardedAdLoadMethod, &rewardedAdLoadFailedMethod,
+                  &rewardedAdShowingMethod, &rewardedAdShowingFailedMethod})
+    e->clear();
+  updateGameSoundMethod.clear();
+}
+
+AdPlatform& AdController::sdk() { return serviceOf<AdPlatform>(world()); }
+void AdController::info(const std::string& line) { world().log().info(line); }
+
+void AdController::record(const std::string& request, const std::string& kind) {
+  sdk().requests.push_back({request, kind, world().time().time});
+}
+
 void AdController::awake() {
-  if (!engine::claimInstance(instance, this)) {
-    world().destroy(&gameObject());
-    return;
-  }
-  if (dontDestroyOnLoad) world().dontDestroyOnLoad(gameObject());
+  // A duplicate made by a later load of the scene goes, but still counts its session.
+  if (!engine::claimInstance(instance, this)) world().destroy(&gameObject());
+  else if (dontDestroyOnLoad) world().dontDestroyOnLoad(gameObject());
+  sdk().userConsent = true;
+  sdk().doNotSell = false;
+  AdConstants::CountGameSession(world().store());
 }
 
 void AdController::start() {
-  iapInstance = gameObject().getComponent<InappReviewManager>();
-  if (!iapInstance) iapInstance = gameObject().addComponent<InappReviewManager>();
+  if (startOnFirstRun) StartAdController();
 }
 
-void AdController::record(const std::string& request, const std::string& kind) {
-  serviceOf<AdPlatform>(world()).requests.push_back({request, kind, world().time().time});
+void AdController::StartAdController() {
+  if (starting_) return;  // the scene may bind it to more than one event
+  starting_ = true;
+  iapInstance = gameObject().getComponent<InappReviewManager>();
+  if (!iapInstance) iapInstance = gameObject().addComponent<InappReviewManager>();
+  // The device profile narrows the formats before any of them is set up.
+  for (auto& c : gameObject().components())
+    if (c->hasOperation("ApplyDeviceSettings")) c->callOperation("ApplyDeviceSettings");
+  AdsIds::load(world());
+  sdk().sdkKey = AdsIds::SDKKey();
+  engine::Ref<AdController> self(this);
+  sdk().initialize(world(), [self] {
+    if (self) self->onSdkInitialized();
+  });
+}
+
+void AdController::onSdkInitialized() {
+  isSdkInitialized = true;
+  info("MAX SDK Initialized");
+  InitializeBannerAds();
+  InitializeMRecAds();
+  InitializeInterstitialAds();
+  InitializeRewardedAds();
+  maxSdkInitializationAddition.raise();
+}
+
+void AdController::onDestroy() {
+  if (instance.get() != this) return;  // a duplicate never subscribed
+  unregisterBannerEvents();
+  unregisterInterstitialEvents();
+  unregisterRewardedEvents();
 }
 
 void AdController::ShowAd(AdType type) {
@@ -50,53 +105,136 @@ void AdController::ShowAd(AdType type) {
   }
 }
 
-void AdController::ShowInterstitial() {
-  world().log().info("-------- Showing Interstitial Ad --------");
-  ++serviceOf<AdPlatform>(world()).interstitialsShown;
-}
-
-bool AdController::IsRewardedAdAvailable() { return serviceOf<AdPlatform>(world()).rewarded != RewardedChoice::None; }
-
-void AdController::ShowRewardedAd() {
-  AdPlatform& platform = serviceOf<AdPlatform>(world());
-  if (platform.rewarded == RewardedChoice::None) {
-    world().log().info("-------- Rewarded Ad is not ready yet --------");
-    world().log().info("-------- No Rewarded Ad Available --------");
-    return;
+void AdController::LoadAd(AdType type) {
+  switch (type) {
+    case AdType::STATIC:
+    case AdType::INTERSTITIAL: LoadInterstitial(); break;
+    case AdType::REWARDED:
+    case AdType::REWARDED_INTERSTITIAL: LoadRewardedAd(); break;
+    default: break;
   }
-  ++platform.rewardedShown;
-  if (platform.rewarded == RewardedChoice::Close) return;  // closed early: the flag stays set
-  // The outcome always arrives after the request returns, as the SDK's callback would.
-  engine::Ref<AdController> self(this);
-  world().after(0, [self] {
-    if (self) self->RewardGiven();
-  }, this);
 }
 
-void AdController::RewardGiven() { serveRewardFlags(world()); }
+bool AdController::IsRewardedAdAvailable() {
+  const std::string id = AdsIds::RewardedAdUnitId();
+  return !id.empty() && sdk().isReady(AdFormat::Rewarded, id) && isSdkInitialized;
+}
 
 void AdController::ShowBannerAd(BannerAdTypes type, bool IsFirstCall) {
+  (void)IsFirstCall;
   record("ShowBannerAd", bannerTypeName(type));
+  showBannerAd(type);
+}
+
+void AdController::showBannerAd(BannerAdTypes type) {
   if (!AdConstants::shouldDisplayAds(world().store())) return;
-  AdPlatform& platform = serviceOf<AdPlatform>(world());
-  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) platform.setBanner("banner", true, world().time().time);
-  else if (type == BannerAdTypes::NATIVE) platform.setBanner("mrec", true, world().time().time);
+  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) ShowBanner();
+  else if (type == BannerAdTypes::NATIVE) ShowMRec();
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {
   record("HideBannerAd", bannerTypeName(type));
-  AdPlatform& platform = serviceOf<AdPlatform>(world());
-  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) platform.setBanner("banner", false, world().time().time);
-  else if (type == BannerAdTypes::NATIVE) platform.setBanner("mrec", false, world().time().time);
+  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) HideBanner();
+  else if (type == BannerAdTypes::NATIVE) HideMRec();
+}
+
+void AdController::RemoveAds(std::string productId) {
+  removeAdsStr = productId;
+  engine::Ref<AdController> self(this);
+  serviceOf<services::PurchasePlatform>(world()).BuyProductID(productId, world().time().time, [self] {
+    if (self) self->SuccesfullyPurchased();
+  });
+  game::GameManager::FireBaseEvents(world(), "OnClickRemoveAd");
+  if (auto& rules = track::TriggerController::Instance; rules && rules->audio) rules->audio->playOneShot(rules->NumAddsound);
+}
+
+void AdController::SuccesfullyPurchased() { AdConstants::disableAds(world().store()); }
+
+void AdController::PromptRateMenu(bool ratePopUp) {
+  (void)ratePopUp;
+  if (!AdConstants::shouldDisplayRateMenu(world().store())) return;
+  HideMRec();
+  if (iapInstance) iapInstance->showRateMenu();
+}
+
+void AdController::UpdateGameSound(bool status) {
+  info(std::string("-------- Game Sound => ") + (status ? "ON" : "OFF") + " --------");
+  updateGameSoundMethod.raise(status);
+}
+
+void AdController::UpdateGame_Sounds_Banners(bool status) {
+  ToggleBannerVisibility(status);
+  if (status) {
+    UpdateGameSound(previousSoundState);
+  } else {
+    previousSoundState = false;
+    UpdateGameSound(false);
+  }
+}
+
+// The analytics component takes impressions and revenue records through these named operations
+// when it has them.
+void AdController::reportImpression(const char* kind) {
+  auto& analytics = analytics::PelmoAnalysisManager::Instance;
+  if (!analytics) return;
+  sdk().sdkCalls.push_back({"impression", kind, world().time().time});
+  if (analytics->hasOperation("AdImpression")) analytics->callOperation("AdImpression", kind);
+}
+
+void AdController::TrackAdRevenue(const std::string& adFormat, const services::AdRevenue& revenue) {
+  (void)adFormat;
+  auto& analytics = analytics::PelmoAnalysisManager::Instance;
+  if (!analytics || !analytics->hasOperation("OnAdRevenuePaidEvent")) return;
+  analytics->callOperation("OnAdRevenuePaidEvent",
+                           nlohmann::json{{"format", revenue.format}, {"adUnitId", revenue.adUnitId},
+                                          {"network", revenue.network}, {"placement", revenue.placement},
+                                          {"currency", revenue.currency}, {"revenue", revenue.revenue}});
 }
 
 void AdController::reflect(engine::TypeBuilder<AdController>& b) {
-  b.field("dontDestroyOnLoad", &AdController::dontDestroyOnLoad)
+  b.field("isSmartBanner", &AdController::isSmartBanner)
+      .field("isAdaptiveBanner", &AdController::isAdaptiveBanner)
+      .field("showBannerOnIntialization", &AdController::showBannerOnIntialization)
+      .field("shouldHaveBannerBg", &AdController::shouldHaveBannerBg)
+      .field("bannerPosition", &AdController::bannerPosition)
+      .field("NativeBannerPos", &AdController::NativeBannerPos)
+      .field("shouldResetIntersititialTimeOnReward", &AdController::shouldResetIntersititialTimeOnReward)
+      .field("dontDestroyOnLoad", &AdController::dontDestroyOnLoad)
+      .field("startOnFirstRun", &AdController::startOnFirstRun)
+      .field("isSdkInitialized", &AdController::isSdkInitialized)
+      .field("bannerRetryAttempt", &AdController::bannerRetryAttempt)
+      .field("mRecRetryAttempt", &AdController::mRecRetryAttempt)
+      .field("interstitialRetryAttempt", &AdController::interstitialRetryAttempt)
+      .field("rewardedRetryAttempt", &AdController::rewardedRetryAttempt)
+      .field("isBannerAdShowing", &AdController::isBannerAdShowing)
+      .field("isMRECBannerAdShowing", &AdController::isMRECBannerAdShowing)
+      .field("isBannerAdisbeingLoaded", &AdController::isBannerAdisbeingLoaded)
+      .field("isMRECBannerAdisbeingLoaded", &AdController::isMRECBannerAdisbeingLoaded)
+      .field("isInterstitialAdisbeingLoaded", &AdController::isInterstitialAdisbeingLoaded)
+      .field("isRewardedAdisbeingLoaded", &AdController::isRewardedAdisbeingLoaded)
       .field("iapInstance", &AdController::iapInstance)
+      .field("myCornerButton", &AdController::myCornerButton)
+      .field("Banner_BG", &AdController::Banner_BG)
+      .field("BannerPos", &AdController::BannerPos)
+      .field("ButtonPos", &AdController::ButtonPos)
+      .field("previousSoundState", &AdController::previousSoundState)
+      .field("removeAdsStr", &AdController::removeAdsStr)
       .op("ShowAd", &AdController::ShowAd)
+      .op("LoadAd", &AdController::LoadAd)
       .op("IsRewardedAdAvailable", &AdController::IsRewardedAdAvailable)
       .op("ShowBannerAd", &AdController::ShowBannerAd)
       .op("HideBannerAd", &AdController::HideBannerAd)
+      .op("DestroyBannerAd", &AdController::DestroyBannerAd)
+      .op("StartAdController", &AdController::StartAdController)
+      .op("RemoveAds", &AdController::RemoveAds)
+      .op("SuccesfullyPurchased", &AdController::SuccesfullyPurchased)
+      .op("PromptRateMenu", &AdController::PromptRateMenu)
+      .op("UpdateGameSound", &AdController::UpdateGameSound)
+      .op("UpdateGame_Sounds_Banners", &AdController::UpdateGame_Sounds_Banners)
+      .op("LoadBanner", &AdController::LoadBanner)
+      .op("LoadInterstitial", &AdController::LoadInterstitial)
+      .op("LoadRewardedAd", &AdController::LoadRewardedAd)
+      .op("resetRewardedAdisbeingLoaded", &AdController::resetRewardedAdisbeingLoaded)
       .op("RewardGiven", &AdController::RewardGiven);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/ad_controller.h"
 #include "ads/audio_mob_manager.h"
+#include "ads/garbage_memory_manager.h"
 #include "ads/inapp_review_manager.h"
 #include "engine/type_registry.h"
 
@@ -11,6 +12,7 @@ void registerAdsTypes(engine::TypeRegistry& types) {
   types.add<AdController>();
   types.add<InappReviewManager>();
   types.add<AudioMobManager>();
+  types.add<GarbageMemoryManager>();
 }
 
 }  // namespace ads

@@ -5,7 +5,9 @@
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
-#include "engine/by_name.h"
+#include "economy/spin/spin_prize.h"
+#include "player/number.h"
+#include "track/trigger_controller.h"
 
 namespace ads {
 
@@ -13,65 +15,75 @@ namespace {
 
 using game::GameManager;
 
-// Owners that live in other parts of the game are reached by their registered operation, so a
-// reward whose owner is not in this scene fails like a null reference.
-void callOwner(engine::World& world, const char* type, const char* op) {
-  engine::Component* owner = engine::operationOwner(world, type, op);
-  if (!owner) throw engine::NullReference(std::string(type) + "." + op + " is not in the scene");
-  owner->callOperation(op);
-}
-
 GameManager& manager() { return GameManager::Instance.deref(); }
+player::Number& number() { return player::Number::Instance.deref(); }
+track::TriggerController& rules() { return track::TriggerController::Instance.deref(); }
 std::string levelNumber() { return std::to_string(engine::saturatingAdd(manager().LevelNo, 1)); }
 
-void popUpReward(engine::World& world, int number, float income, const char* event) {
+// The completion panel is reached through the game manager's reference, the wheel through its own
+// instance.
+void earnCompleteReward() {
+  if (engine::GameObject* panel = manager().completePannelReward.get()) {
+    for (auto& c : panel->components())
+      if (c->hasOperation("EarnReward")) {
+        c->callOperation("EarnReward");
+        return;
+      }
+    throw engine::NullReference("the completion panel " + panel->name + " has no EarnReward");
+  }
+  economy::SpinPrize::Instance.deref().EarnReward();
+}
+
+void popUpReward(engine::World& world, int value, float income, const char* event) {
   if (manager().UpgradeBaseNumberPopUp) manager().UpgradeBaseNumberPopUp->setActive(false);
   auto& store = world.store();
   namespace k = game::keys;
-  if (number) k::write(store, k::PlayerNumValue, engine::saturatingAdd(k::read(store, k::PlayerNumValue), number));
+  if (value) k::write(store, k::PlayerNumValue, engine::saturatingAdd(k::read(store, k::PlayerNumValue), value));
   if (income != 0) k::write(store, k::CurrentIncome, k::read(store, k::CurrentIncome) + income);
   GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber() + event);
 }
 
 struct Step {
+  const char* name;
   bool* flag;
   void (*grant)(engine::World&);
 };
 
 const Step kSteps[] = {
-    {&GameManager::CompleteReward,
+    {"CompleteReward", &GameManager::CompleteReward,
      [](engine::World& w) {
-       if (manager().completePannelReward) callOwner(w, "CompletePannelReward", "EarnReward");
-       else callOwner(w, "SpinPrize", "EarnReward");
+       earnCompleteReward();
        GameManager::FireBaseEvents(w, "CompleteLeve_RewardedAd_Close" + levelNumber());
      }},
-    {&GameManager::is5xre, [](engine::World& w) { callOwner(w, "TriggerController", "MultiplierReward"); }},
-    {&GameManager::isincreases, [](engine::World& w) { callOwner(w, "Number", "RewardNow"); }},
-    {&GameManager::isincome, [](engine::World& w) { callOwner(w, "Number", "RewardNowIncome"); }},
-    {&GameManager::IsrewAddition, [](engine::World& w) { callOwner(w, "TriggerController", "AdditionReward"); }},
-    {&GameManager::ismultianyNo, [](engine::World& w) { callOwner(w, "TriggerController", "RewardValeMultiply"); }},
-    {&GameManager::IsCash, [](engine::World&) { manager().AdCash(); }},
-    {&GameManager::IsSkinSet, [](engine::World& w) { callOwner(w, "Number", "NewSkinAssign"); }},
-    {&GameManager::IsMagnet,
+    {"is5xre", &GameManager::is5xre, [](engine::World&) { rules().MultiplierReward(); }},
+    {"isincreases", &GameManager::isincreases, [](engine::World&) { number().RewardNow(); }},
+    {"isincome", &GameManager::isincome, [](engine::World&) { number().RewardNowIncome(); }},
+    {"IsrewAddition", &GameManager::IsrewAddition, [](engine::World&) { rules().AdditionReward(); }},
+    {"ismultianyNo", &GameManager::ismultianyNo, [](engine::World&) { rules().RewardValeMultiply(); }},
+    {"IsCash", &GameManager::IsCash, [](engine::World&) { manager().AdCash(); }},
+    {"IsSkinSet", &GameManager::IsSkinSet, [](engine::World&) { number().NewSkinAssign(); }},
+    {"IsMagnet", &GameManager::IsMagnet,
      [](engine::World& w) {
        game::LevelManager::Instance.deref().IsMagnet = true;
        GameManager::FireBaseEvents(w, "Rewarded_Completed" + levelNumber() + "GetMagnet");
      }},
-    {&GameManager::IsRevive, [](engine::World& w) { callOwner(w, "TriggerController", "ReviveSuccessFull"); }},
-    {&GameManager::IsBaseNumPopup, [](engine::World& w) { popUpReward(w, 50, 0, "BaseNum_PopUp_Increase"); }},
-    {&GameManager::IsIncomePopUp, [](engine::World& w) { popUpReward(w, 0, 0.5f, "Income_PopUp_Increase"); }},
-    {&GameManager::IsBothPopUp, [](engine::World& w) { popUpReward(w, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
-    {&GameManager::isgetcash, [](engine::World&) { manager().AddCashPopUp(); }},
+    {"IsRevive", &GameManager::IsRevive, [](engine::World&) { rules().ReviveSuccessFull(); }},
+    {"IsBaseNumPopup", &GameManager::IsBaseNumPopup, [](engine::World& w) { popUpReward(w, 50, 0, "BaseNum_PopUp_Increase"); }},
+    {"IsIncomePopUp", &GameManager::IsIncomePopUp, [](engine::World& w) { popUpReward(w, 0, 0.5f, "Income_PopUp_Increase"); }},
+    {"IsBothPopUp", &GameManager::IsBothPopUp,
+     [](engine::World& w) { popUpReward(w, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
+    {"isgetcash", &GameManager::isgetcash, [](engine::World&) { manager().AddCashPopUp(); }},
 };
 
 }  // namespace
 
-void serveRewardFlags(engine::World& world) {
+void serveRewardFlags(engine::World& world, const std::function<void(const char* flag)>& granted) {
   try {
     for (const Step& s : kSteps) {
       if (!*s.flag) continue;
       *s.flag = false;
       s.grant(world);
+      if (granted) granted(s.name);
     }
   } catch (const std::exception& e) {
     world.log().info(std::string("Null Reference Exception: ") + e.what());

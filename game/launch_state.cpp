@@ -9,7 +9,9 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "ads/ad_constants.h"
 #include "ads/ad_controller.h"
+#include "ads/ads_ids.h"
 #include "ads/audio_mob_manager.h"
 #include "analytics/pelmo_analysis_manager.h"
 #include "track/greater_number_finish.h"
@@ -32,6 +34,9 @@ void resetLaunchState() {
   cameras::CameraFollow::instance.reset();
   cameras::CameraFollowForward::Instance.reset();
   ads::AdController::instance.reset();
+  ads::AdController::clearEvents();
+  ads::AdConstants::resetForLaunch();
+  ads::AdsIds::reset();
   analytics::PelmoAnalysisManager::Instance.reset();
   ads::AudioMobManager::IsAudioAdActive = false;
   economy::horizontalSpiner::Instance.reset();

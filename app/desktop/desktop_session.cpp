@@ -1,5 +1,7 @@
 #include "app/desktop/desktop_session.h"
 
+#include "app/sim/ad_reports.h"
+
 #include <algorithm>
 
 #include "engine/haptics/haptics.h"
@@ -39,6 +41,9 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   world_ = &host_->world();
   haptics_ = std::make_shared<platform::PulseHaptics>(std::move(clock));
   world_->services().set<engine::Haptics>(haptics_);
+  sim::applyContentAdSettings(*world_, "windowAds");
+  for (const std::string& arg : options.platform)
+    if (std::string why = sim::applyPlatformArgument(host_->extensions(), *world_, arg); !why.empty()) report_(why);
   world_->onSceneLoaded([this](engine::Scene&) { tapper_.sceneLoaded(*world_, host_->gameplayScene()); });
   if (!options.level.empty()) {
     auto& pick = host_->extensions().levelOverride;

@@ -1,5 +1,6 @@
 #include "app/sim/game_host.h"
 
+#include "app/sim/ad_reports.h"
 #include "app/sim/haptics_report.h"
 #include "app/sim/level_option.h"
 #include "app/sim/log_report.h"
@@ -59,6 +60,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   }
   addEngineOptions(extensions_);
   addServiceReports(extensions_);
+  addAdReports(extensions_, *world_, options_.seed);
   addHapticsReport(extensions_);
   addLevelOption(extensions_);
   addOutcomeReport(extensions_);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/sim/ad_reports.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/scenario.h"
@@ -51,6 +53,16 @@ int main(int argc, char** argv) {
   app.add_option("--store", store, "settings store file (scenarios default to a fresh memory store)");
   app.add_option("--frame-time", frameTime, "seconds per frame")->check(secondsWithin(kLeastFrameTime, kMostFrameTime, true));
   app.add_option("--content", content, "content folder")->check(CLI::ExistingDirectory);
+  std::vector<std::string> platformArgs;
+  app.add_option("--platform", platformArgs, "stand-in setting KEY=VALUE, as a scenario's platform block (repeatable)");
+  auto applyPlatform = [&platformArgs](sim::GameHost& host) {
+    for (const std::string& arg : platformArgs)
+      if (std::string why = sim::applyPlatformArgument(host.extensions(), host.world(), arg); !why.empty()) {
+        std::cerr << why << "\n";
+        return false;
+      }
+    return true;
+  };
 
   auto* scenario = app.add_subcommand("scenario", "run one scenario file and print the result as JSON");
   std::string file;
@@ -85,6 +97,7 @@ int main(int argc, char** argv) {
     }
     try {
       sim::GameHost host({content, store, 1, report});
+      if (!applyPlatform(host)) return 2;
       sim::Scenario sc = sim::parseScenario(*text, file, host);
       std::cout << engine::writeJson(sim::runScenario(sc, host, frameTime), 2) << "\n";
     } catch (const sim::ScenarioError& e) {
@@ -99,6 +112,7 @@ int main(int argc, char** argv) {
   }
   if (store.empty()) store = platform::SqliteStore::defaultPath("numberrun");
   sim::GameHost host({content, store, 1, report});
+  if (!applyPlatform(host)) return 2;
   playOptions.frameTime = frameTime;
   playOptions.tapStart = !idle;
   return sim::playHeadless(host, playOptions, std::cout);

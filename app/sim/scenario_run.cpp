@@ -1,4 +1,6 @@
 #include "app/sim/scenario.h"
+#include "services/ad_platform.h"
+#include "services/service_of.h"
 #include "engine/engine.h"
 #include "engine/field_path.h"
 #include "engine/store/settings_store.h"
@@ -110,6 +112,7 @@ nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime)
   Runner r{sc, host};
   engine::World& w = host.world();
   w.random().reseed(sc.seed);
+  services::serviceOf<services::AdPlatform>(w).reseed(sc.seed);
   engine::applyJsonToStore(w.store(), sc.prefs);
   r.platform(sc.platform);
   if (!sc.level.is_null()) {

@@ -9,15 +9,6 @@ namespace sim {
 
 namespace {
 
-std::string rewardedOption(engine::World& w, const nlohmann::json& v) {
-  auto& ads = services::serviceOf<services::AdPlatform>(w);
-  if (v == "watch") ads.rewarded = services::RewardedChoice::Watch;
-  else if (v == "close") ads.rewarded = services::RewardedChoice::Close;
-  else if (v == "none") ads.rewarded = services::RewardedChoice::None;
-  else return "\"rewarded\" must be \"watch\", \"close\" or \"none\"";
-  return {};
-}
-
 std::string levelIndex(engine::World& w, const nlohmann::json& level) {
   if (!level.is_number_integer()) return "only a level index can be played so far (level files and inline levels come later)";
   int i = level.get<int>();
@@ -50,7 +41,6 @@ void report(engine::World& w, nlohmann::json& out) {
 }  // namespace
 
 void addServiceReports(SimExtensions& ext) {
-  ext.platformOptions["rewarded"] = rewardedOption;
   ext.levelOverride = levelIndex;
   ext.reporters.push_back(report);
 }

@@ -3,9 +3,8 @@
 
 namespace sim {
 
-// The ad, analytics, attribution and review stand-ins in scenarios: the "rewarded" platform
-// option, the "level" index, and the events, adRequests, banner, attribution and reviewRequests
-// output keys.
+// The ad, analytics, attribution and review stand-ins in scenarios: the "level" index, and the
+// events, adRequests, banner, attribution and reviewRequests output keys.
 void addServiceReports(SimExtensions& ext);
 
 }  // namespace sim

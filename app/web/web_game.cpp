@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/sim/ad_reports.h"
 #include "engine/field_path.h"
 #include "engine/haptics/haptics.h"
 #include "engine/game_object.h"
@@ -74,6 +75,7 @@ bool WebGame::start() {
   engine::World& w = host_->world();
   haptics_ = std::make_shared<platform::VibrateHaptics>([] { return glfwGetTime(); });
   w.services().set<engine::Haptics>(haptics_);
+  sim::applyContentAdSettings(w, "windowAds");  // test ads on screen, closed by their button
   overlay_ = std::make_unique<desktop::FrameOverlay>(*haptics_);
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   w.input().setScreenSize({float(width_), float(height_)});

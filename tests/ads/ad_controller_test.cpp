@@ -15,6 +15,7 @@ struct ShowAdCase {
 };
 void PrintTo(const ShowAdCase& c, std::ostream* os) { *os << c.name; }
 
+// Every kind with ads on and off: ad removal stops interstitials, never a video the user asked for.
 const ShowAdCase kShowAd[] = {
     {"Static", AdType::STATIC, false, 1, 0},
     {"Interstitial", AdType::INTERSTITIAL, false, 1, 0},
@@ -25,8 +26,14 @@ const ShowAdCase kShowAd[] = {
     {"OpenAdMax", AdType::OPEN_AD_MAX, false, 0, 0},
     {"InterstitialLimited", AdType::INTERSTITIAL_LIMITED, false, 0, 0},
     {"UnknownKind", static_cast<AdType>(42), false, 0, 0},
+    {"StaticAfterAdRemoval", AdType::STATIC, true, 0, 0},
     {"InterstitialAfterAdRemoval", AdType::INTERSTITIAL, true, 0, 0},
     {"RewardedAfterAdRemoval", AdType::REWARDED, true, 0, 1},
+    {"RewardedInterstitialAfterAdRemoval", AdType::REWARDED_INTERSTITIAL, true, 0, 1},
+    {"NoAdAfterAdRemoval", AdType::NO_AD, true, 0, 0},
+    {"OpenAdAfterAdRemoval", AdType::OPEN_AD, true, 0, 0},
+    {"OpenAdMaxAfterAdRemoval", AdType::OPEN_AD_MAX, true, 0, 0},
+    {"InterstitialLimitedAfterAdRemoval", AdType::INTERSTITIAL_LIMITED, true, 0, 0},
 };
 
 class ShowAd : public flowtest::FlowWorld, public testing::WithParamInterface<ShowAdCase> {};
@@ -35,9 +42,15 @@ TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
   const auto& c = GetParam();
   if (c.adsRemoved) store->setInt("ADS_KEY", 0);
   load();
+  const size_t linesBefore = world->log().texts().size();
   ads::AdController::instance->ShowAd(c.type);
   EXPECT_EQ(ads().interstitialsShown, c.interstitials);
   EXPECT_EQ(ads().rewardedShown, c.rewarded);
+  if (c.interstitials + c.rewarded == 0)
+    EXPECT_EQ(world->log().texts().size(), linesBefore) << "a kind that is no ad, or an interstitial after ad removal, logs nothing";
+  frames(2);
+  EXPECT_EQ(world->log().contains("-------- Rewarded ad dismissed --------"), c.rewarded == 1);
+  EXPECT_EQ(world->log().contains("-------- Interstitial dismissed --------"), c.interstitials == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowAd, testing::ValuesIn(kShowAd), test::ByName());

@@ -86,6 +86,7 @@ struct PlayerWorld : testing::Test {
     game::GameManager::FalseAllBool();
     assets->files["prefabs/Player.json"] = readContent("prefabs/Player.json");
     assets->files["prefabs/CameraRig.json"] = readContent("prefabs/CameraRig.json");
+    assets->files["ads_ids.json"] = readContent("ads_ids.json");  // the ad units the controller loads
     engine::WorldSetup setup;
     setup.store = store;
     setup.assets = assets;

@@ -36,9 +36,10 @@ json adRequests(const json& out, const std::string& request) {
   return r;
 }
 
-// The level start writes two keys; the player's first run writes its starting values.
+// The level start writes two keys, the ad controller counts the session; the player's first run
+// writes its starting values.
 json freshInstallPrefs() {
-  return {{"PannelValuesOrder", 2}, {"Skin0", 1},         {"StartGame", 1},      {"PlayerNumValue", 2},
+  return {{"GameSession", 1}, {"PannelValuesOrder", 2}, {"Skin0", 1},         {"StartGame", 1},      {"PlayerNumValue", 2},
           {"IncreaseNumPrice", 100}, {"IncomePrice", 500}, {"CurrentIncome", 1.0}, {"OrignalSkinSelect", 1}};
 }
 
@@ -249,7 +250,7 @@ TEST(FlowScenarioErrors, RewardedOptionNamesTheChoices) {
     sim::runScenario(sim::parseScenario(R"({"platform": {"rewarded": "maybe"}})", "t.json", host), host, 1.0 / 60.0);
     FAIL();
   } catch (const sim::ScenarioError& e) {
-    EXPECT_EQ(std::string(e.what()), "t.json: platform.rewarded: \"rewarded\" must be \"watch\", \"close\" or \"none\"");
+    EXPECT_EQ(std::string(e.what()), "t.json: platform.rewarded: \"rewarded\" must be \"watch\", \"close\", \"fail\" or \"none\"");
   }
 }
 

@@ -48,7 +48,8 @@ using LevelStartFlow = flowtest::FlowWorld;
 
 TEST_F(LevelStartFlow, FreshInstallWritesOnlyTheLevelStartKeys) {
   load(flowtest::withoutPlayer);
-  EXPECT_EQ(store->dump(), (nlohmann::json{{"PannelValuesOrder", 2}, {"Skin0", 1}}));
+  // The ad controller's creation counts the session.
+  EXPECT_EQ(store->dump(), (nlohmann::json{{"GameSession", 1}, {"PannelValuesOrder", 2}, {"Skin0", 1}}));
 }
 
 TEST_F(LevelStartFlow, PopUpOrderIsKeptOnceSet) {

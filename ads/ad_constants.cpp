@@ -1,0 +1,73 @@
+#include "ads/ad_constants.h"
+
+#include "ads/ad_controller.h"
+#include "engine/memory/heap_stats.h"
+#include "engine/world.h"
+#include "game/keys/persistent_keys.h"
+
+namespace ads {
+
+namespace k = game::keys;
+
+void AdConstants::resetForLaunch() {
+  currentState = States::OnGameOver;
+  packageName = "com.numberrun.game";
+  shouldShowRateMenu = isfirstTime = isAdmobSDKInitilized = isLowEndDevice = limitAds = false;
+  showBannerAd = showAdaptiveBannerAd = showNativeBannerAd = showStaticAd = showInterstitialAd = true;
+  showRewardedAd = showRewardedInterstitialAd = showApplovinAppOpen = showAdmobAppOpen = true;
+  adDelay = 5;
+  AdDelayReward = 2;
+  sawRewarded = resumeFromAds = IsAdWasShowing = isUiOverNgui = showAppOpenAfterAd = false;
+  firstAppOpenSession = 2;
+}
+
+namespace {
+void hideBanner() {
+  if (AdController::instance) AdController::instance->HideBanner();
+}
+}  // namespace
+
+bool AdConstants::shouldDisplayAds(const engine::SettingsStore& store) { return k::isOn(store, k::ADS_KEY); }
+
+void AdConstants::disableAds(engine::SettingsStore& store) {
+  k::write(store, k::ADS_KEY, 0);  // the key flushes on write
+  hideBanner();
+}
+
+void AdConstants::EnableAds(engine::SettingsStore& store) { k::write(store, k::ADS_KEY, 1); }
+
+bool AdConstants::shouldDisplayRateMenu(const engine::SettingsStore& store) { return k::isOn(store, k::RATE_KEY); }
+
+void AdConstants::userHasRatedApp(engine::SettingsStore& store) {
+  k::write(store, k::RATE_KEY, 0);
+  hideBanner();
+}
+
+bool AdConstants::shouldDisplayCPMenu(const engine::SettingsStore& store) { return k::isOn(store, k::CP_Menu); }
+
+int AdConstants::getGameSession(const engine::SettingsStore& store) { return k::read(store, k::GameSession); }
+
+void AdConstants::CountGameSession(engine::SettingsStore& store) {
+  const int n = k::read(store, k::GameSession);
+  k::write(store, k::GameSession, n == INT32_MAX ? n : n + 1);
+}
+
+// A divisor of 0 would divide by zero: no session qualifies then.
+bool AdConstants::CanShowFirstAppOpen(const engine::SettingsStore& store) {
+  if (firstAppOpenSession == 0) return false;
+  return getGameSession(store) % firstAppOpenSession == 0;
+}
+
+bool AdConstants::isInternetReachable(engine::World& world) { return world.reachability().internetReachable(); }
+
+std::string AdConstants::Colorize(const std::string& text, const std::string& color, bool bold) {
+  return "<color=" + color + ">" + (bold ? "<b>" : "") + text + (bold ? "</b>" : "") + "</color>";
+}
+
+void AdConstants::EnableGC(engine::World& world) {
+  engine::HeapStats& heap = engine::heapStats(world);
+  heap.automatic = true;
+  heap.collect(0);
+}
+
+}  // namespace ads
