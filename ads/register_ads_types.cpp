@@ -1,6 +1,7 @@
 #include "ads/register_ads_types.h"
 
 #include "ads/ad_controller.h"
+#include "ads/app_open_types.h"
 #include "ads/audio_mob_manager.h"
 #include "ads/inapp_review_manager.h"
 #include "engine/type_registry.h"
@@ -11,6 +12,7 @@ void registerAdsTypes(engine::TypeRegistry& types) {
   types.add<AdController>();
   types.add<InappReviewManager>();
   types.add<AudioMobManager>();
+  registerAppOpenAndPurchaseTypes(types);
 }
 
 }  // namespace ads

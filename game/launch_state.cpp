@@ -9,6 +9,7 @@
 #include "player/object_mover.h"
 #include "ads/ad_controller.h"
 #include "ads/audio_mob_manager.h"
+#include "ads/app_open_launch_state.h"
 #include "analytics/pelmo_analysis_manager.h"
 #include "track/greater_number_finish.h"
 #include "track/ground_check.h"
@@ -32,6 +33,7 @@ void resetLaunchState() {
   ads::AdController::instance.reset();
   analytics::PelmoAnalysisManager::Instance.reset();
   ads::AudioMobManager::IsAudioAdActive = false;
+  ads::resetAppOpenAndPurchaseState();
 }
 
 }  // namespace game
