@@ -7,6 +7,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/world.h"
 #include "game/keys/persistent_keys.h"
+#include "app/sim/store_service_options.h"
 #include "platform/assets/file_assets.h"
 
 namespace desktop {
@@ -40,6 +41,9 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   haptics_ = std::make_shared<platform::PulseHaptics>(std::move(clock));
   world_->services().set<engine::Haptics>(haptics_);
   world_->onSceneLoaded([this](engine::Scene&) { tapper_.sceneLoaded(*world_, host_->gameplayScene()); });
+  if (!options.platform.empty())
+    sim::applyPlatformDocument(*world_, host_->extensions(), nlohmann::json::parse(options.platform, nullptr, false), "--platform",
+                               report_);
   if (!options.level.empty()) {
     auto& pick = host_->extensions().levelOverride;
     std::string why = pick ? pick(*world_, levelArgument(options.level)) : "levels cannot be chosen in this build";

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   app.add_option("--press", o.press, "with --screenshot: tap the button at this scene path at --at, then shoot the next frame");
   app.add_option("--start-after", o.startAfter, "tap start this many seconds into the gameplay scene")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--platform", o.platform, "platform stand-in settings as JSON, as a scenario's \"platform\" block");
   app.add_flag("--stats", o.showStats, "show the frame statistics from the start (F3 toggles them)");
   CLI11_PARSE(app, argc, argv);
   if (!size.empty() && !desktop::parseSize(size, o.width, o.height)) {

@@ -7,6 +7,7 @@
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/scenario.h"
+#include "app/sim/store_service_options.h"
 #include "engine/json_text.h"
 #include "platform/assets/file_assets.h"
 #include "platform/store/sqlite_store.h"
@@ -39,6 +40,12 @@ CLI::Validator secondsWithin(double least, double most, bool leastAllowed) {
 constexpr double kLeastFrameTime = 0.001, kMostFrameTime = 1.0;
 constexpr double kMostSeconds = 24 * 3600.0;
 
+void applyPlatformSettings(sim::GameHost& host, const std::string& settings) {
+  if (settings.empty()) return;
+  sim::applyPlatformDocument(host.world(), host.extensions(), nlohmann::json::parse(settings, nullptr, false), "--platform",
+                             [](const std::string& m) { std::cerr << m << "\n"; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +58,8 @@ int main(int argc, char** argv) {
   app.add_option("--store", store, "settings store file (scenarios default to a fresh memory store)");
   app.add_option("--frame-time", frameTime, "seconds per frame")->check(secondsWithin(kLeastFrameTime, kMostFrameTime, true));
   app.add_option("--content", content, "content folder")->check(CLI::ExistingDirectory);
+  std::string platformSettings;
+  app.add_option("--platform", platformSettings, "platform stand-in settings as JSON, as a scenario's \"platform\" block");
 
   auto* scenario = app.add_subcommand("scenario", "run one scenario file and print the result as JSON");
   std::string file;
@@ -85,6 +94,7 @@ int main(int argc, char** argv) {
     }
     try {
       sim::GameHost host({content, store, 1, report});
+      applyPlatformSettings(host, platformSettings);
       sim::Scenario sc = sim::parseScenario(*text, file, host);
       std::cout << engine::writeJson(sim::runScenario(sc, host, frameTime), 2) << "\n";
     } catch (const sim::ScenarioError& e) {
@@ -99,6 +109,7 @@ int main(int argc, char** argv) {
   }
   if (store.empty()) store = platform::SqliteStore::defaultPath("numberrun");
   sim::GameHost host({content, store, 1, report});
+  applyPlatformSettings(host, platformSettings);
   playOptions.frameTime = frameTime;
   playOptions.tapStart = !idle;
   return sim::playHeadless(host, playOptions, std::cout);
