@@ -15,6 +15,7 @@ void gameAudio(bool on) {
 }  // namespace
 
 void AudioMobManager::start() {
+  if (instance.get() != this) return;
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(world());
   plugin.requestCompleted = [](const std::string&) {};
   plugin.skipAvailable = [] {};
@@ -30,6 +31,7 @@ void AudioMobManager::start() {
 }
 
 void AudioMobManager::onDestroy() {
+  if (instance.raw() != this) return;  // only the registered one is subscribed
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(world());
   plugin.requestCompleted = nullptr;
   plugin.skipAvailable = nullptr;

@@ -11,7 +11,9 @@ class AudioMobManager : public engine::Component {
   // True from the start of an audio ad's playback to its end; the game stays silent meanwhile.
   static inline bool IsAudioAdActive = false;
 
-  void awake() override { instance = this; }
+  // The first one registers: a copy that arrives with a reloaded scene and is destroyed at once
+  // must not take over.
+  void awake() override { engine::claimInstance(instance, this); }
   void start() override;
   void onDestroy() override;
 
