@@ -15,6 +15,13 @@ bool listed(const std::vector<std::string>& ids, const std::string& id) {
 // The store's answer names, as the purchase service spells its failure reasons.
 const char* kCancelReason = "UserCancelled";
 
+// What the purchase sheet tells the player about a product.
+std::string sheetText(const std::string& id) {
+  if (id == "inapp.removeads") return "Remove ads: no more banners or ads between levels\n$2.99";
+  if (id == "inapp.100Coins") return "100 coins\n$0.99";
+  return id;
+}
+
 }  // namespace
 
 const Product* StoreController::withId(const std::string& id) const {
@@ -57,7 +64,7 @@ void PurchasePlatform::initiatePurchase(engine::World& world, const Product& pro
   DialogSpec spec;
   spec.name = "PurchaseDialog";
   spec.title = "Confirm your purchase";
-  spec.body = product.id + "\n(test store: no money is taken)";
+  spec.body = sheetText(product.id) + "\n\n(test store: no money is taken)";
   // Each button answers once: the sheet goes with the first answer, taking its timer with it.
   auto sheet = std::make_shared<engine::Ref<engine::GameObject>>();
   auto answerWith = [this, &world, product, sheet](PurchaseAnswer a) {
