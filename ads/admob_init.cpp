@@ -8,8 +8,8 @@ namespace ads {
 
 engine::Routine AdmobInitlizationManager::initialise() {
   // A paused game would never finish a scaled wait.
-  if (world().time().timeScale == 0) co_await engine::waitRealtime(2);
-  else co_await engine::wait(1);
+  const bool paused = world().time().timeScale == 0;
+  co_await (paused ? engine::waitRealtime(2) : engine::wait(1));
   InitializeGoogleMobileAds();
 }
 

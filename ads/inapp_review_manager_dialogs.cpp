@@ -34,8 +34,8 @@ void NativeAndroidRateDialogListener::start() {
   if (title) title->setText(std::string("Enjoying ") + kProductName);
 }
 
-void NativeAndroidRateDialogListener::starsClicked(engine::Ref<engine::GameObject> star) {
-  index = starNumber(star->name);
+void NativeAndroidRateDialogListener::starsClicked(std::string starName) {
+  index = starNumber(starName);
   for (size_t i = 0; i < stars.size(); ++i)
     if (stars[i]) stars[i]->sprite = static_cast<int>(i) <= index ? activeStar : passiveStar;
   if (rateButton) rateButton->interactable = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The two rating dialogs of the review prompt: the Android one with five stars and a store
 // button, the iOS one that shows a short wait and an OK. Both hold the game paused while open.
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -27,7 +28,8 @@ class NativeAndroidRateDialogListener : public engine::Component {
   int index = 1;
 
   void start() override;
-  void starsClicked(engine::Ref<engine::GameObject> star);
+  // A star button binds its own object's name ("0" to "4") as the argument.
+  void starsClicked(std::string starName);
   void rateInStoreClicked();
   void laterBtnClicked();
 

@@ -39,7 +39,7 @@ void Purchaser::start() {
 }
 
 void Purchaser::onDestroy() {
-  if (Instance.get() == this) store().purchaser = nullptr;
+  if (Instance.raw() == this) store().purchaser = nullptr;  // its handle already reads empty here
 }
 
 bool Purchaser::IsInitialized() { return !m_StoreController.expired() && !m_StoreExtensionProvider.expired(); }

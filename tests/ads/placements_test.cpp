@@ -189,7 +189,10 @@ TEST_P(AndroidRating, LightsTheStarsAndRatesOnlyFromFourStars) {
   EXPECT_EQ(world->time().timeScale, 0) << "the dialog holds the game";
   EXPECT_EQ(dialog->title->text, "Enjoying Number Run");
   EXPECT_FALSE(dialog->rateButton->interactable);
-  dialog->starsClicked(&object(std::string("Dialog/") + c.star));
+  // As the star's button calls it.
+  world->find(std::string("Dialog/") + c.star)->addComponent<engine::Button>()->onClick.calls.push_back(
+      {engine::Ref<engine::GameObject>(&object("Dialog")), true, "NativeAndroidRateDialogListener", "starsClicked", c.star});
+  ASSERT_TRUE(object(std::string("Dialog/") + c.star).getComponent<engine::Button>()->click());
   int lit = 0;
   for (auto& s : dialog->stars) lit += s->sprite == "star_full";
   EXPECT_EQ(lit, c.lit);
