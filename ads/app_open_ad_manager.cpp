@@ -29,8 +29,8 @@ auto AppOpenAdManager::whileAlive(F f) {
 }
 
 AppOpenAdManager& AppOpenAdManager::Instance(engine::World& world) {
-  if (!instance) instance = std::make_unique<AppOpenAdManager>(world);
-  return *instance;
+  if (AppOpenAdManager* found = world.services().find<AppOpenAdManager>()) return *found;
+  return world.services().set(std::make_shared<AppOpenAdManager>(world));
 }
 
 std::string AppOpenAdManager::tierUnitId(int tier) { return tier >= 1 && tier <= kTiers ? kTierUnits[tier - 1] : std::string(); }

@@ -16,8 +16,8 @@ class AppOpenAdManager {
   static constexpr int kTiers = 3;
   static constexpr int kFirstLevel = 3;  // "CurrentLevel" from which an ad may show
 
-  // Made on first use, for the world that first asks.
-  static inline std::unique_ptr<AppOpenAdManager> instance;
+  // The one instance, made on first use; it lives as long as its world, so no later world can
+  // reach a manager whose world has gone.
   static AppOpenAdManager& Instance(engine::World& world);
 
   static inline bool ConfigOpenApp = true;

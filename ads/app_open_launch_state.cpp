@@ -28,7 +28,6 @@ void resetAppOpenAndPurchaseState() {
   IdleMrecManager::instance.reset();
   LowIntersititialManager::instance.reset();
   AdmobRewardedInterstitialManager::instance.reset();
-  AppOpenAdManager::instance.reset();
   AppOpenAdManager::ConfigOpenApp = true;
   AppOpenAdManager::ConfigResumeApp = true;
   AppOpenAdManager::hasDisplayedFirstAd = false;

@@ -35,12 +35,12 @@ void MobileAdsPlatform::showConsentForm(engine::World& world, std::function<void
     if (!dismissError) consentStatus = "Obtained";
     dismissed(dismissError);
   };
-  DialogSpec spec;
-  spec.name = "ConsentForm";
-  spec.title = "Your privacy";
-  spec.body = "Number Run and its ad partners use data from this device to show ads and measure them.";
-  spec.buttons = {{"Consent", "Consent", answer}};
-  *form = openDialog(world, spec);
+  DialogContent content;
+  content.name = "ConsentForm";
+  content.title = "Your privacy";
+  content.body = "Number Run and its ad partners use data from this device to show ads and measure them.";
+  content.buttons = {{"Consent", "Consent", answer}};
+  *form = openDialog(world, content);
   world.after(formSeconds, answer, form->get());
 }
 
@@ -76,12 +76,12 @@ void MobileAdsPlatform::showAppOpenAd(engine::World& world, const std::shared_pt
     appOpen.push_back({"dismissed", tier, world.time().time});
     if (ad->closed) ad->closed();
   };
-  DialogSpec spec;
-  spec.name = "AppOpenAd";
-  spec.title = "Test ad";
-  spec.body = "An app-open test ad\n" + ad->unitId;
-  spec.buttons = {{"Close", "Close", close}};
-  *screen = openDialog(world, spec);
+  DialogContent content;
+  content.name = "AppOpenAd";
+  content.title = "Test ad";
+  content.body = "An app-open test ad\n" + ad->unitId;
+  content.buttons = {{"Close", "Close", close}};
+  *screen = openDialog(world, content);
   world.after(0, [ad] {
     if (ad->opened) ad->opened();
     if (ad->impression) ad->impression();

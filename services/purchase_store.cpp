@@ -61,10 +61,10 @@ void PurchasePlatform::deliver(engine::World& world, const std::string& id, cons
 
 void PurchasePlatform::initiatePurchase(engine::World& world, const Product& product) {
   requests.push_back({product.id, world.time().time});
-  DialogSpec spec;
-  spec.name = "PurchaseDialog";
-  spec.title = "Confirm your purchase";
-  spec.body = sheetText(product.id) + "\n\n(test store: no money is taken)";
+  DialogContent content;
+  content.name = "PurchaseDialog";
+  content.title = "Confirm your purchase";
+  content.body = sheetText(product.id) + "\n\n(test store: no money is taken)";
   // Each button answers once: the sheet goes with the first answer, taking its timer with it.
   auto sheet = std::make_shared<engine::Ref<engine::GameObject>>();
   auto answerWith = [this, &world, product, sheet](PurchaseAnswer a) {
@@ -73,8 +73,8 @@ void PurchasePlatform::initiatePurchase(engine::World& world, const Product& pro
       answerPurchase(world, product, a);
     });
   };
-  spec.buttons = {{"Cancel", "Cancel", answerWith(PurchaseAnswer::Cancel)}, {"Buy", "Buy", answerWith(PurchaseAnswer::Success)}};
-  *sheet = openDialog(world, spec);
+  content.buttons = {{"Cancel", "Cancel", answerWith(PurchaseAnswer::Cancel)}, {"Buy", "Buy", answerWith(PurchaseAnswer::Success)}};
+  *sheet = openDialog(world, content);
   world.after(answerSeconds, answerWith(answer), sheet->get());
 }
 

@@ -23,12 +23,12 @@ void ReviewFlow::launchReviewFlow(engine::World& world, std::function<void()> do
     world.destroy(prompt->get());
     if (done) done();
   };
-  DialogSpec spec;
-  spec.name = "ReviewPrompt";
-  spec.title = "Enjoying Number Run?";
-  spec.body = "Tap a star to rate it on the store.\n* * * * *";
-  spec.buttons = {{"NotNow", "Not now", close}, {"Submit", "Submit", close}};
-  *prompt = openDialog(world, spec);
+  DialogContent content;
+  content.name = "ReviewPrompt";
+  content.title = "Enjoying Number Run?";
+  content.body = "Tap a star to rate it on the store.\n* * * * *";
+  content.buttons = {{"NotNow", "Not now", close}, {"Submit", "Submit", close}};
+  *prompt = openDialog(world, content);
   world.after(promptSeconds, close, prompt->get());
 }
 

@@ -37,8 +37,8 @@ void label(engine::World& world, engine::Transform* parent, const std::string& n
 
 }  // namespace
 
-engine::GameObject* openDialog(engine::World& world, const DialogSpec& spec) {
-  engine::GameObject* root = world.createObject(spec.name);
+engine::GameObject* openDialog(engine::World& world, const DialogContent& content) {
+  engine::GameObject* root = world.createObject(content.name);
   root->layer = kUiLayer;
   world.dontDestroyOnLoad(*root);
   root->addComponent<engine::Canvas>()->sortingOrder = kDialogOrder;
@@ -57,17 +57,17 @@ engine::GameObject* openDialog(engine::World& world, const DialogSpec& spec) {
   auto* face = panel->addComponent<engine::Image>();
   face->color = {0.97f, 0.97f, 0.99f, 1};
   face->cornerRadius = 48;
-  label(world, &panel->transform(), "Title", spec.title, 64, {820, 120}, {0, 270}, ink);
-  label(world, &panel->transform(), "Body", spec.body, 44, {800, 300}, {0, 60}, {0.3f, 0.32f, 0.4f, 1});
+  label(world, &panel->transform(), "Title", content.title, 64, {820, 120}, {0, 270}, ink);
+  label(world, &panel->transform(), "Body", content.body, 44, {800, 300}, {0, 60}, {0.3f, 0.32f, 0.4f, 1});
 
-  const float n = static_cast<float>(spec.buttons.size());
+  const float n = static_cast<float>(content.buttons.size());
   const float width = n > 0 ? (820.f - 30.f * (n - 1)) / n : 0;
-  for (size_t i = 0; i < spec.buttons.size(); ++i) {
-    const DialogButton& b = spec.buttons[i];
+  for (size_t i = 0; i < content.buttons.size(); ++i) {
+    const DialogButton& b = content.buttons[i];
     float x = -410.f + width / 2 + static_cast<float>(i) * (width + 30.f);
     engine::GameObject* go = element(world, b.name, &panel->transform(), {width, 150}, {x, -260});
     auto* img = go->addComponent<engine::Image>();
-    img->color = i + 1 == spec.buttons.size() ? engine::Color{0.16f, 0.55f, 0.98f, 1} : engine::Color{0.62f, 0.65f, 0.72f, 1};
+    img->color = i + 1 == content.buttons.size() ? engine::Color{0.16f, 0.55f, 0.98f, 1} : engine::Color{0.62f, 0.65f, 0.72f, 1};
     img->cornerRadius = 75;
     auto* button = go->addComponent<engine::Button>();
     engine::Ref<engine::GameObject> dialog(root);

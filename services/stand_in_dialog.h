@@ -16,7 +16,7 @@ struct DialogButton {
   std::function<void()> onClick;
 };
 
-struct DialogSpec {
+struct DialogContent {
   std::string name;   // root object name
   std::string title;
   std::string body;
@@ -24,6 +24,6 @@ struct DialogSpec {
 };
 
 // Builds the dialog and returns its root; destroy the root to close it.
-engine::GameObject* openDialog(engine::World& world, const DialogSpec& spec);
+engine::GameObject* openDialog(engine::World& world, const DialogContent& content);
 
 }  // namespace services
