@@ -106,6 +106,11 @@ TEST_P(CrossPromotion, EachStartShowsTheNextEntry) {
   EXPECT_EQ(promo->CurrenGameName, c.clip);
   EXPECT_EQ(store->getInt("CurrenVideo"), c.next);
   EXPECT_FALSE(object("Canvas/Caption").getComponent<engine::Text>()->text.empty()) << "the clip plays";
+  const engine::Color first = object("Canvas/Video").getComponent<engine::Image>()->color;
+  EXPECT_FALSE(first == engine::Color{}) << "the screen shows the clip's frames";
+  seconds(1);
+  EXPECT_FALSE(object("Canvas/Video").getComponent<engine::Image>()->color == first) << "and moves on";
+  for (auto& l : world->log().lines()) EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrossPromotion, testing::ValuesIn(kPromo), test::ByName());
