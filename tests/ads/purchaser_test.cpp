@@ -89,6 +89,8 @@ TEST_P(Buying, LogsAndGrantsOnlyWhatTheStoreDelivered) {
   EXPECT_EQ(granted, c.granted);
   EXPECT_EQ(overlayShown(), c.overlay) << "the overlay stays until it is closed";
   EXPECT_EQ(shop().requests.size(), c.overlay ? 1u : 0u);
+  seconds(2.1);
+  EXPECT_FALSE(overlayShown()) << "its animation closes it four seconds after it opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Buying, testing::ValuesIn(kBuy), test::ByName());
