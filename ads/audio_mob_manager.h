@@ -1,5 +1,5 @@
 #pragma once
-// Audio ads as the game manager sees them: whether one is speaking right now.
+// Audio ads: asks the audio-ad service for an ad and keeps the game silent while one speaks.
 #include "engine/engine.h"
 
 namespace ads {
@@ -7,9 +7,22 @@ namespace ads {
 class AudioMobManager : public engine::Component {
  public:
   static constexpr const char* kTypeName = "AudioMobManager";
+  static inline engine::Ref<AudioMobManager> instance;
   // True from the start of an audio ad's playback to its end; the game stays silent meanwhile.
   static inline bool IsAudioAdActive = false;
-  static void reflect(engine::TypeBuilder<AudioMobManager>&) {}
+
+  // The first one registers: a copy that arrives with a reloaded scene and is destroyed at once
+  // must not take over.
+  void awake() override { engine::claimInstance(instance, this); }
+  void start() override;
+  void onDestroy() override;
+
+  void RequestAndPlayAudioMobAd();
+  void hideAudioMob();
+
+  static void reflect(engine::TypeBuilder<AudioMobManager>& b) {
+    b.op("RequestAndPlayAudioMobAd", &AudioMobManager::RequestAndPlayAudioMobAd).op("hideAudioMob", &AudioMobManager::hideAudioMob);
+  }
 };
 
 }  // namespace ads

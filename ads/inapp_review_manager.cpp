@@ -1,17 +1,26 @@
 #include "ads/inapp_review_manager.h"
 
-#include "services/analytics_platform.h"
+#include <memory>
+
+#include "services/review_flow.h"
 #include "services/service_of.h"
 
 namespace ads {
 
-using services::ReviewPlatform;
-using services::serviceOf;
-
 engine::Routine InappReviewManager::requireRate() {
   co_await engine::waitRealtime(0.1);
-  // The stand-in's review flow always succeeds; it only records that the prompt was launched.
-  serviceOf<ReviewPlatform>(world()).requests.push_back(world().time().time);
+  auto& flow = services::serviceOf<services::ReviewFlow>(world());
+  auto requested = std::make_shared<bool>(false);
+  auto error = std::make_shared<std::string>();
+  flow.requestReviewFlow(world(), [requested, error](const std::string& e) {
+    *error = e;
+    *requested = true;
+  });
+  while (!*requested) co_await engine::nextFrame();
+  if (!error->empty()) co_return;
+  auto launched = std::make_shared<bool>(false);
+  flow.launchReviewFlow(world(), [launched] { *launched = true; });
+  while (!*launched) co_await engine::nextFrame();
 }
 
 }  // namespace ads

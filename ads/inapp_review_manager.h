@@ -9,13 +9,11 @@ class InappReviewManager : public engine::Component {
   static constexpr const char* kTypeName = "InappReviewManager";
 
   void showRateMenu() { startRoutine(requireRate()); }
+  engine::Routine requireRate();
 
   static void reflect(engine::TypeBuilder<InappReviewManager>& b) {
     b.op("showRateMenu", &InappReviewManager::showRateMenu);
   }
-
- private:
-  engine::Routine requireRate();
 };
 
 }  // namespace ads

@@ -1,6 +1,7 @@
 #include "ads/register_ads_types.h"
 
 #include "ads/ad_controller.h"
+#include "ads/app_open_types.h"
 #include "ads/audio_mob_manager.h"
 #include "ads/garbage_memory_manager.h"
 #include "ads/inapp_review_manager.h"
@@ -13,6 +14,7 @@ void registerAdsTypes(engine::TypeRegistry& types) {
   types.add<InappReviewManager>();
   types.add<AudioMobManager>();
   types.add<GarbageMemoryManager>();
+  registerAppOpenAndPurchaseTypes(types);
 }
 
 }  // namespace ads

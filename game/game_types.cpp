@@ -11,7 +11,6 @@
 #include "game/manager/game_manager.h"
 #include "game/scene_loading/load_scene_manager.h"
 #include "game/scene_loading/splash_scene.h"
-#include "game/scene_loading/startup_pass_through.h"
 #include "player/register_player_types.h"
 #include "track/register_track_types.h"
 #include "ui/register_ui_types.h"
@@ -21,7 +20,6 @@ namespace game {
 void registerGameTypes(engine::TypeRegistry& types) {
   types.add<SplashScene>();
   types.add<LoadSceneManager>();
-  types.add<StartupPassThrough>();
   types.add<GameManager>();
   types.add<LevelManager>();
   types.add<AssignParentMaterial>();

@@ -13,6 +13,7 @@
 #include "ads/ad_controller.h"
 #include "ads/ads_ids.h"
 #include "ads/audio_mob_manager.h"
+#include "ads/app_open_launch_state.h"
 #include "analytics/pelmo_analysis_manager.h"
 #include "track/greater_number_finish.h"
 #include "track/ground_check.h"
@@ -42,6 +43,7 @@ void resetLaunchState() {
   economy::horizontalSpiner::Instance.reset();
   economy::SpinPrize::Instance.reset();
   economy::SpinPrize::Is_Claim = false;
+  ads::resetAppOpenAndPurchaseState();
 }
 
 }  // namespace game

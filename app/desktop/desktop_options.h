@@ -18,7 +18,7 @@ struct DesktopOptions {
   std::string press;              // a button path tapped at screenshotAt, one frame before the shot
   double startAfter = -1;         // >= 0: tap start this many seconds into the gameplay scene
   bool showStats = false;         // the frame-statistics panel from the start (F3 toggles it)
-  std::vector<std::string> platform;  // stand-in settings, KEY=VALUE each
+  std::vector<std::string> platform;  // stand-in settings, each KEY=VALUE or a JSON object
 };
 
 // "540x960" to 540 and 960; false for anything else or a side under 16 pixels.

@@ -9,6 +9,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/world.h"
 #include "game/keys/persistent_keys.h"
+#include "app/sim/store_service_options.h"
 #include "platform/assets/file_assets.h"
 
 namespace desktop {

@@ -1,5 +1,7 @@
 #include "app/sim/ad_reports.h"
 
+#include "app/sim/store_service_options.h"
+
 #include "services/ad_platform.h"
 #include "services/service_of.h"
 
@@ -49,6 +51,13 @@ void addAdReports(SimExtensions& ext, engine::World& world, std::uint64_t seed) 
 }
 
 std::string applyPlatformArgument(SimExtensions& ext, engine::World& world, const std::string& arg) {
+  if (!arg.empty() && arg[0] == '{') {
+    std::string problems;
+    applyPlatformDocument(world, ext, json::parse(arg, nullptr, false), "--platform", [&problems](const std::string& m) {
+      problems += (problems.empty() ? "" : "; ") + m;
+    });
+    return problems;
+  }
   const auto eq = arg.find('=');
   if (eq == std::string::npos || eq == 0) return "--platform takes KEY=VALUE, got \"" + arg + "\"";
   const std::string key = arg.substr(0, eq), text = arg.substr(eq + 1);

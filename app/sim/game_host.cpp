@@ -7,6 +7,7 @@
 #include "app/sim/media_reports.h"
 #include "app/sim/outcome_report.h"
 #include "app/sim/service_reports.h"
+#include "app/sim/store_service_options.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
@@ -66,6 +67,9 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   addOutcomeReport(extensions_);
   addLogReport(extensions_);
   addMediaReports(extensions_, *world_, media);
+  addStoreServiceOptions(extensions_);
+  // Last, so every stand-in's settings are known.
+  applyPlatformFile(*world_, extensions_, report);
 }
 
 void GameHost::runFrame(double frameTime) {

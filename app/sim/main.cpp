@@ -9,6 +9,7 @@
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/scenario.h"
+#include "app/sim/store_service_options.h"
 #include "engine/json_text.h"
 #include "platform/assets/file_assets.h"
 #include "platform/store/sqlite_store.h"
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
   app.add_option("--frame-time", frameTime, "seconds per frame")->check(secondsWithin(kLeastFrameTime, kMostFrameTime, true));
   app.add_option("--content", content, "content folder")->check(CLI::ExistingDirectory);
   std::vector<std::string> platformArgs;
-  app.add_option("--platform", platformArgs, "stand-in setting KEY=VALUE, as a scenario's platform block (repeatable)");
+  app.add_option("--platform", platformArgs,
+                 "stand-in settings, KEY=VALUE or a JSON object as a scenario's \"platform\" block (repeatable)");
   auto applyPlatform = [&platformArgs](sim::GameHost& host) {
     for (const std::string& arg : platformArgs)
       if (std::string why = sim::applyPlatformArgument(host.extensions(), host.world(), arg); !why.empty()) {

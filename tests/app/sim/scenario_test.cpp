@@ -34,11 +34,19 @@ TEST(Scenario, SplashFillsTheBarAndOpensTheNextSceneAtThreeSeconds) {
 }
 
 TEST(Scenario, StartUpChainReachesTheGameplayScene) {
-  nlohmann::json out = run(R"({"scene": "Splash", "until": {"seconds": 7}})");
-  std::vector<std::string> names;
-  for (auto& l : out["sceneLoads"]) names.push_back(l["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"Splash", "Startup", "Loader", "Gameplay"}));
-  EXPECT_NEAR(out["sceneLoads"][3]["time"].get<double>(), 6.0, 0.05);
+  // A first launch waits for the consent form (a quarter second when nobody taps it); a later
+  // one, with the form completed, passes the start-up step at once.
+  struct Launch {
+    const char* prefs;
+    double gameplayAt;
+  };
+  for (const Launch& l : {Launch{"{}", 6.3}, Launch{R"({"GoogleAppTracking": 1})", 6.0}}) {
+    nlohmann::json out = run(std::string(R"({"scene": "Splash", "until": {"seconds": 7}, "prefs": )") + l.prefs + "}");
+    std::vector<std::string> names;
+    for (auto& s : out["sceneLoads"]) names.push_back(s["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Splash", "Startup", "Loader", "Gameplay"})) << l.prefs;
+    EXPECT_NEAR(out["sceneLoads"][3]["time"].get<double>(), l.gameplayAt, 0.05) << l.prefs;
+  }
 }
 
 TEST(Scenario, PrefsStepsAndSetsReachTheStoreAndFields) {

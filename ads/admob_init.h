@@ -1,0 +1,30 @@
+#pragma once
+// Starts the second ads service a moment after the start-up scene runs and tells whoever
+// subscribed when it is ready (the app-open launcher loads its first ad then).
+#include <functional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "game/scene_loading/generic_singleton.h"
+
+namespace ads {
+
+class AdmobInitlizationManager : public game::GenericSingletonClass<AdmobInitlizationManager> {
+ public:
+  static constexpr const char* kTypeName = "AdmobInitlizationManager";
+
+  // Raised when the second ads service has finished initialising.
+  static inline std::vector<std::function<void()>> admobSdkInitializationAddition;
+
+  void start() override { startRoutine(initialise()); }
+  void InitializeGoogleMobileAds();
+
+  static void reflect(engine::TypeBuilder<AdmobInitlizationManager>& b) {
+    b.op("InitializeGoogleMobileAds", &AdmobInitlizationManager::InitializeGoogleMobileAds);
+  }
+
+ private:
+  engine::Routine initialise();
+};
+
+}  // namespace ads

@@ -1,0 +1,25 @@
+#include "ads/app_open_ad_launcher.h"
+
+#include "ads/admob_init.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/ad_constants.h"
+
+namespace ads {
+
+void AppOpenAdLauncher::start() {
+  AppOpenAdManager::Instance(world()).showFirstOpen = showShowOpenAdOnOpen;
+  engine::Ref<AppOpenAdLauncher> self(this);
+  AdmobInitlizationManager::admobSdkInitializationAddition.push_back([self] {
+    if (self) self->LoadAd();
+  });
+}
+
+void AppOpenAdLauncher::LoadAd() { AppOpenAdManager::Instance(world()).LoadAd(); }
+
+void AppOpenAdLauncher::OnApplicationPause(bool paused) {
+  if (paused) return;
+  if (AppOpenAdManager::ConfigResumeApp && !AdConstants::resumeFromAds) AppOpenAdManager::Instance(world()).ShowAdIfAvailable();
+  AdConstants::resumeFromAds = false;
+}
+
+}  // namespace ads

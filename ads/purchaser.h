@@ -1,0 +1,54 @@
+#pragma once
+// In-app purchases: registers the game's products with the store when it first runs, starts a
+// purchase on request behind a loading overlay, and runs the requester's success action when
+// the store reports the product that was asked for last.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "services/purchase_requests.h"
+
+namespace ads {
+
+class Purchaser : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "Purchaser";
+
+  static inline engine::Ref<Purchaser> Instance;
+  // Set when the store has initialised; they expire with the store.
+  static inline std::weak_ptr<services::StoreController> m_StoreController;
+  static inline std::weak_ptr<services::StoreController> m_StoreExtensionProvider;
+  // The success action of the purchase started last.
+  static inline std::function<void()> OnProcessSuccessful;
+
+  std::vector<std::string> AndroidInAppIds_Consumable{"inapp.100Coins"};
+  std::vector<std::string> AndroidInAppIds_NonConsumable{"inapp.removeads"};
+  std::vector<std::string> IOSInAppIds_Consumable{"inapp.100Coins"};
+  std::vector<std::string> IOSInAppIds_NonConsumable{"inapp.removeads"};
+  std::vector<std::string> InAppIds_Consumable;
+  std::vector<std::string> InAppIds_NonConsumable;
+  std::string inAppToBuy;
+
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  void BuyProductID(std::string productId, std::function<void()> OnSuccess);
+  static bool IsInitialized();
+  void InitializePurchasing();
+  void RestorePurchases();
+
+  // Scenario and button entry: a purchase without a success action of its own.
+  void BuyProduct(std::string productId) { BuyProductID(std::move(productId), nullptr); }
+
+  static void reflect(engine::TypeBuilder<Purchaser>& b);
+
+ private:
+  services::PurchasePlatform& store();
+  void logInitialized();
+  void ProcessPurchase(const services::Product& product);
+};
+
+}  // namespace ads
