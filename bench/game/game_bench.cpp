@@ -145,8 +145,11 @@ int main(int argc, char** argv) {
   LevelFigures lf = playLevels(levelCount, levelSeconds);
   std::printf("  played %.0f s of game time in %.1f ms: %.0f times real time (goal at least 5000)\n", lf.gameSeconds,
               lf.wallMs, lf.gameSeconds * 1000.0 / lf.wallMs);
-  std::printf("  one level as a whole (host, start-up scenes, play): %.0f times real time (goal at least 1500)\n",
-              lf.gameSeconds * 1000.0 / lf.wallMs);
+  // One level as a process plays it: a new host, every file read and parsed, the level played.
+  Clock::time_point single = Clock::now();
+  sim::checkLevel(NUMBERRUN_CONTENT_DIR, 0, levelSeconds, kFrame);
+  std::printf("  one level from nothing (new host, content parsed, %.0f s played): %.0f times real time (goal at least 1500)\n",
+              levelSeconds, levelSeconds * 1000.0 / msSince(single));
   std::printf("  worst frame without a scene load: %.3f ms, Level%02d at %.2f s (goal at most 0.5 ms)\n",
               lf.worstFrameMs, lf.worstLevel + 1, lf.worstFrameAt);
   std::printf("  frames with a scene load: mean %.3f ms, worst %.3f ms\n", lf.loadFrames.mean(), lf.loadFrames.max());
