@@ -26,9 +26,9 @@ World::World(WorldSetup setup)
       reachability_(setup.reachability ? setup.reachability : std::make_shared<FakeReachability>()),
       urlOpener_(setup.urlOpener ? setup.urlOpener : std::make_shared<RecordingUrlOpener>()),
       audio_(setup.audio ? setup.audio : std::make_shared<RecordingAudioOutput>()),
-      contentCache_(setup.contentCache ? setup.contentCache : std::make_shared<ContentCache>()),
       routines_(log_),
-      invokes_(log_) {
+      invokes_(log_),
+      contentCache_(setup.contentCache ? setup.contentCache : std::make_shared<ContentCache>()) {
   active_ = std::make_unique<Scene>(*this, "Untitled", -1);
   keepAlive_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
   assetScene_ = std::make_unique<Scene>(*this, "Assets", -1);
