@@ -6,14 +6,12 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "player/outline.h"
 
 namespace player {
 
 void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<Number>();
   types.add<NumberValue>();
-  types.add<Outline>();
   types.add<ObjectMover>();
   types.add<PlayerLimitValue>();
   types.add<SetOutterBounds>();

@@ -36,7 +36,10 @@ void Renderer::draw(const engine::World& world, int width, int height, const Ove
   glClearColor(look_.horizon.x, look_.horizon.y, look_.horizon.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
-  scene_.draw(state_, camera, collectMeshDraws(world), look_, width, height, counts_);
+  auto reportOnce = [this](const std::string& message) {
+    if (reported_.insert(message).second) options_.report(message);
+  };
+  scene_.draw(state_, camera, collectMeshDraws(world, reportOnce), look_, width, height, counts_);
   particles_.draw(state_, camera, collectParticles(world, ParticlePass::kMaxParticles), counts_);
   buildWorldTextBatch(world, worldFonts_, camera, worldTextVertices_);
   worldText_.draw(state_, camera, worldTextVertices_);

@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/mesh/outline.h"
 #include "engine/world.h"
 
 namespace render {
@@ -14,7 +15,20 @@ Mat4 worldMatrix(const engine::Transform& t) {
   return t.parent() ? worldMatrix(*t.parent()) * local : local;
 }
 
-std::vector<MeshDraw> collectMeshDraws(const engine::World& world) {
+namespace {
+
+Surface surfaceOf(const engine::MeshRenderer& r, const std::function<void(const std::string&)>& report) {
+  Surface s{r.secondColor, 0, r.patternScale, engine::clamp01(r.gloss)};
+  if (auto p = engine::surfacePatternNamed(r.pattern)) s.pattern = static_cast<int>(*p);
+  else if (report) report(r.gameObject().path() + ": MeshRenderer pattern \"" + r.pattern + "\" is not one of plain, stripes, dots, gradient, checker; drawn plain");
+  if (!(s.patternScale > 0.01f)) s.patternScale = 1;
+  return s;
+}
+
+}  // namespace
+
+std::vector<MeshDraw> collectMeshDraws(const engine::World& world,
+                                       const std::function<void(const std::string&)>& report) {
   std::vector<MeshDraw> out;
   for (auto* r : world.findObjectsOfType<engine::MeshRenderer>()) {
     if (!r->enabled() || !r->visible) continue;
@@ -23,7 +37,12 @@ std::vector<MeshDraw> collectMeshDraws(const engine::World& world) {
     if (!filter || filter->mesh.empty()) continue;
     const engine::Bounds& b = filter->localBounds;
     Mat4 fit = Mat4::translation(b.center) * Mat4::scale(b.size);
-    out.push_back({filter->mesh, worldMatrix(go.transform()) * fit, r->color});
+    MeshDraw d{filter->mesh, worldMatrix(go.transform()) * fit, r->color, surfaceOf(*r, report)};
+    if (const auto* o = go.getComponent<engine::Outline>(); o && o->shows()) {
+      d.outline = o->OutlineColor;
+      d.outlineWidth = o->OutlineWidth;
+    }
+    out.push_back(std::move(d));
   }
   return out;
 }
