@@ -24,6 +24,11 @@ ScenePass::ScenePass(std::function<void(const std::string&)> report, ContentRead
 
 bool ScenePass::init(GlState&) {
   bool ok = meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", report_);
+  if (ok)
+    meshUniforms_ = {meshProgram_.uniform("uModel"),        meshProgram_.uniform("uNormalMatrix"),
+                     meshProgram_.uniform("uColor"),        meshProgram_.uniform("uSecondColor"),
+                     meshProgram_.uniform("uPattern"),      meshProgram_.uniform("uPatternScale"),
+                     meshProgram_.uniform("uGloss")};
   ok = skyProgram_.build(shaders::kSkyVertex, shaders::kSkyFragment, "sky", report_) && ok;
   // Without contours the figures still show, so this one is not fatal either.
   outlineProgram_.build(shaders::kOutlineVertex, shaders::kOutlineFragment, "outline", report_);
@@ -132,14 +137,15 @@ void ScenePass::drawMesh(GlState& state, const MeshDraw& d, FrameCounts& counts)
   if (m.indexCount() == 0) return;
   float n[9];
   normalMatrix(d.model, n);
-  glUniformMatrix4fv(meshProgram_.uniform("uModel"), 1, GL_FALSE, d.model.m);
-  glUniformMatrix3fv(meshProgram_.uniform("uNormalMatrix"), 1, GL_FALSE, n);
-  glUniform4f(meshProgram_.uniform("uColor"), d.color.r, d.color.g, d.color.b, d.color.a);
+  const MeshUniforms& u = meshUniforms_;
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, d.model.m);
+  glUniformMatrix3fv(u.normal, 1, GL_FALSE, n);
+  glUniform4f(u.color, d.color.r, d.color.g, d.color.b, d.color.a);
   const engine::Color& second = d.surface.second;
-  glUniform4f(meshProgram_.uniform("uSecondColor"), second.r, second.g, second.b, second.a);
-  glUniform1i(meshProgram_.uniform("uPattern"), d.surface.pattern);
-  glUniform1f(meshProgram_.uniform("uPatternScale"), d.surface.patternScale);
-  glUniform1f(meshProgram_.uniform("uGloss"), d.surface.gloss);
+  glUniform4f(u.second, second.r, second.g, second.b, second.a);
+  glUniform1i(u.pattern, d.surface.pattern);
+  glUniform1f(u.patternScale, d.surface.patternScale);
+  glUniform1f(u.gloss, d.surface.gloss);
   state.bindVertexArray(m.vao());
   glDrawElements(GL_TRIANGLES, m.indexCount(), GL_UNSIGNED_SHORT, nullptr);
   ++counts.drawCalls;

@@ -40,6 +40,10 @@ class ScenePass {
   MeshLibrary library_;
   std::map<std::string, std::unique_ptr<GpuMesh>> gpuMeshes_;
   Program meshProgram_, skyProgram_, shadowProgram_, outlineProgram_;
+  // The mesh program's per-draw uniforms, looked up once.
+  struct MeshUniforms {
+    GLint model = -1, normal = -1, color = -1, second = -1, pattern = -1, patternScale = -1, gloss = -1;
+  } meshUniforms_;
   ShadowMap shadowMap_;
   GLuint emptyVao_ = 0;
 };
