@@ -91,10 +91,13 @@ void main() {
   float sun = diffuse > 0.0 ? sunShare() : 0.0;
   diffuse *= sun;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 base = mix(uColor.rgb, uSecondColor.rgb, patternShare()) * vColor;
-  vec3 lit = base * (ambient + uLightColor * diffuse);
-  float shine = pow(max(dot(n, normalize(uLightDir + toEye)), 0.0), mix(12.0, 90.0, uGloss));
-  lit += uLightColor * shine * sun * (0.08 + uGloss * 1.1);
+  vec3 base = uPattern == 0 ? uColor.rgb : mix(uColor.rgb, uSecondColor.rgb, patternShare());
+  vec3 lit = base * vColor * (ambient + uLightColor * diffuse);
+  // Matte surfaces (most of the track) skip the highlight.
+  if (uGloss > 0.0) {
+    float shine = pow(max(dot(n, normalize(uLightDir + toEye)), 0.0), mix(12.0, 90.0, uGloss));
+    lit += uLightColor * shine * sun * uGloss * 1.2;
+  }
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
   lit += uSkyAmbient * rim * (0.18 + uGloss * 0.3);
   float d = distance(vWorld, uEye) * uFogDensity;
