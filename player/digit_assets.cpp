@@ -23,7 +23,12 @@ void Codec<player::DigitMesh>::load(player::DigitMesh& m, const nlohmann::json& 
 }
 
 nlohmann::json Codec<player::Material>::save(const player::Material& m) {
-  return {{"name", m.name}, {"color", Codec<Color>::save(m.color)}};
+  return {{"name", m.name},
+          {"color", Codec<Color>::save(m.color)},
+          {"secondColor", Codec<Color>::save(m.secondColor)},
+          {"pattern", m.pattern},
+          {"patternScale", m.patternScale},
+          {"gloss", m.gloss}};
 }
 
 void Codec<player::Material>::load(player::Material& m, const nlohmann::json& j, LoadContext& ctx) {
@@ -37,6 +42,14 @@ void Codec<player::Material>::load(player::Material& m, const nlohmann::json& j,
       Codec<std::string>::load(m.name, it.value(), ctx);
     else if (it.key() == "color")
       Codec<Color>::load(m.color, it.value(), ctx);
+    else if (it.key() == "secondColor")
+      Codec<Color>::load(m.secondColor, it.value(), ctx);
+    else if (it.key() == "pattern")
+      Codec<std::string>::load(m.pattern, it.value(), ctx);
+    else if (it.key() == "patternScale")
+      Codec<float>::load(m.patternScale, it.value(), ctx);
+    else if (it.key() == "gloss")
+      Codec<float>::load(m.gloss, it.value(), ctx);
     else
       throw FieldError("unknown part \"" + it.key() + "\" of a material");
   }

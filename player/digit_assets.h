@@ -1,6 +1,7 @@
 #pragma once
 // The assets a digit figure is made of, as scene data names them: a mesh (its name and its extent
-// in the figure's own space, which the spacing measures) and a flat-coloured material.
+// in the figure's own space, which the spacing measures) and a material: a colour, or a pattern of
+// two colours, with a glossiness (the MeshRenderer's surface fields).
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -17,6 +18,10 @@ struct DigitMesh {
 struct Material {
   std::string name;
   engine::Color color;
+  engine::Color secondColor{1, 1, 1, 1};
+  std::string pattern;
+  float patternScale = 1;
+  float gloss = 0;
 };
 
 }  // namespace player
@@ -31,7 +36,8 @@ struct Codec<player::DigitMesh> : CodecBase<player::DigitMesh> {
   static void load(player::DigitMesh& m, const nlohmann::json& j, LoadContext& ctx);
 };
 
-// {"name": "Red", "color": "#ff0000"}; a plain string is a colour.
+// {"name": "Red", "color": "#ff0000"} with any of "secondColor", "pattern", "patternScale" and
+// "gloss" as a MeshRenderer names them; a plain string is a colour.
 template <>
 struct Codec<player::Material> : CodecBase<player::Material> {
   static nlohmann::json save(const player::Material& m);

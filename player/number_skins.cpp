@@ -1,12 +1,12 @@
 // Skins on the digit templates.
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/mesh/outline.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/html_colour.h"
 #include "player/number.h"
 #include "player/numeral_style.h"
-#include "player/outline.h"
 #include "engine/by_name.h"
 
 namespace player {
@@ -47,9 +47,15 @@ void Number::applyDigitSet(const std::vector<DigitMesh>& meshes, const Material&
         filter->mesh = meshes[i].mesh;
         filter->localBounds = meshes[i].localBounds;
       }
-    if (auto* renderer = tmpl->getComponent<engine::MeshRenderer>()) renderer->color = material.color;
+    if (auto* renderer = tmpl->getComponent<engine::MeshRenderer>()) {
+      renderer->color = material.color;
+      renderer->secondColor = material.secondColor;
+      renderer->pattern = material.pattern;
+      renderer->patternScale = material.patternScale;
+      renderer->gloss = material.gloss;
+    }
     if (outline)
-      if (auto* o = tmpl->getComponent<Outline>()) o->OutlineColor = *outline;
+      if (auto* o = tmpl->getComponent<engine::Outline>()) o->OutlineColor = *outline;
   }
   if (meshes.size() < 10 && !digitPrefabs.empty())
     world().log().warning("Number: a digit mesh set has " + std::to_string(meshes.size()) +

@@ -8,7 +8,6 @@
 #include "player/numeral_japanese.h"
 #include "player/numeral_selecter.h"
 #include "player/object_mover.h"
-#include "player/outline.h"
 
 namespace player {
 
@@ -17,7 +16,6 @@ void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<NumberValue>();
   types.add<ModernNumberSelecter>();
   types.add<JapaneseNumericConverter>();
-  types.add<Outline>();
   types.add<ObjectMover>();
   types.add<PlayerLimitValue>();
   types.add<SetOutterBounds>();

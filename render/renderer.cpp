@@ -38,8 +38,11 @@ void Renderer::draw(const engine::World& world, int width, int height, const Ove
   glClearColor(look_.horizon.x, look_.horizon.y, look_.horizon.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
+  auto reportOnce = [this](const std::string& message) {
+    if (reported_.insert(message).second) options_.report(message);
+  };
   FigureBatchFrame posed =
-      batchPosedParts(collectMeshDraws(world, &figures_), [this](const std::string& name) -> const MeshData& {
+      batchPosedParts(collectMeshDraws(world, &figures_, reportOnce), [this](const std::string& name) -> const MeshData& {
         return scene_.libraryMesh(name);
       });
   for (size_t i = 0; i < posed.meshes.size(); ++i) {

@@ -4,6 +4,7 @@
 // front end's.
 // Needs a current OpenGL ES 3.0 (or WebGL 2) context from construction on.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class Renderer {
   std::vector<UiVertex> uiVertices_;
   std::vector<WorldTextVertex> worldTextVertices_;
   FrameCounts counts_;
+  std::set<std::string> reported_;  // data problems found while drawing, told once each
   bool ready_ = false;
 };
 

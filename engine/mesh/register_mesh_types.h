@@ -2,6 +2,6 @@
 
 namespace engine {
 class TypeRegistry;
-// Registers MeshFilter and MeshRenderer so scene data can name them.
+// Registers MeshFilter, MeshRenderer and Outline so scene data can name them.
 void registerMeshTypes(TypeRegistry& types);
 }  // namespace engine

@@ -21,11 +21,19 @@ GpuMesh::GpuMesh(const MeshData& data, GlState& state) : count_(static_cast<GLsi
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  const std::vector<engine::Vec3> smooth = data.smoothNormals();
+  glGenBuffers(1, &smoothVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, smoothVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(smooth.size() * sizeof(engine::Vec3)), smooth.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vec3), nullptr);
   state.bindVertexArray(0);
 }
 
 GpuMesh::~GpuMesh() {
   glDeleteBuffers(1, &ibo_);
+  glDeleteBuffers(1, &smoothVbo_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
 }

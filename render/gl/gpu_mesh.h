@@ -1,6 +1,6 @@
 #pragma once
 // A mesh uploaded once: vertex array, vertex and index buffers. Attribute 0 position, 1 normal,
-// 2 colour.
+// 2 colour, 3 the smoothed normal the outline is pushed along.
 #include "render/gl/gl.h"
 #include "render/gl/gl_state.h"
 #include "render/mesh/mesh_data.h"
@@ -18,7 +18,7 @@ class GpuMesh {
   GLsizei indexCount() const { return count_; }
 
  private:
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, smoothVbo_ = 0, ibo_ = 0;
   GLsizei count_ = 0;
 };
 

@@ -1,5 +1,9 @@
 #include "render/mesh/mesh_data.h"
 
+#include <array>
+#include <cmath>
+#include <map>
+
 namespace render {
 
 using engine::Vec3;
@@ -24,6 +28,29 @@ void MeshData::addBox(Vec3 lo, Vec3 hi) {
     }
     for (std::uint16_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(base + i));
   }
+}
+
+std::vector<Vec3> MeshData::smoothNormals() const {
+  // Positions within a ten-thousandth of a unit are one corner.
+  auto key = [](Vec3 p) {
+    return std::array<long, 3>{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
+  };
+  std::map<std::array<long, 3>, std::vector<Vec3>> directions;
+  for (const Vertex& v : vertices) {
+    std::vector<Vec3>& seen = directions[key(v.position)];
+    const Vec3 n = v.normal.normalized();
+    bool known = false;
+    for (const Vec3& s : seen) known = known || engine::dot(s, n) > 0.999f;
+    if (!known) seen.push_back(n);
+  }
+  std::vector<Vec3> out;
+  out.reserve(vertices.size());
+  for (const Vertex& v : vertices) {
+    Vec3 sum{};
+    for (const Vec3& n : directions[key(v.position)]) sum = sum + n;
+    out.push_back(sum.length() > 1e-6f ? sum.normalized() : v.normal);
+  }
+  return out;
 }
 
 }  // namespace render

@@ -22,6 +22,9 @@ struct MeshData {
 
   // An axis-aligned box from lo to hi, with flat normals per face.
   void addBox(engine::Vec3 lo, engine::Vec3 hi);
+  // Per vertex, the mean of the distinct face directions meeting at its position: corners split
+  // for flat shading move as one when pushed along these, so a contour has no gaps.
+  std::vector<engine::Vec3> smoothNormals() const;
 };
 
 }  // namespace render

@@ -47,17 +47,24 @@ void MeshLibrary::reportOnce(const std::string& name, const std::string& message
   if (report_ && reported_.insert(name).second) report_(message);
 }
 
+std::optional<MeshData> MeshLibrary::readFile(const std::string& name) {
+  const std::string path = "meshes/" + name + ".glb";
+  std::optional<std::string> bytes = read_ && !name.empty() ? read_(path) : std::nullopt;
+  if (!bytes) return std::nullopt;
+  GlbResult glb = readGlbMesh(*bytes);
+  if (glb.error.empty() && !glb.mesh.indices.empty()) return std::move(glb.mesh);
+  reportOnce(name, path + ": " + (glb.error.empty() ? std::string("no triangles") : glb.error) + "; drawn as a stand-in");
+  return std::nullopt;
+}
+
 const MeshData& MeshLibrary::get(const std::string& name) {
   auto it = meshes_.find(name);
   if (it != meshes_.end()) return it->second;
-  const std::string path = "meshes/" + name + ".glb";
-  std::optional<std::string> bytes = read_ && !name.empty() ? read_(path) : std::nullopt;
-  if (bytes) {
-    GlbResult glb = readGlbMesh(*bytes);
-    if (glb.error.empty() && !glb.mesh.indices.empty()) return meshes_.emplace(name, std::move(glb.mesh)).first->second;
-    reportOnce(name, path + ": " + (glb.error.empty() ? std::string("no triangles") : glb.error) + "; drawn as a stand-in");
-  }
+  if (std::optional<MeshData> file = readFile(name)) return meshes_.emplace(name, std::move(*file)).first->second;
   int digit = digitOfMeshName(name);
+  const std::string latin = digit >= 0 ? "digit_" + std::to_string(digit) : std::string();
+  if (digit >= 0 && latin != name)
+    if (std::optional<MeshData> file = readFile(latin)) return meshes_.emplace(name, std::move(*file)).first->second;
   MeshData mesh = digit >= 0 ? buildDigitMesh(digit) : buildUnitBox();
   if (digit < 0 && name != "box") reportOnce(name, "mesh \"" + name + "\" is not in the mesh library; drawn as a box");
   return meshes_.emplace(name, std::move(mesh)).first->second;

@@ -1,8 +1,9 @@
 #pragma once
 // Meshes by the names MeshFilters give: the glTF binary "meshes/<name>.glb" of the content, read
-// through the reader the library is given. Names without a file fall back: "box" and any name
-// ending in "_<digit>" ("rainbow_7") as a blocky figure; anything else draws as a box. A missing
-// or broken file is reported once.
+// through the reader the library is given. Names without a file fall back: any name ending in
+// "_<digit>" ("rainbow_7", a skin's figure in the Latin shape) as the file "digit_<digit>", or a
+// blocky figure without that file either; "box" and anything else as a box. A missing or broken
+// file is reported once.
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +32,8 @@ class MeshLibrary {
 
  private:
   void reportOnce(const std::string& name, const std::string& message);
+  // The mesh of that file, or nothing when there is no such file or it is broken (reported).
+  std::optional<MeshData> readFile(const std::string& name);
 
   std::function<void(const std::string&)> report_;
   ContentReader read_;

@@ -4,6 +4,7 @@
 #include "engine/camera/camera.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/mesh/outline.h"
 #include "engine/world.h"
 #include "render/scene/figure_pose.h"
 
@@ -16,7 +17,20 @@ Mat4 worldMatrix(const engine::Transform& t) {
   return t.parent() ? worldMatrix(*t.parent()) * local : local;
 }
 
-std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* figures) {
+namespace {
+
+Surface surfaceOf(const engine::MeshRenderer& r, const std::function<void(const std::string&)>& report) {
+  Surface s{r.secondColor, 0, r.patternScale, engine::clamp01(r.gloss)};
+  if (auto p = engine::surfacePatternNamed(r.pattern)) s.pattern = static_cast<int>(*p);
+  else if (report) report(r.gameObject().path() + ": MeshRenderer pattern \"" + r.pattern + "\" is not one of plain, stripes, dots, gradient, checker; drawn plain");
+  if (!(s.patternScale > 0.01f)) s.patternScale = 1;
+  return s;
+}
+
+}  // namespace
+
+std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* figures,
+                                       const std::function<void(const std::string&)>& report) {
   std::vector<MeshDraw> out;
   for (auto* r : world.findObjectsOfType<engine::MeshRenderer>()) {
     if (!r->enabled() || !r->visible) continue;
@@ -31,7 +45,12 @@ std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* f
       appendFigureDraws(*rig, poseAt(motionOf(anim), phaseOf(go, anim)), model, r->color, out);
       continue;
     }
-    out.push_back({filter->mesh, model, r->color});
+    MeshDraw d{filter->mesh, model, r->color, surfaceOf(*r, report)};
+    if (const auto* o = go.getComponent<engine::Outline>(); o && o->shows()) {
+      d.outline = o->OutlineColor;
+      d.outlineWidth = o->OutlineWidth;
+    }
+    out.push_back(std::move(d));
   }
   return out;
 }

@@ -2,6 +2,7 @@
 // What the 3D pass draws this frame, read from the world: every enabled, visible MeshRenderer on
 // an active object with a MeshFilter beside it (a crowd figure as its posed parts), and the eye it
 // is seen from.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,21 @@ class Transform;
 
 namespace render {
 
+// How a mesh's surface looks: the renderer's colour, or its pattern of two colours, and its gloss.
+struct Surface {
+  engine::Color second{1, 1, 1, 1};
+  int pattern = 0;  // an engine::SurfacePattern
+  float patternScale = 1;
+  float gloss = 0;
+};
+
 struct MeshDraw {
   std::string mesh;
   Mat4 model;  // the unit-box mesh onto the filter's localBounds, then into the world
   engine::Color color;
+  Surface surface;
+  engine::Color outline{0, 0, 0, 0};
+  float outlineWidth = 0;  // pixels of a 960-pixel-tall view; 0: no outline
   bool posedPart = false;  // a crowd figure's part, merged with the others before drawing
 };
 
@@ -35,8 +47,10 @@ struct CameraView {
 
 // The object's pose through all its parents, as a matrix (keeps shear from scaled parents).
 Mat4 worldMatrix(const engine::Transform& t);
-// Without rigs every mesh is drawn whole.
-std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* figures = nullptr);
+// Without rigs every mesh is drawn whole; a renderer naming a pattern nobody knows draws plain
+// and `report` hears of it.
+std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* figures = nullptr,
+                                       const std::function<void(const std::string&)>& report = {});
 // From the first enabled Camera on an active object; aspect is width / height.
 CameraView cameraView(const engine::World& world, float aspect);
 

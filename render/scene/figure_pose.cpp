@@ -90,7 +90,11 @@ void appendFigureDraws(const FigureRig& rig, const FigurePose& pose, const Mat4&
     if (size[k] < 1e-6f) size[k] = 1;
   const Mat4 ownUnits = model * Mat4::scale({1 / size.x, 1 / size.y, 1 / size.z}) *
                         Mat4::translation(rig.bounds.center() * -1.f);
-  for (const FigurePart& part : rig.parts) out.push_back({part.mesh, ownUnits * partMatrix(part, pose), color, true});
+  for (const FigurePart& part : rig.parts) {
+    MeshDraw d{part.mesh, ownUnits * partMatrix(part, pose), color};
+    d.posedPart = true;
+    out.push_back(std::move(d));
+  }
 }
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "render/scene/scene_pass.h"
 
+#include "render/scene/outline_bands.h"
 #include "render/scene/shader_sources.h"
 #include "render/shadow/light_frame.h"
 
@@ -23,7 +24,14 @@ ScenePass::ScenePass(std::function<void(const std::string&)> report, ContentRead
 
 bool ScenePass::init(GlState&) {
   bool ok = meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", report_);
+  if (ok)
+    meshUniforms_ = {meshProgram_.uniform("uModel"),        meshProgram_.uniform("uNormalMatrix"),
+                     meshProgram_.uniform("uColor"),        meshProgram_.uniform("uSecondColor"),
+                     meshProgram_.uniform("uPattern"),      meshProgram_.uniform("uPatternScale"),
+                     meshProgram_.uniform("uGloss")};
   ok = skyProgram_.build(shaders::kSkyVertex, shaders::kSkyFragment, "sky", report_) && ok;
+  // Without contours the figures still show, so this one is not fatal either.
+  outlineProgram_.build(shaders::kOutlineVertex, shaders::kOutlineFragment, "outline", report_);
   // Without shadows the frame is still whole, so a failure here is reported but not fatal.
   if (shadowProgram_.build(shaders::kShadowVertex, shaders::kShadowFragment, "shadow", report_) && !shadowMap_.init())
     report_("the shadow map's framebuffer is not supported here; meshes are drawn without shadows");
@@ -110,20 +118,74 @@ void ScenePass::draw(GlState& state, const CameraView& camera, const std::vector
   setVec3(meshProgram_.uniform("uEye"), camera.eye);
   setVec3(meshProgram_.uniform("uFogColor"), look.horizon);
   glUniform1f(meshProgram_.uniform("uFogDensity"), 1.f / (camera.farPlane * look.fogReach));
-  const GLint model = meshProgram_.uniform("uModel"), normal = meshProgram_.uniform("uNormalMatrix");
-  const GLint color = meshProgram_.uniform("uColor");
+  // Outlined meshes come last, each over its own contour, so nothing drawn later hides a contour
+  // the mesh does not cover.
+  for (const MeshDraw& d : draws)
+    if (d.outlineWidth <= 0) drawMesh(state, d, counts);
+  if (!outlineProgram_) {
+    for (const MeshDraw& d : draws)
+      if (d.outlineWidth > 0) drawMesh(state, d, counts);
+    return;
+  }
   for (const MeshDraw& d : draws) {
-    const GpuMesh& m = mesh(state, d.mesh);
-    if (m.indexCount() == 0) continue;
-    float n[9];
-    normalMatrix(d.model, n);
-    glUniformMatrix4fv(model, 1, GL_FALSE, d.model.m);
-    glUniformMatrix3fv(normal, 1, GL_FALSE, n);
-    glUniform4f(color, d.color.r, d.color.g, d.color.b, d.color.a);
-    state.bindVertexArray(m.vao());
+    if (d.outlineWidth <= 0) continue;
+    drawOutline(state, camera, d, width, height, counts);
+    state.useProgram(meshProgram_.id());
+    state.setDepth(true, true);
+    drawMesh(state, d, counts);
+  }
+}
+
+void ScenePass::drawMesh(GlState& state, const MeshDraw& d, FrameCounts& counts) {
+  const GpuMesh& m = mesh(state, d.mesh);
+  if (m.indexCount() == 0) return;
+  float n[9];
+  normalMatrix(d.model, n);
+  const MeshUniforms& u = meshUniforms_;
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, d.model.m);
+  glUniformMatrix3fv(u.normal, 1, GL_FALSE, n);
+  glUniform4f(u.color, d.color.r, d.color.g, d.color.b, d.color.a);
+  const engine::Color& second = d.surface.second;
+  glUniform4f(u.second, second.r, second.g, second.b, second.a);
+  glUniform1i(u.pattern, d.surface.pattern);
+  glUniform1f(u.patternScale, d.surface.patternScale);
+  glUniform1f(u.gloss, d.surface.gloss);
+  state.bindVertexArray(m.vao());
+  glDrawElements(GL_TRIANGLES, m.indexCount(), GL_UNSIGNED_SHORT, nullptr);
+  ++counts.drawCalls;
+  ++counts.meshes;
+  counts.triangles += m.indexCount() / 3;
+}
+
+// Two bands: a dark edge, then the outline's colour inside it, so even a pale outline stands off
+// a pale ground. They test depth against what is already drawn but write none: the mesh drawn
+// next covers them wherever it is.
+void ScenePass::drawOutline(GlState& state, const CameraView& camera, const MeshDraw& d, int width, int height,
+                            FrameCounts& counts) {
+  const GpuMesh& m = mesh(state, d.mesh);
+  if (m.indexCount() == 0) return;
+  state.useProgram(outlineProgram_.id());
+  state.setDepth(true, false);
+  const Mat4 viewProj = camera.projection * camera.view;
+  glUniformMatrix4fv(outlineProgram_.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+  setVec3(outlineProgram_.uniform("uEye"), camera.eye);
+  const float perPixel = 2.f / kOutlineReferenceHeight;
+  glUniform2f(outlineProgram_.uniform("uPixelsToClip"), perPixel * static_cast<float>(height) / static_cast<float>(width),
+              perPixel);
+  float n[9];
+  normalMatrix(d.model, n);
+  glUniformMatrix4fv(outlineProgram_.uniform("uModel"), 1, GL_FALSE, d.model.m);
+  glUniformMatrix3fv(outlineProgram_.uniform("uNormalMatrix"), 1, GL_FALSE, n);
+  state.bindVertexArray(m.vao());
+  const engine::Vec3 toMesh = d.model.transformPoint({0, 0, 0}) - camera.eye;
+  const float depth = toMesh.length() > 1e-6f ? boxDepthAlong(d.model, toMesh.normalized()) : 0;
+  const OutlineBands bands = outlineBands(d.outline, d.outlineWidth);
+  for (const OutlineBand& band : bands.bands) {
+    glUniform4f(outlineProgram_.uniform("uColor"), band.color.r, band.color.g, band.color.b, 1);
+    glUniform1f(outlineProgram_.uniform("uPixels"), band.pixels);
+    glUniform1f(outlineProgram_.uniform("uLift"), band.liftShare * depth);
     glDrawElements(GL_TRIANGLES, m.indexCount(), GL_UNSIGNED_SHORT, nullptr);
     ++counts.drawCalls;
-    ++counts.meshes;
     counts.triangles += m.indexCount() / 3;
   }
 }

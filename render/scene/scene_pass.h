@@ -1,6 +1,6 @@
 #pragma once
 // The 3D pass: the sun's shadow map from every mesh draw, the sky behind everything, then every
-// mesh draw lit, shadowed and fogged.
+// mesh draw lit, shadowed and fogged; an outlined mesh over its contour.
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,11 +35,19 @@ class ScenePass {
   void drawShadowMap(GlState& state, const Mat4& lightViewProj, const std::vector<MeshDraw>& draws, int width,
                      int height, FrameCounts& counts);
   void drawSky(GlState& state, const CameraView& camera, const Look& look, FrameCounts& counts);
+  // With the mesh program in use and its frame uniforms set.
+  void drawMesh(GlState& state, const MeshDraw& d, FrameCounts& counts);
+  void drawOutline(GlState& state, const CameraView& camera, const MeshDraw& d, int width, int height,
+                   FrameCounts& counts);
 
   std::function<void(const std::string&)> report_;
   MeshLibrary library_;
   std::map<std::string, std::unique_ptr<GpuMesh>> gpuMeshes_;
-  Program meshProgram_, skyProgram_, shadowProgram_;
+  Program meshProgram_, skyProgram_, shadowProgram_, outlineProgram_;
+  // The mesh program's per-draw uniforms, looked up once.
+  struct MeshUniforms {
+    GLint model = -1, normal = -1, color = -1, second = -1, pattern = -1, patternScale = -1, gloss = -1;
+  } meshUniforms_;
   ShadowMap shadowMap_;
   GLuint emptyVao_ = 0;
 };

@@ -15,8 +15,10 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec3 vColor;
 out vec3 vShadow;
+out vec3 vLocal;
 void main() {
   vColor = aColor;
+  vLocal = aPosition;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
@@ -27,10 +29,12 @@ void main() {
 }
 )";
 
-// Hemisphere ambient plus one directional light whose share is cut by the shadow map (nine
-// filtered lookups over a few texels: a soft edge), a faint rim of sky light on edges turned away
-// from the eye, then squared-exponential fog toward the horizon colour so the track fades into
-// the sky.
+// The surface colour: the renderer's, or its pattern of two colours over the mesh's own box
+// (edges smoothed over a pixel so they do not crawl). Hemisphere ambient plus one directional
+// light whose share is cut by the shadow map (nine filtered lookups over a few texels: a soft
+// edge), a sun highlight whose size and strength follow the gloss, a faint rim of sky light on
+// edges turned away from the eye (stronger on glossy surfaces), then squared-exponential fog
+// toward the horizon colour so the track fades into the sky.
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
@@ -38,7 +42,12 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec3 vColor;
 in vec3 vShadow;
+in vec3 vLocal;
 uniform vec4 uColor;
+uniform vec4 uSecondColor;
+uniform int uPattern;
+uniform float uPatternScale;
+uniform float uGloss;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
@@ -58,15 +67,39 @@ float sunShare() {
       sum += texture(uShadowMap, vShadow + vec3(vec2(float(x), float(y)) * 2.5 * uShadowTexel, 0.0));
   return sum / 9.0;
 }
+float band(float v) {
+  float w = fwidth(v);
+  return smoothstep(0.5 - w, 0.5 + w, abs(fract(v) - 0.5) * 2.0);
+}
+// 0 where the renderer's colour shows, 1 where the second colour does.
+float patternShare() {
+  vec3 p = vLocal * 4.0 * uPatternScale;
+  if (uPattern == 1) return band((p.x + p.y) * 0.5);
+  if (uPattern == 2) {
+    vec2 cell = fract(p.xy + vec2(floor(p.y) * 0.5, 0.0)) - 0.5;
+    float r = length(cell), w = fwidth(r);
+    return 1.0 - smoothstep(0.28 - w, 0.28 + w, r);
+  }
+  if (uPattern == 3) return smoothstep(-0.5, 0.5, vLocal.y);
+  if (uPattern == 4) return abs(band(p.x * 0.5) - band(p.y * 0.5));
+  return 0.0;
+}
 void main() {
   vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uEye - vWorld);
   float diffuse = max(dot(n, uLightDir), 0.0);
-  if (diffuse > 0.0) diffuse *= sunShare();
+  float sun = diffuse > 0.0 ? sunShare() : 0.0;
+  diffuse *= sun;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 lit = uColor.rgb * vColor * (ambient + uLightColor * diffuse);
+  vec3 base = uPattern == 0 ? uColor.rgb : mix(uColor.rgb, uSecondColor.rgb, patternShare());
+  vec3 lit = base * vColor * (ambient + uLightColor * diffuse);
+  // Matte surfaces (most of the track) skip the highlight.
+  if (uGloss > 0.0) {
+    float shine = pow(max(dot(n, normalize(uLightDir + toEye)), 0.0), mix(12.0, 90.0, uGloss));
+    lit += uLightColor * shine * sun * uGloss * 1.2;
+  }
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-  lit += uSkyAmbient * rim * 0.18;
+  lit += uSkyAmbient * rim * (0.18 + uGloss * 0.3);
   float d = distance(vWorld, uEye) * uFogDensity;
   float fog = 1.0 - exp(-d * d);
   fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), uColor.a);
@@ -113,6 +146,38 @@ void main() {
   float t = smoothstep(-0.22, 0.12, dir.y);
   fragColor = vec4(mix(uHorizon, uZenith, t), 1.0);
 }
+)";
+
+// The contour around an outlined mesh: each corner pushed outward on the screen along the
+// mesh's smoothed normal by a fixed number of pixels, and lifted toward the eye so the ground the
+// mesh stands on does not cut it.
+const char* const kOutlineVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aSmoothNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec3 uEye;
+uniform vec2 uPixelsToClip;
+uniform float uPixels;
+uniform float uLift;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  world.xyz -= normalize(world.xyz - uEye) * uLift;
+  vec4 clip = uViewProj * world;
+  vec3 n = uNormalMatrix * aSmoothNormal;
+  vec2 onScreen = (uViewProj * vec4(n, 0.0)).xy;
+  float len = length(onScreen);
+  if (len > 1e-5) clip.xy += onScreen / len * uPixels * uPixelsToClip * clip.w;
+  gl_Position = clip;
+}
+)";
+
+const char* const kOutlineFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(uColor.rgb, 1.0); }
 )";
 
 }  // namespace render::shaders

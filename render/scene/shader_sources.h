@@ -9,5 +9,7 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kOutlineVertex;
+extern const char* const kOutlineFragment;
 
 }  // namespace render::shaders

@@ -1,7 +1,7 @@
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/mesh/outline.h"
 #include "player/html_colour.h"
-#include "player/outline.h"
 #include "tests/player/player_world.h"
 
 namespace {
@@ -16,8 +16,10 @@ struct SkinCase {
   engine::Color outline;  // the outline texts have no '#', so every row shows its fallback colour
 };
 
+const engine::Color kGold{1, 138 / 255.f, 0, 1};  // the default skin's colour
+
 const SkinCase kSkins[] = {
-    {"default", json::object(), "digit_", {1, 1, 1, 1}, {1, 1, 1, 1}},
+    {"default", json::object(), "digit_", kGold, {1, 1, 1, 1}},
     {"flag",
      {{"FlagSkinSelect", 1}, {"Skin1", 1}},
      "flag_",
@@ -29,7 +31,7 @@ const SkinCase kSkins[] = {
      "greenheart_",
      {90 / 255.f, 230 / 255.f, 140 / 255.f, 1},
      {1, 1, 1, 1}},
-    {"selected but locked", {{"BlueSkinSelect", 1}, {"Skin4", 0}}, "digit_", {1, 1, 1, 1}, {1, 1, 1, 1}},
+    {"selected but locked", {{"BlueSkinSelect", 1}, {"Skin4", 0}}, "digit_", kGold, {1, 1, 1, 1}},
     {"first matching row wins",
      {{"RainbowSkinSelect", 1}, {"Skin2", 1}, {"PurpleSelect", 1}, {"Skin7", 1}},
      "rainbow_",
@@ -58,7 +60,7 @@ TEST_F(NumberSkins, LevelStartAppliesTheSelectedSkin) {
       engine::GameObject* tmpl = world->find("Player/Numbers/Digits/" + std::to_string(d));
       EXPECT_EQ(tmpl->getComponent<engine::MeshFilter>()->mesh, c.meshPrefix + std::to_string(d));
       expectColour(tmpl->getComponent<engine::MeshRenderer>()->color, c.material);
-      expectColour(tmpl->getComponent<player::Outline>()->OutlineColor, c.outline);
+      expectColour(tmpl->getComponent<engine::Outline>()->OutlineColor, c.outline);
     }
     ASSERT_EQ(shownDigits(), (std::vector<std::string>{"3", "7"}));
     EXPECT_EQ(number().SpwaningList[1]->getComponent<engine::MeshFilter>()->mesh, c.meshPrefix + std::string("7"));
@@ -69,7 +71,21 @@ TEST_F(NumberSkins, LevelStartAppliesTheSelectedSkin) {
 TEST_F(NumberSkins, StoredNumeralStyleWinsOverTheSkin) {
   load({{"ChangeModernNum", 1}, {"SelectArabicNum", 1}, {"FlagSkinSelect", 1}, {"Skin1", 1}, {"PlayerNumValue", 5}});
   EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshFilter>()->mesh, "digit_arabic_5");
-  expectColour(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color, {1, 1, 1, 1});
+  expectColour(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color, kGold);
+}
+
+// A skin's whole surface reaches the digits: the pattern, its second colour and the gloss.
+TEST_F(NumberSkins, TheSkinsPatternAndGlossReachTheShownDigits) {
+  load({{"FlagSkinSelect", 1}, {"Skin1", 1}, {"PlayerNumValue", 48}});
+  for (const auto& shown : number().SpwaningList) {
+    auto* r = shown->getComponent<engine::MeshRenderer>();
+    EXPECT_EQ(r->pattern, "stripes");
+    expectColour(r->secondColor, {1, 1, 1, 1});
+    EXPECT_NEAR(r->gloss, 0.3f, 1e-5f);
+  }
+  SetUp();
+  load({{"PlayerNumValue", 48}});
+  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->pattern, "gradient");
 }
 
 struct HtmlCase {

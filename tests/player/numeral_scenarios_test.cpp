@@ -50,7 +50,7 @@ const NumeralScenario kScenarios[] = {
        const json& d = out["dump"];
        EXPECT_EQ(d["Number.SpwaningList[0].MeshFilter.mesh"], "digit_hindi_5");
        EXPECT_EQ(d["Number.SpwaningList[1].MeshFilter.mesh"], "digit_hindi_2");
-       EXPECT_EQ(d["Number.SpwaningList[0].MeshRenderer.color"], json::array({1.0, 1.0, 1.0, 1.0})) << "no flag skin";
+       EXPECT_EQ(d["Number.SpwaningList[0].MeshRenderer.color"], d["Number.OrignalMaterial.color"]) << "no flag skin";
        EXPECT_EQ(d["Levels/Level01/Gate1:GateController.HindiText"], "+\u0969");
        EXPECT_EQ(d["Levels/Level01/Gate3:GateController.HindiText"], "-\u0968");
        EXPECT_EQ(d["Levels/Level01/Gate1/HindiLabel:active"], true);

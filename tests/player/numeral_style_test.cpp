@@ -107,8 +107,8 @@ TEST_P(ChoosingAStyle, AppliesAtOnceAndAgainAfterRestart) {
   EXPECT_EQ(rowMeshes(), (std::vector<std::string>{again + "3", again + "7"}));
   const bool skinned = again == "flag_";
   EXPECT_EQ(store->getInt("OrignalSkinSelect"), 0) << "the flag skin or a style: never the default skin's fallback";
-  const engine::Color white{1, 1, 1, 1};
-  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color == white, !skinned);
+  const engine::Color plain = number().OrignalMaterial.color;
+  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color == plain, !skinned);
   EXPECT_EQ(shownLabel("Gate1"), c.gate1);
   EXPECT_EQ(shownLabel("Gate3"), c.gate3);
   gm().OnClickModernNumSelecter();
@@ -159,7 +159,7 @@ TEST_F(NumeralStyles, ModernChoiceReplacesAnActiveSkin) {
   ASSERT_EQ(rowMeshes(), std::vector<std::string>{"blue_6"});
   selecter().OnClickSelectNumBtns(0);
   EXPECT_EQ(rowMeshes(), std::vector<std::string>{"digit_6"});
-  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color, (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(number().SpwaningList[0]->getComponent<engine::MeshRenderer>()->color, number().OrignalMaterial.color);
   number().ChangeModernNumber(1);
   EXPECT_EQ(figureMesh(), "digit_arabic_7");
   number().OrignalNum();

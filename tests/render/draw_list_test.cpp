@@ -3,7 +3,9 @@
 
 #include "engine/fracture/fracture.h"
 
+#include "render/scene/outline_bands.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace render {
 namespace {
@@ -74,6 +76,72 @@ TEST_F(DrawList, AShatteredObjectIsDrawnAsItsFragmentsInItsColour) {
     engine::Vec3 at = d.model.transformPoint({0, 0, 0});
     EXPECT_NEAR(at.z, 10, 1.5f);  // in the space the digit filled
   }
+}
+
+// The surface and the outline come from the renderer's and the Outline's fields; a pattern name
+// nobody knows draws plain and is told.
+struct SurfaceCase {
+  const char* name;
+  json renderer;
+  json outline;  // null: no Outline component
+  int pattern;
+  float gloss;
+  float outlineWidth;
+};
+
+class DrawSurfaces : public render_test::RenderWorldTest, public testing::WithParamInterface<SurfaceCase> {};
+
+TEST_P(DrawSurfaces, CarryThePatternGlossAndOutline) {
+  const SurfaceCase& c = GetParam();
+  json o = meshObject("Figure", c.renderer);
+  if (!c.outline.is_null()) o["components"].push_back(c.outline);
+  load(json::array({o}));
+  std::vector<std::string> reports;
+  auto draws = collectMeshDraws(*world, nullptr, [&](const std::string& m) { reports.push_back(m); });
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].surface.pattern, c.pattern);
+  EXPECT_NEAR(draws[0].surface.gloss, c.gloss, 1e-5f);
+  EXPECT_NEAR(draws[0].outlineWidth, c.outlineWidth, 1e-5f);
+  const bool unknownPattern = c.renderer.contains("pattern") && c.renderer["pattern"] == "plaid";
+  EXPECT_EQ(reports.size(), unknownPattern ? 1u : 0u);
+  if (unknownPattern) EXPECT_NE(reports[0].find("Figure"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renderers, DrawSurfaces,
+    testing::Values(
+        SurfaceCase{"plain", {{"type", "MeshRenderer"}}, nullptr, 0, 0, 0},
+        SurfaceCase{"stripes", {{"type", "MeshRenderer"}, {"pattern", "stripes"}, {"gloss", 0.4}}, nullptr, 1, 0.4f, 0},
+        SurfaceCase{"checker", {{"type", "MeshRenderer"}, {"pattern", "checker"}}, nullptr, 4, 0, 0},
+        SurfaceCase{"gloss over one is one", {{"type", "MeshRenderer"}, {"gloss", 3}}, nullptr, 0, 1, 0},
+        SurfaceCase{"unknown pattern", {{"type", "MeshRenderer"}, {"pattern", "plaid"}}, nullptr, 0, 0, 0},
+        SurfaceCase{"outlined", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 5}}, 0, 0, 5},
+        SurfaceCase{"outline switched off",
+                    {{"type", "MeshRenderer"}},
+                    {{"type", "Outline"}, {"enabled", false}},
+                    0, 0, 0},
+        SurfaceCase{"outline of no width", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 0}}, 0, 0, 0}),
+    [](const testing::TestParamInfo<SurfaceCase>& i) { return test::caseName(i.param.name); });
+
+// The dark edge lies outside the outline's colour, for any width, and both stand off the ground.
+TEST(OutlineBandsTest, TheDarkEdgeIsWiderAndDarker) {
+  for (float width : {0.5f, 2.f, 5.f, 12.f}) {
+    OutlineBands b = outlineBands({1, 1, 1, 1}, width);
+    EXPECT_GT(b.bands[0].pixels, b.bands[1].pixels);
+    EXPECT_NEAR(b.bands[1].pixels, width, 1e-6f);
+    EXPECT_GT(b.bands[0].liftShare, 0);
+    EXPECT_LT(b.bands[0].color.r + b.bands[0].color.g + b.bands[0].color.b, 1.0f);
+  }
+}
+
+TEST(OutlineBandsTest, TheDepthOfAPlacedBoxAlongAView) {
+  const Mat4 slab = Mat4::scale({2, 1, 0.3f});
+  EXPECT_NEAR(boxDepthAlong(slab, {0, 0, 1}), 0.3f, 1e-5f);
+  EXPECT_NEAR(boxDepthAlong(slab, {1, 0, 0}), 2, 1e-5f);
+  const float s = std::sqrt(0.5f);
+  EXPECT_NEAR(boxDepthAlong(slab, {0, s, s}), (1 + 0.3f) * s, 1e-5f);
+  const Mat4 turned = Mat4::rotation(engine::Quat::euler({0, 90, 0})) * slab;
+  EXPECT_NEAR(boxDepthAlong(turned, {1, 0, 0}), 0.3f, 1e-4f);
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ ContentReader committedContent() {
 }
 
 // The world-space box the posed parts of a draw list fill.
+MeshDraw drawOfPart(const std::string& mesh, const Mat4& model, engine::Color color, bool posedPart) {
+  MeshDraw d{mesh, model, color};
+  d.posedPart = posedPart;
+  return d;
+}
+
 FigureBox reach(const std::vector<MeshDraw>& draws) {
   FigureBox b{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
   for (const MeshDraw& d : draws)
@@ -190,10 +196,10 @@ TEST(PosedPartBatch, MergesPosedPartsIntoWorldSpaceTintedMeshesAndLeavesTheRest)
   MeshData box = buildUnitBox();
   auto library = [&](const std::string&) -> const MeshData& { return box; };
   const Mat4 moved = Mat4::translation({10, 0, 0}) * Mat4::scale({2, 2, 2});
-  std::vector<MeshDraw> draws{{"part", moved, {0.5f, 1, 1, 1}, true},
-                              {"ground", Mat4{}, {1, 1, 1, 1}, false},
-                              {"faded", Mat4{}, {1, 1, 1, 0.4f}, true},
-                              {"part", Mat4{}, {1, 1, 1, 1}, true}};
+  std::vector<MeshDraw> draws{drawOfPart("part", moved, {0.5f, 1, 1, 1}, true),
+                              drawOfPart("ground", Mat4{}, {1, 1, 1, 1}, false),
+                              drawOfPart("faded", Mat4{}, {1, 1, 1, 0.4f}, true),
+                              drawOfPart("part", Mat4{}, {1, 1, 1, 1}, true)};
   FigureBatchFrame frame = batchPosedParts(draws, library);
   ASSERT_EQ(frame.meshes.size(), 1u);
   ASSERT_EQ(frame.remaining.size(), 2u);
@@ -215,7 +221,7 @@ TEST(PosedPartBatch, SplitsBeforeSixteenBitIndicesRunOut) {
   MeshData box = buildUnitBox();
   auto library = [&](const std::string&) -> const MeshData& { return box; };
   const size_t perMesh = 65536 / box.vertices.size();
-  std::vector<MeshDraw> draws(perMesh + 1, MeshDraw{"part", Mat4{}, {1, 1, 1, 1}, true});
+  std::vector<MeshDraw> draws(perMesh + 1, drawOfPart("part", Mat4{}, {1, 1, 1, 1}, true));
   FigureBatchFrame frame = batchPosedParts(draws, library);
   ASSERT_EQ(frame.meshes.size(), 2u);
   EXPECT_EQ(frame.meshes[0].vertices.size(), perMesh * box.vertices.size());

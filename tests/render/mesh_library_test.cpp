@@ -1,6 +1,9 @@
 // Library meshes by name, and the blocky figures built from the glyph grids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,37 @@ TEST(MeshLibrary, UnknownNamesDrawAsABoxAndAreReportedOnce) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("\"spaceship\""), std::string::npos);
   EXPECT_EQ(&lib.get("digit_4"), &lib.get("digit_4"));
+}
+
+// A skin's figures ("rainbow_4") have no files of their own: they take the Latin digit's shape
+// when its file is there, and the blocky figure only when it is not.
+TEST(MeshLibrary, SkinFiguresBorrowTheLatinDigitFile) {
+  std::vector<std::string> asked;
+  ContentReader read = [&](const std::string& path) -> std::optional<std::string> {
+    asked.push_back(path);
+    if (path != "meshes/digit_4.glb") return std::nullopt;
+    std::ifstream in(std::string(NUMBERRUN_CONTENT_DIR) + "/" + path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::vector<std::string> reports;
+  MeshLibrary lib([&](const std::string& m) { reports.push_back(m); }, read);
+  const MeshData& latin = lib.get("digit_4");
+  ASSERT_GT(latin.vertices.size(), buildDigitMesh(4).vertices.size());
+  EXPECT_EQ(lib.get("rainbow_4").vertices.size(), latin.vertices.size());
+  EXPECT_EQ(lib.get("flag_5").vertices.size(), buildDigitMesh(5).vertices.size());
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "meshes/rainbow_4.glb"), asked.end());
+  EXPECT_TRUE(reports.empty());
+}
+
+// Corners split for flat faces get one direction, so the outline's hull stays closed.
+TEST(MeshData, SmoothNormalsJoinTheCornersOfABox) {
+  MeshData box = buildUnitBox();
+  std::vector<engine::Vec3> smooth = box.smoothNormals();
+  ASSERT_EQ(smooth.size(), box.vertices.size());
+  for (size_t i = 0; i < smooth.size(); ++i) {
+    engine::Vec3 corner = box.vertices[i].position.normalized();
+    EXPECT_NEAR(engine::dot(smooth[i], corner), 1, 1e-4f) << "vertex " << i;
+  }
 }
 
 }  // namespace

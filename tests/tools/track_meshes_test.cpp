@@ -9,7 +9,8 @@
 
 namespace {
 
-const std::string kPieces[] = {"box", "ground", "gate", "cutter", "ramp", "jump_pad", "coin", "stair_step", "finish_block"};
+const std::string kPieces[] = {"box", "ground", "gate", "cutter", "ramp", "jump_pad", "coin", "stair_step", "finish_block",
+                           "number_token", "magnet_pad", "booster_pad", "slide_mat", "brick_wall", "triangle"};
 
 class TrackPiece : public testing::TestWithParam<std::string> {};
 

@@ -121,12 +121,106 @@ Mesh finishBlock() {
   return m;
 }
 
+// A loose number's body: an upright tile with rounded corners and a darker rim around its faces,
+// so the label's number reads as a figure standing on the track.
+Mesh numberToken() {
+  const double pi = 3.14159265358979323846;
+  auto rounded = [&](double half, double r) {
+    Contour c;
+    const double centres[4][2] = {{half - r, half - r}, {-(half - r), half - r}, {-(half - r), -(half - r)}, {half - r, -(half - r)}};
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i <= 2; ++i) {
+        double a = pi / 2 * k + pi / 4 * i;
+        c.push_back({centres[k][0] + r * std::cos(a), centres[k][1] + r * std::sin(a)});
+      }
+    return c;
+  };
+  Mesh m = painted(prism({rounded(0.5, 0.16)}, -0.35f, 0.35f, 0.04f), {0.72f, 0.72f, 0.76f});
+  for (float z : {-0.5f, 0.35f}) m.append(painted(prism({rounded(0.4, 0.1)}, z, z + 0.15f, 0), kWhite));
+  return m;
+}
+
+// A pick-up pad with a horseshoe magnet standing proud of it: red arms, silver poles.
+Mesh magnetPad() {
+  const double pi = 3.14159265358979323846;
+  Mesh m = painted(alongAxis(prism({circle(0, 0, 0.5, 16)}, -0.5f, 0.05f, 0), 'y'), kWhite);
+  // alongAxis('y') reads an outline as (z, x); the poles point toward the runner (-z).
+  Contour horseshoe;
+  for (int i = 0; i <= 8; ++i) {
+    double a = pi * i / 8;
+    horseshoe.push_back({0.05 + 0.32 * std::sin(a), 0.32 * std::cos(a)});
+  }
+  horseshoe.push_back({-0.3, -0.32});
+  horseshoe.push_back({-0.3, -0.14});
+  for (int i = 8; i >= 0; --i) {
+    double a = pi * i / 8;
+    horseshoe.push_back({0.05 + 0.14 * std::sin(a), 0.14 * std::cos(a)});
+  }
+  horseshoe.push_back({-0.3, 0.14});
+  horseshoe.push_back({-0.3, 0.32});
+  std::reverse(horseshoe.begin(), horseshoe.end());
+  m.append(painted(alongAxis(prism({horseshoe}, 0.05f, 0.42f, 0), 'y'), {0.92f, 0.2f, 0.22f}));
+  for (double x : {-0.23, 0.23}) {
+    Contour pole{{-0.3, x - 0.09}, {-0.18, x - 0.09}, {-0.18, x + 0.09}, {-0.3, x + 0.09}};
+    m.append(painted(alongAxis(prism({pole}, 0.05f, 0.5f, 0), 'y'), {0.88f, 0.9f, 0.95f}));
+  }
+  return m;
+}
+
+// Arrows pointing down the track on a pad, `arrows` rows; the pad is shaded darker than its
+// arrows so they show in any material colour.
+Mesh arrowPad(int arrows, const Vec3& arrow) {
+  Mesh m = painted(bevelledBox({-0.5f, -0.5f, -0.5f}, {0.5f, 0.1f, 0.5f}, 0.02f), {0.55f, 0.55f, 0.58f});
+  const double step = 0.9 / arrows;
+  for (int i = 0; i < arrows; ++i) {
+    double z = -0.45 + step * (i + 0.35);
+    // alongAxis('y') reads an outline as (z, x).
+    Contour chevron{{z, -0.3}, {z + step * 0.45, 0.0}, {z, 0.3}, {z - step * 0.3, 0.3}, {z + step * 0.15, 0.0}, {z - step * 0.3, -0.3}};
+    m.append(painted(alongAxis(prism({chevron}, 0.1f, 0.5f, 0), 'y'), arrow));
+  }
+  return m;
+}
+
+// A slide: a long mat with raised white rails along both sides and lighter lanes between.
+Mesh slideMat() {
+  Mesh m = painted(bevelledBox({-0.45f, -0.5f, -0.5f}, {0.45f, 0.1f, 0.5f}, 0), {0.82f, 0.82f, 0.86f});
+  for (float x : {-0.5f, 0.43f}) m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.07f, 0.5f, 0.5f}, 0.01f), kWhite));
+  for (float x : {-0.3f, -0.05f, 0.2f})
+    m.append(decal({x, 0.101f, 0.5f}, {x + 0.1f, 0.101f, 0.5f}, {x + 0.1f, 0.101f, -0.5f}, {x, 0.101f, -0.5f}, kWhite));
+  return m;
+}
+
+// A wall that wears down: courses of bricks, each a bevelled block proud of the darker mortar.
+Mesh brickWall() {
+  Mesh m = painted(bevelledBox({-0.5f, -0.5f, -0.3f}, {0.5f, 0.5f, 0.3f}, 0), {0.62f, 0.6f, 0.6f});
+  const int courses = 4, perCourse = 4;
+  const float h = 1.0f / courses, w = 1.0f / perCourse, gap = 0.012f;
+  for (int row = 0; row < courses; ++row) {
+    const float y0 = -0.5f + row * h;
+    const float shift = row % 2 ? w / 2 : 0;
+    for (int col = -1; col < perCourse; ++col) {
+      float x0 = std::max(-0.5f, -0.5f + shift + col * w), x1 = std::min(0.5f, -0.5f + shift + (col + 1) * w);
+      if (x1 - x0 < 0.05f) continue;
+      m.append(painted(bevelledBox({x0 + gap, y0 + gap * 2, -0.5f}, {x1 - gap, y0 + h - gap * 2, 0.5f}, 0), kWhite));
+    }
+  }
+  return m;
+}
+
+// A shard of a broken mesh: a wedge, the unit box cut along its diagonal.
+Mesh triangleShard() {
+  Contour wedge{{-0.5, -0.5}, {0.5, -0.5}, {-0.5, 0.5}};
+  return painted(prism({wedge}, -0.5f, 0.5f, 0), kWhite);
+}
+
 }  // namespace
 
 std::vector<TrackPiece> trackPieces() {
   return {{"box", box()},           {"ground", ground()}, {"gate", gate()},   {"cutter", cutter()},
           {"ramp", ramp()},         {"jump_pad", jumpPad()}, {"coin", coin()}, {"stair_step", stairStep()},
-          {"finish_block", finishBlock()}};
+          {"finish_block", finishBlock()}, {"number_token", numberToken()}, {"magnet_pad", magnetPad()},
+          {"booster_pad", arrowPad(3, kWhite)}, {"slide_mat", slideMat()}, {"brick_wall", brickWall()},
+          {"triangle", triangleShard()}};
 }
 
 }  // namespace tools
