@@ -86,16 +86,18 @@ export async function waitForState(page, test, seconds) {
   return null;
 }
 
-// A CSS point where a tap lands on the button: the middle column first, then the whole screen.
-export async function findButton(page, path) {
-  return page.evaluate((path) => {
+// A CSS point where a tap lands on the button: down the middle column, or (`anywhere`) then
+// over the whole screen.
+export async function findButton(page, path, anywhere = false) {
+  return page.evaluate(([path, anywhere]) => {
     const hits = (x, y) => window.numberrun.buttonAt(x, y) === path;
     const mid = innerWidth / 2;
     for (let y = 0; y < innerHeight; y += 8) if (hits(mid, y)) return { x: mid, y: y + 8 };
+    if (!anywhere) return null;
     for (let y = 4; y < innerHeight; y += 12)
       for (let x = 4; x < innerWidth; x += 12) if (hits(x, y) && hits(x + 8, y + 8)) return { x: x + 4, y: y + 4 };
     return null;
-  }, path);
+  }, [path, anywhere]);
 }
 
 // Waits for the main menu's start button (the splash and loader scenes come first).
@@ -126,6 +128,17 @@ export async function startTrace(page) {
     cancelAnimationFrame(window.numberrunTraceFrame || 0);
     window.numberrunTraceFrame = requestAnimationFrame(step);
   });
+}
+
+// A screenshot of the frame on the screen now: the game stands still while the software renderer
+// takes it, which at this size is slower than the runner.
+export async function stillShot(page, path) {
+  await page.evaluate(() => Module.pauseMainLoop());
+  try {
+    await page.screenshot({ path });
+  } finally {
+    await page.evaluate(() => Module.resumeMainLoop());
+  }
 }
 
 export function takeTrace(page) {

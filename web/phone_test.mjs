@@ -9,8 +9,8 @@
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import {
-  PHONE, START_BUTTON, audioState, findButton, holdAudio, finger, gates, load, openPhone, startTrace, sweep, takeTrace,
-  waitForStart, waitForState,
+  PHONE, START_BUTTON, audioState, findButton, finger, gates, holdAudio, load, openPhone, startTrace, stillShot, sweep,
+  takeTrace, waitForStart, waitForState,
 } from "./harness.mjs";
 
 const [buildDir, shotsDir] = process.argv.slice(2);
@@ -36,14 +36,23 @@ const state = (page) => page.evaluate(() => window.numberrun.state());
 const vibrations = (page) => page.evaluate(() => window.numberrunVibrations.slice());
 
 // Taps start and follows the runner past the level's first gate, steering on the way when
-// `steer`. Returns what it saw: the gate, the frames traced and the first change of the number.
-async function runThroughFirstGate(page, touch, start, steer) {
+// `steer` and taking a screenshot into `shot` (when given) as the number changes. Returns what it
+// saw: the gate, the frames traced and the first change of the number.
+async function runThroughFirstGate(page, touch, start, steer, shot) {
   await page.touchscreen.tap(start.x, start.y);
   const running = await waitForState(page, (s) => s.number !== null, 10);
   const gate = (await gates(page)).sort((a, b) => a.z - b.z)[0];
   if (!running || !gate) return { running, gate };
   await startTrace(page);
-  if (steer) await sweep(touch, page);
+  // The finger's moves reach the game at the software renderer's pace, so the runner meets the
+  // gate while the finger is still sweeping.
+  const steering = steer ? sweep(touch, page) : Promise.resolve();
+  if (shot) {
+    const changed = await page.waitForFunction((n) => window.numberrun.peek("Number.number") !== n, running.number,
+                                               { timeout: 30000, polling: "raf" }).then(() => true, () => false);
+    if (changed) await stillShot(page, shot);
+  }
+  await steering;
   const past = await page.waitForFunction((z) => {
     const p = window.numberrun.peek("Number.position");
     return p && p[2] > z;
@@ -54,7 +63,7 @@ async function runThroughFirstGate(page, touch, start, steer) {
 }
 
 function describeChange(run) {
-  if (!run.change) return `still ${run.before ? run.before.number : "?"} past z ${run.gate.z}`;
+  if (!run.change) return `still ${run.before ? run.before.number : "?"}` + (run.past ? ` past z ${run.gate.z}` : ", the runner stopped short of the gate");
   return `${run.previous.number} -> ${run.change.number} at z ${run.change.z.toFixed(2)} (gate at z ${run.gate.z}, ` +
          `x ${run.change.x.toFixed(2)})`;
 }
@@ -86,7 +95,7 @@ try {
   const silent = await holdAudio(page);
   check("the audio is held until a touch", silent === "suspended", silent);
   // The free coins: the rewarded video's stand-in plays to the end and pays.
-  const cash = await findButton(page, FREE_CASH_BUTTON);
+  const cash = await findButton(page, FREE_CASH_BUTTON, true);
   if (cash) await page.touchscreen.tap(cash.x, cash.y);
   const paid = await waitForState(page, (s) => (s.prefs.TotalCash || 0) > (menu.prefs.TotalCash || 0), 5);
   check("the free coins are paid", !!paid, cash ? `TotalCash ${paid ? paid.prefs.TotalCash : menu.prefs.TotalCash || 0}` : "no button");
@@ -100,7 +109,7 @@ try {
     const touch = await finger(context, page);
     const level = (await state(page)).prefs.CurrentLevel || 0;
     const shaken = (await vibrations(page)).length;
-    const run = await runThroughFirstGate(page, touch, start, true);
+    const run = await runThroughFirstGate(page, touch, start, true, join(shotsDir, "web_phone_gate.png"));
     check("tapping start runs the level", run.running && run.gate && (await findButton(page, START_BUTTON)) === null,
           run.gate ? "" : "no gate in the level");
     if (run.gate) {
@@ -109,13 +118,12 @@ try {
       const atGate = run.change && felt.filter((v) => v.at >= run.previous.at - 20 && v.at <= run.change.at + 500);
       check("the phone vibrates at the gate", atGate && atGate.length > 0,
             felt.length ? felt.map((v) => JSON.stringify(v.pattern)).join(", ") : "navigator.vibrate not called");
-      await page.screenshot({ path: join(shotsDir, "web_phone_run.png") });
     }
 
     const done = await waitForState(page, (s) => s.outcome === "complete", 60);
     check("the level completes", !!done, done ? "" : `outcome ${(await state(page)).outcome}`);
     await page.waitForTimeout(3000);  // the completion panel
-    await page.screenshot({ path: join(shotsDir, "web_phone_complete.png") });
+    await stillShot(page, join(shotsDir, "web_phone_complete.png"));
 
     const stored = (await state(page)).prefs;
     await page.reload();
