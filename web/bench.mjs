@@ -5,18 +5,20 @@
 //     the main menu shows (after the game's own splash and loader scenes);
 //   - the frame time during a run, as a share of a 60 Hz frame (16.7 ms): the time between
 //     frames and the game's work in each (the engine's frame and the draw calls), mean and p99.
-// Usage: node bench.mjs BUILD_DIR [SECONDS]   (BUILD_DIR holds numberrun.html; SECONDS of run, default 8)
+// Usage: node bench.mjs BUILD_DIR [SECONDS [RATIO]]
+//   BUILD_DIR holds numberrun.html; SECONDS of run (default 8); RATIO the pixel ratio (default 3).
 import { readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { finger, load, openPhone, sweep, waitForStart, waitForState } from "./harness.mjs";
 
-const [buildDir, secondsArg] = process.argv.slice(2);
+const [buildDir, secondsArg, ratioArg] = process.argv.slice(2);
 if (!buildDir) {
-  console.error("usage: node bench.mjs BUILD_DIR [SECONDS]");
+  console.error("usage: node bench.mjs BUILD_DIR [SECONDS [RATIO]]");
   process.exit(2);
 }
 const runSeconds = Number(secondsArg || 8);
+const ratio = Number(ratioArg || 3);
 const FRAME_MS = 1000 / 60;
 const DOWNLOAD_GOAL = 4e6;
 const FIRST_FRAME_GOAL_MS = 2000;
@@ -40,12 +42,12 @@ function summary(ms) {
   const sorted = [...ms].sort((a, b) => a - b);
   const mean = ms.reduce((a, b) => a + b, 0) / ms.length;
   const p99 = sorted[Math.min(sorted.length - 1, Math.ceil(0.99 * sorted.length) - 1)];
-  const ratio = (v) => (v / FRAME_MS).toFixed(2);
-  return `mean ${mean.toFixed(2)} ms (${ratio(mean)} of 16.7 ms), p99 ${p99.toFixed(2)} ms (${ratio(p99)})`;
+  const share = (v) => (v / FRAME_MS).toFixed(2);
+  return `mean ${mean.toFixed(2)} ms (${share(mean)} of 16.7 ms), p99 ${p99.toFixed(2)} ms (${share(p99)})`;
 }
 
 let ok = downloads();
-const phone = await openPhone(buildDir);
+const phone = await openPhone(buildDir, ratio);
 try {
   const { page, context, url, errors } = phone;
   const loaded = await load(page, url);
@@ -54,12 +56,14 @@ try {
   const menuState = await waitForState(page, (s) => s.scene === "Gameplay", 60);
   const menuMs = await page.evaluate(() => performance.now());
   const start = await waitForStart(page);
+  const startMs = await page.evaluate(() => performance.now());
   if (!first || !menuState || !start) throw new Error("no menu");
   const firstOk = first.firstFrameMs <= FIRST_FRAME_GOAL_MS;
   ok = ok && firstOk;
   console.log(`first frame drawn ${(first.firstFrameMs / 1000).toFixed(2)} s after the page started loading` +
               ` (goal within 2 s: ${firstOk ? "met" : "MISSED"})`);
-  console.log(`main menu shown ${(menuMs / 1000).toFixed(2)} s after (game time ${menuState.time.toFixed(2)} s: splash and loader)`);
+  console.log(`main menu loaded ${(menuMs / 1000).toFixed(2)} s after (game time ${menuState.time.toFixed(2)} s: splash and loader),` +
+              ` its start button taps ${(startMs / 1000).toFixed(2)} s after`);
 
   await page.touchscreen.tap(start.x, start.y);
   await waitForState(page, (s) => s.number !== null, 10);
@@ -69,7 +73,7 @@ try {
   while (Date.now() < end) await sweep(touch, page, { ms: 30 });
   const frames = await page.evaluate(() => window.numberrun.frameTimes());
   const s = await page.evaluate(() => window.numberrun.state());
-  console.log(`a run of ${runSeconds} s (${frames.interval.length} frames, reached z ` +
+  console.log(`a run of ${runSeconds} s at pixel ratio ${ratio} (${frames.interval.length} frames, reached z ` +
               `${(await page.evaluate(() => window.numberrun.peek("Number.position")))[2].toFixed(1)}, outcome ${s.outcome}):`);
   console.log(`  between frames: ${summary(frames.interval)}`);
   console.log(`  game's work:    ${summary(frames.work)}`);

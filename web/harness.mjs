@@ -30,8 +30,9 @@ function stubVibrate() {
   });
 }
 
-// Serves buildDir and opens a phone-shaped browser on it; close() ends both.
-export async function openPhone(buildDir) {
+// Serves buildDir and opens a phone-shaped browser on it (at the phone's pixel ratio unless
+// `ratio` says otherwise); close() ends both.
+export async function openPhone(buildDir, ratio = PHONE.ratio) {
   const port = await freePort();
   const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", buildDir], {
     stdio: "ignore",
@@ -43,7 +44,7 @@ export async function openPhone(buildDir) {
   });
   const context = await browser.newContext({
     viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.ratio,
+    deviceScaleFactor: ratio,
     isMobile: true,
     hasTouch: true,
   });

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/web/page_elements.h"
 #include "engine/field_path.h"
 #include "engine/haptics/haptics.h"
 #include "engine/game_object.h"
@@ -25,8 +26,6 @@ namespace web {
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
-constexpr const char* kFrame = "#frame";  // the canvas's box in the page's layout
 constexpr const char* kFont = "/fonts/NotoSans-Bold.ttf";
 constexpr const char* kStorePrefix = "numberrun/";
 constexpr double kLongestFrame = 0.25;  // a stalled tab does not fast-forward the game
