@@ -59,11 +59,15 @@ async function runThroughFirstGate(page, touch, start, steer, shot) {
   }, gate.z + 2 * GATE_REACH, { timeout: 30000, polling: 50 }).then(() => true, () => false);
   const trace = await takeTrace(page);
   const i = trace.findIndex((f) => f.number !== trace[0].number);
-  return { running, gate, past, trace, before: trace[0], change: i > 0 ? trace[i] : null, previous: i > 0 ? trace[i - 1] : null };
+  const change = i > 0 ? trace[i] : null;
+  return { running, gate, past, trace, before: trace[0], change, previous: change && trace[i - 1] };
 }
 
 function describeChange(run) {
-  if (!run.change) return `still ${run.before ? run.before.number : "?"}` + (run.past ? ` past z ${run.gate.z}` : ", the runner stopped short of the gate");
+  if (!run.change) {
+    return `still ${run.before ? run.before.number : "?"}` +
+           (run.past ? ` past z ${run.gate.z}` : ", the runner stopped short of the gate");
+  }
   return `${run.previous.number} -> ${run.change.number} at z ${run.change.z.toFixed(2)} (gate at z ${run.gate.z}, ` +
          `x ${run.change.x.toFixed(2)})`;
 }
@@ -71,8 +75,8 @@ function describeChange(run) {
 function checkGate(name, run) {
   const expected = run.before && run.before.number + (run.gate.adds ? run.gate.value : -run.gate.value);
   const atGate = run.change && Math.abs(run.change.z - run.gate.z) <= GATE_REACH;
-  const before = run.change && run.trace.slice(0, run.trace.indexOf(run.change)).every((f) => f.z < run.gate.z - GATE_REACH || f.number === run.before.number);
-  check(name, atGate && before && run.change.number === expected, describeChange(run) + `, expected ${expected}`);
+  // The first change of the number is the gate's: nothing changed it on the way there.
+  check(name, atGate && run.change.number === expected, describeChange(run) + `, expected ${expected}`);
 }
 
 const phone = await openPhone(buildDir);
