@@ -20,10 +20,10 @@ if (!buildDir || !shotsDir) {
 }
 mkdirSync(shotsDir, { recursive: true });
 
-// How far (world units along the track) from a gate's centre the runner may be when the number
-// changes: the gate's trigger and the runner's box are each about half a unit deep, and one slow
-// software-rendered frame moves the runner up to two units.
-const GATE_REACH = 2.5;
+// How far (world units along the track) before a gate's centre the runner's box meets the gate's
+// trigger. The number must change in the frame that carries the runner there, however far one
+// slow software-rendered frame carries it.
+const GATE_CONTACT = 1;
 const FREE_CASH_BUTTON = "Canvas/MainMenu/FreeCash_btn";
 
 const results = [];
@@ -56,7 +56,7 @@ async function runThroughFirstGate(page, touch, start, steer, shot) {
   const past = await page.waitForFunction((z) => {
     const p = window.numberrun.peek("Number.position");
     return p && p[2] > z;
-  }, gate.z + 2 * GATE_REACH, { timeout: 30000, polling: 50 }).then(() => true, () => false);
+  }, gate.z + 3, { timeout: 30000, polling: 50 }).then(() => true, () => false);
   const trace = await takeTrace(page);
   const i = trace.findIndex((f) => f.number !== trace[0].number);
   const change = i > 0 ? trace[i] : null;
@@ -68,14 +68,14 @@ function describeChange(run) {
     return `still ${run.before ? run.before.number : "?"}` +
            (run.past ? ` past z ${run.gate.z}` : ", the runner stopped short of the gate");
   }
-  return `${run.previous.number} -> ${run.change.number} at z ${run.change.z.toFixed(2)} (gate at z ${run.gate.z}, ` +
-         `x ${run.change.x.toFixed(2)})`;
+  return `${run.previous.number} -> ${run.change.number} between z ${run.previous.z.toFixed(2)} and ` +
+         `${run.change.z.toFixed(2)} (gate at z ${run.gate.z}, x ${run.change.x.toFixed(2)})`;
 }
 
 function checkGate(name, run) {
   const expected = run.before && run.before.number + (run.gate.adds ? run.gate.value : -run.gate.value);
-  const atGate = run.change && Math.abs(run.change.z - run.gate.z) <= GATE_REACH;
   // The first change of the number is the gate's: nothing changed it on the way there.
+  const atGate = run.change && run.previous.z <= run.gate.z && run.change.z >= run.gate.z - GATE_CONTACT;
   check(name, atGate && run.change.number === expected, describeChange(run) + `, expected ${expected}`);
 }
 
