@@ -1,12 +1,17 @@
 // The web build on a phone: Debian's Chromium (headless, SwiftShader) in a 390x844 touch
-// viewport at pixel ratio 3. Waits for the menu, taps start, steers with a finger until the
-// number changes at a gate, reloads and checks the stored progress survived.
+// viewport at pixel ratio 3, navigator.vibrate recorded. Waits for the menu; holds the audio as a
+// phone does and takes the free coins, a first touch that must wake the audio; taps start,
+// steers with a finger left and right and checks the runner's number changes by the first
+// gate's value where that gate stands, with a vibration there; plays the level out, reloads and
+// checks the level reached and the coins survived; then, with vibration switched off in the
+// settings ("Haptics" 1), passes the next level's first gate without a vibration.
 // Usage: node phone_test.mjs BUILD_DIR SHOTS_DIR   (BUILD_DIR holds numberrun.html)
-import { spawn } from "node:child_process";
 import { mkdirSync } from "node:fs";
-import { createServer } from "node:net";
 import { join } from "node:path";
-import { chromium } from "playwright-core";
+import {
+  PHONE, START_BUTTON, audioState, findButton, finger, gates, holdAudio, load, openPhone, startTrace, stillShot, sweep,
+  takeTrace, waitForStart, waitForState,
+} from "./harness.mjs";
 
 const [buildDir, shotsDir] = process.argv.slice(2);
 if (!buildDir || !shotsDir) {
@@ -15,138 +20,150 @@ if (!buildDir || !shotsDir) {
 }
 mkdirSync(shotsDir, { recursive: true });
 
+// How far (world units along the track) before a gate's centre the runner's box meets the gate's
+// trigger. The number must change in the frame that carries the runner there, however far one
+// slow software-rendered frame carries it.
+const GATE_CONTACT = 1;
+const FREE_CASH_BUTTON = "Canvas/MainMenu/FreeCash_btn";
+
 const results = [];
 function check(name, ok, detail = "") {
-  results.push(ok);
+  results.push(!!ok);
   console.log(`${ok ? "ok" : "FAILED"} ${name}${detail ? ": " + detail : ""}`);
 }
 
-function freePort() {
-  return new Promise((resolve) => {
-    const s = createServer().listen(0, "127.0.0.1", () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-}
+const state = (page) => page.evaluate(() => window.numberrun.state());
+const vibrations = (page) => page.evaluate(() => window.numberrunVibrations.slice());
 
-async function waitForState(page, test, seconds) {
-  const end = Date.now() + seconds * 1000;
-  let s = null;
-  while (Date.now() < end) {
-    s = await page.evaluate(() => window.numberrun && window.numberrun.state());
-    if (s && test(s)) return s;
-    await page.waitForTimeout(100);
+// Taps start and follows the runner past the level's first gate, steering on the way when
+// `steer` and taking a screenshot into `shot` (when given) as the number changes. Returns what it
+// saw: the gate, the frames traced and the first change of the number.
+async function runThroughFirstGate(page, touch, start, steer, shot) {
+  await page.touchscreen.tap(start.x, start.y);
+  const running = await waitForState(page, (s) => s.number !== null, 10);
+  const gate = (await gates(page)).sort((a, b) => a.z - b.z)[0];
+  if (!running || !gate) return { running, gate };
+  await startTrace(page);
+  // The finger's moves reach the game at the software renderer's pace, so the runner meets the
+  // gate while the finger is still sweeping.
+  const steering = steer ? sweep(touch, page) : Promise.resolve();
+  if (shot) {
+    const changed = await page.waitForFunction((n) => window.numberrun.peek("Number.number") !== n, running.number,
+                                               { timeout: 30000, polling: "raf" }).then(() => true, () => false);
+    if (changed) await stillShot(page, shot);
   }
-  return null;
+  await steering;
+  const past = await page.waitForFunction((z) => {
+    const p = window.numberrun.peek("Number.position");
+    return p && p[2] > z;
+  }, gate.z + 3, { timeout: 30000, polling: 50 }).then(() => true, () => false);
+  const trace = await takeTrace(page);
+  const i = trace.findIndex((f) => f.number !== trace[0].number);
+  const change = i > 0 ? trace[i] : null;
+  return { running, gate, past, trace, before: trace[0], change, previous: change && trace[i - 1] };
 }
 
-// The first CSS point down the middle of the screen where a tap lands on the button.
-async function findButton(page, path) {
-  const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
-  for (let y = 0; y < h; y += 8) {
-    if ((await page.evaluate(([x, y]) => window.numberrun.buttonAt(x, y), [w / 2, y])) === path) return { x: w / 2, y: y + 8 };
+function describeChange(run) {
+  if (!run.change) {
+    return `still ${run.before ? run.before.number : "?"}` +
+           (run.past ? ` past z ${run.gate.z}` : ", the runner stopped short of the gate");
   }
-  return null;
+  return `${run.previous.number} -> ${run.change.number} between z ${run.previous.z.toFixed(2)} and ` +
+         `${run.change.z.toFixed(2)} (gate at z ${run.gate.z}, x ${run.change.x.toFixed(2)})`;
 }
 
-const port = await freePort();
-const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", buildDir], {
-  stdio: "ignore",
-});
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
-});
+function checkGate(name, run) {
+  const expected = run.before && run.before.number + (run.gate.adds ? run.gate.value : -run.gate.value);
+  // The first change of the number is the gate's: nothing changed it on the way there.
+  const atGate = run.change && run.previous.z <= run.gate.z && run.change.z >= run.gate.z - GATE_CONTACT;
+  check(name, atGate && run.change.number === expected, describeChange(run) + `, expected ${expected}`);
+}
+
+const phone = await openPhone(buildDir);
+const { page, context, url, errors } = phone;
 let failedHard = false;
 try {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    isMobile: true,
-    hasTouch: true,
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(e.message));
-  const url = `http://127.0.0.1:${port}/numberrun.html`;
-  for (let tries = 0; ; ++tries) {
-    try {
-      await page.goto(url);
-      break;
-    } catch (e) {
-      if (tries > 20) throw e;
-      await page.waitForTimeout(250);  // the server is still starting
-    }
-  }
+  const loaded = await load(page, url);
   const opened = Date.now();
-  await page.waitForFunction(() => window.numberrun && (window.numberrun.started || window.numberrun.failure), null, {
-    timeout: 60000,
-  });
-  check("the game starts", await page.evaluate(() => window.numberrun.started), await page.evaluate(() => window.numberrun.failure));
+  check("the game starts", loaded.started, loaded.failure);
 
-  const menu = await waitForState(page, (s) => s.scene === "Gameplay" && s.prefs.StartGame === 1, 60);
-  let start = menu && (await findButton(page, "Canvas/MainMenu/Start"));
-  for (let i = 0; menu && !start && i < 50; ++i) {
-    await page.waitForTimeout(200);
-    start = await findButton(page, "Canvas/MainMenu/Start");
-  }
-  check("the menu shows a start button", !!start, menu ? "" : "no gameplay scene");
-  console.log(`first menu after ${((Date.now() - opened) / 1000).toFixed(1)} s`);
+  let start = await waitForStart(page);
+  check("the menu shows a start button", !!start);
+  console.log(`menu after ${((Date.now() - opened) / 1000).toFixed(1)} s`);
+  const menu = await state(page);
   const drawn = menu && menu.screen;
-  check("the canvas is drawn at the pixel ratio", drawn && drawn[0] === 1170 && drawn[1] === 2532, JSON.stringify(drawn));
+  check("the canvas is drawn at the pixel ratio",
+        drawn && drawn[0] === PHONE.width * PHONE.ratio && drawn[1] === PHONE.height * PHONE.ratio, JSON.stringify(drawn));
   await page.screenshot({ path: join(shotsDir, "web_phone_menu.png") });
 
+  const silent = await holdAudio(page);
+  check("the audio is held until a touch", silent === "suspended", silent);
+  // The free coins: the rewarded video's stand-in plays to the end and pays.
+  const cash = await findButton(page, FREE_CASH_BUTTON, true);
+  if (cash) await page.touchscreen.tap(cash.x, cash.y);
+  const paid = await waitForState(page, (s) => (s.prefs.TotalCash || 0) > (menu.prefs.TotalCash || 0), 5);
+  check("the free coins are paid", !!paid, cash ? `TotalCash ${paid ? paid.prefs.TotalCash : menu.prefs.TotalCash || 0}` : "no button");
+  const awake = await page.waitForFunction(
+    () => typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state === "running", null, { timeout: 3000 },
+  ).then(() => "running", async () => audioState(page));
+  check("the first touch wakes the audio", awake === "running", awake);
+
+  start = start && (await findButton(page, START_BUTTON));
   if (start) {
-    const before = await page.evaluate(() => window.numberrun.state());
-    await page.touchscreen.tap(start.x, start.y);
-    const running = await waitForState(page, (s) => s.prefs.StartGame === 1 && !("Canvas/MainMenu/Start" === "") && s.time > before.time + 0.5, 10);
-    check("tapping start runs the level", !!running && (await findButton(page, "Canvas/MainMenu/Start")) === null);
-
-    // Steer with one finger: a sweep left and right, then back to the middle of the track, where
-    // the first gate stands, and hold until it changes the number.
-    const cdp = await context.newCDPSession(page);
-    const touch = (type, x, y) =>
-      cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
-    const first = running ? running.number : before.number;
-    let changed = null;
-    const sweep = [];
-    for (let k = 1; k <= 8; ++k) sweep.push(195 - 6 * k);
-    for (let k = 7; k >= -8; --k) sweep.push(195 - 6 * k);
-    for (let k = 7; k >= 0; --k) sweep.push(195 + 6 * k);
-    let x = 195;
-    await touch("touchStart", x, 600);
-    for (x of sweep) {
-      await touch("touchMove", x, 600);
-      await page.waitForTimeout(20);
+    const touch = await finger(context, page);
+    const level = (await state(page)).prefs.CurrentLevel || 0;
+    const shaken = (await vibrations(page)).length;
+    const run = await runThroughFirstGate(page, touch, start, true, join(shotsDir, "web_phone_gate.png"));
+    check("tapping start runs the level", run.running && run.gate && (await findButton(page, START_BUTTON)) === null,
+          run.gate ? "" : "no gate in the level");
+    if (run.gate) {
+      checkGate("steering left and right, the number changes at the first gate", run);
+      const felt = (await vibrations(page)).slice(shaken);
+      const atGate = run.change && felt.filter((v) => v.at >= run.previous.at - 20 && v.at <= run.change.at + 500);
+      check("the phone vibrates at the gate", atGate && atGate.length > 0,
+            felt.length ? felt.map((v) => JSON.stringify(v.pattern)).join(", ") : "navigator.vibrate not called");
     }
-    const end = Date.now() + 40000;
-    while (!changed && Date.now() < end) {
-      await page.waitForTimeout(50);
-      const s = await page.evaluate(() => window.numberrun.state());
-      if (s.number !== null && s.number !== first) changed = s;
-    }
-    await touch("touchEnd", x, 600);
-    const last = await page.evaluate(() => window.numberrun.state());
-    console.log(`after steering: time ${last.time.toFixed(1)} s, outcome ${last.outcome}, number ${last.number}`);
-    check("a gate changes the number", !!changed, changed ? `${first} -> ${changed.number}` : `still ${first}`);
-    await page.screenshot({ path: join(shotsDir, "web_phone_run.png") });
 
-    const stored = (await page.evaluate(() => window.numberrun.state())).prefs;
+    const done = await waitForState(page, (s) => s.outcome === "complete", 60);
+    check("the level completes", !!done, done ? "" : `outcome ${(await state(page)).outcome}`);
+    await page.waitForTimeout(3000);  // the completion panel
+    await stillShot(page, join(shotsDir, "web_phone_complete.png"));
+
+    const stored = (await state(page)).prefs;
     await page.reload();
     const back = await waitForState(page, (s) => s.scene === "Gameplay", 60);
     const kept = back && Object.keys(stored).filter((k) => JSON.stringify(back.prefs[k]) !== JSON.stringify(stored[k]));
-    check("stored progress survives a reload", !!back && Object.keys(stored).length > 0 && kept.length === 0,
-          back ? (kept.length ? "changed: " + kept.join(", ") : `${Object.keys(stored).length} keys`) : "no gameplay scene after reload");
+    check("the next level survives a reload", back && stored.CurrentLevel === level + 1 && back.prefs.CurrentLevel === stored.CurrentLevel,
+          back ? `CurrentLevel ${level} -> ${stored.CurrentLevel}, after reload ${back.prefs.CurrentLevel}` : "no gameplay scene");
+    check("the coins survive a reload", back && stored.TotalCash > 0 && back.prefs.TotalCash === stored.TotalCash,
+          back ? `TotalCash ${stored.TotalCash}, after reload ${back.prefs.TotalCash}` : "");
+    check("every stored setting survives a reload", back && kept.length === 0,
+          back ? (kept.length ? "changed: " + kept.join(", ") : `${Object.keys(stored).length} keys`) : "");
+
+    // Vibration off, as the settings panel stores it, then the next level's first gate.
+    await page.evaluate(() => localStorage.setItem("numberrun/Haptics", "i:1"));
+    await page.reload();
+    start = await waitForStart(page);
+    const quiet = await state(page);
+    check("vibration off is read from the store", quiet && quiet.prefs.Haptics === 1, quiet ? `Haptics ${quiet.prefs.Haptics}` : "");
+    if (start) {
+      const still = await runThroughFirstGate(page, await finger(context, page), start, false);
+      if (still.gate) {
+        checkGate("with vibration off, the number still changes at the gate", still);
+        const felt = await vibrations(page);
+        check("with vibration off, the phone does not vibrate", felt.length === 0,
+              felt.map((v) => JSON.stringify(v.pattern)).join(", "));
+      } else {
+        check("the next level has a gate", false);
+      }
+    }
   }
   check("no script errors", errors.length === 0, errors.join("; "));
 } catch (e) {
   failedHard = true;
   console.error(e);
 } finally {
-  await browser.close();
-  server.kill();
+  await phone.close();
 }
 const failed = results.filter((ok) => !ok).length + (failedHard ? 1 : 0);
 console.log(`${results.length - failed} passed, ${failed} failed`);

@@ -20,16 +20,24 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* game) 
 
 // Text handed to the page's script, which frees it.
 char* handOver(const std::string& text) { return strdup(text.c_str()); }
+// Stored strings and names may hold bytes that are not UTF-8; they reach the page replaced.
+char* handOver(const nlohmann::json& value) {
+  return handOver(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* nr_state(web::WebGame* game) { return handOver(game->state().dump()); }
+EMSCRIPTEN_KEEPALIVE char* nr_state(web::WebGame* game) { return handOver(game->state()); }
 
 EMSCRIPTEN_KEEPALIVE char* nr_button_at(web::WebGame* game, double cssX, double cssY) {
   return handOver(game->buttonAt(cssX, cssY));
 }
+
+EMSCRIPTEN_KEEPALIVE char* nr_peek(web::WebGame* game, const char* path) { return handOver(game->peek(path)); }
+
+EMSCRIPTEN_KEEPALIVE char* nr_frame_times(web::WebGame* game) { return handOver(game->takeFrameTimes()); }
 
 }  // extern "C"
 

@@ -2,13 +2,13 @@
 
 #include <emscripten/html5.h>
 
+#include "app/web/page_elements.h"
 #include "engine/input/input.h"
 
 namespace web {
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
 enum Kind { kPress, kMove, kRelease, kCancel };
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/sim/ad_reports.h"
+#include "app/web/page_elements.h"
 #include "engine/field_path.h"
 #include "engine/haptics/haptics.h"
 #include "engine/game_object.h"
@@ -26,11 +27,10 @@ namespace web {
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
-constexpr const char* kFrame = "#frame";  // the canvas's box in the page's layout
 constexpr const char* kFont = "/fonts/NotoSans-Bold.ttf";
 constexpr const char* kStorePrefix = "numberrun/";
 constexpr double kLongestFrame = 0.25;  // a stalled tab does not fast-forward the game
+constexpr size_t kFrameSamples = 36000;  // ten minutes at 60 Hz when nobody collects them
 
 }  // namespace
 
@@ -110,11 +110,17 @@ void WebGame::frame() {
   device_->setScreenSize(width_, height_);
   w.input().setScreenSize({float(width_), float(height_)});
   double now = emscripten_get_now() / 1000.0;
-  double dt = std::clamp(now - last_, 0.0, kLongestFrame);
+  double interval = now - last_;
+  double dt = std::clamp(interval, 0.0, kLongestFrame);
   last_ = now;
   host_->runFrame(dt);
   audio_->update();
   renderer_->draw(w, width_, height_, &overlay_->build(renderer_->counts(), width_, height_));
+  if (firstFrameMs_ < 0) firstFrameMs_ = emscripten_get_now();
+  if (workMs_.size() < kFrameSamples) {
+    workMs_.push_back(float(emscripten_get_now() - now * 1000.0));
+    intervalMs_.push_back(float(interval * 1000.0));
+  }
 }
 
 void WebGame::setHidden(bool hidden) {
@@ -137,6 +143,7 @@ nlohmann::json WebGame::state() {
   out["number"] = engine::peekFieldPath(w, "Number.number");
   out["value"] = engine::peekFieldPath(w, "NumberValue.Value");
   out["screen"] = {width_, height_};
+  out["firstFrameMs"] = firstFrameMs_ < 0 ? nlohmann::json() : nlohmann::json(firstFrameMs_);
   return out;
 }
 
@@ -147,6 +154,15 @@ std::string WebGame::buttonAt(double cssX, double cssY) {
   engine::Vec2 p{float(cssX * width_ / cssW), float((cssH - cssY) * height_ / cssH)};
   engine::Button* b = engine::buttonAtScreenPoint(host_->world(), p);
   return b ? b->gameObject().path() : std::string();
+}
+
+nlohmann::json WebGame::peek(const std::string& path) { return engine::peekFieldPath(host_->world(), path); }
+
+nlohmann::json WebGame::takeFrameTimes() {
+  nlohmann::json out = {{"work", workMs_}, {"interval", intervalMs_}};
+  workMs_.clear();
+  intervalMs_.clear();
+  return out;
 }
 
 }  // namespace web

@@ -7,6 +7,7 @@
 // resumes where it was.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,10 +31,16 @@ class WebGame {
   void frame();
   void setHidden(bool hidden);
 
-  // For the page's test hook: the scene, the game time, the runner's number and the store.
+  // For the page's test hook: the scene, the game time, the runner's number, the store and when
+  // the first frame was drawn.
   nlohmann::json state();
   // The name of the button a tap at the CSS point would press, or empty.
   std::string buttonAt(double cssX, double cssY);
+  // A value by field path as the scenarios' dumps read it ("Number.position"), null when absent.
+  nlohmann::json peek(const std::string& path);
+  // The frames since the last call, in milliseconds: "work" (the engine's frame and the draw
+  // calls, in the page's thread) and "interval" (from the previous frame's start); then forgets them.
+  nlohmann::json takeFrameTimes();
 
  private:
   void fitCanvas();
@@ -48,6 +55,8 @@ class WebGame {
   std::unique_ptr<render::Renderer> renderer_;
   int width_ = 0, height_ = 0;
   double last_ = 0;
+  std::vector<float> workMs_, intervalMs_;
+  double firstFrameMs_ = -1;  // when the first frame was drawn, on the page's clock (from its load)
   std::string why_;
 };
 
