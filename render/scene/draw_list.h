@@ -28,7 +28,7 @@ struct MeshDraw {
   std::string mesh;
   Mat4 model;  // the unit-box mesh onto the filter's localBounds, then into the world
   engine::Color color;
-  Surface surface;
+  Surface surface{};
   engine::Color outline{0, 0, 0, 0};
   float outlineWidth = 0;  // pixels of a 960-pixel-tall view; 0: no outline
   bool posedPart = false;  // a crowd figure's part, merged with the others before drawing
