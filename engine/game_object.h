@@ -120,5 +120,10 @@ T* GameObject::getComponentInParent() const {
   return nullptr;
 }
 
+// Switches the object on or off when the handle names one; an empty handle is left alone.
+inline void setActiveIfSet(const Ref<GameObject>& go, bool on) {
+  if (go) go->setActive(on);
+}
+
 }  // namespace engine
 

@@ -107,6 +107,17 @@ export async function findButton(page, path, anywhere = false) {
   }, [path, anywhere]);
 }
 
+// Waits for a button to come up anywhere on the screen; its tap point, or null.
+export async function waitForButton(page, path, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const at = await findButton(page, path, true);
+    if (at) return at;
+    await page.waitForTimeout(100);
+  }
+  return null;
+}
+
 // Waits for the main menu's start button (the splash and loader scenes come first).
 export async function waitForStart(page, seconds = 60) {
   const end = Date.now() + seconds * 1000;

@@ -10,7 +10,7 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import {
   PHONE, START_BUTTON, audioState, findButton, finger, gates, holdAudio, load, openPhone, startTrace, stillShot, sweep,
-  takeTrace, waitForStart, waitForState,
+  takeTrace, waitForButton, waitForStart, waitForState,
 } from "./harness.mjs";
 
 const [buildDir, shotsDir] = process.argv.slice(2);
@@ -25,6 +25,7 @@ mkdirSync(shotsDir, { recursive: true });
 // slow software-rendered frame carries it.
 const GATE_CONTACT = 1;
 const FREE_CASH_BUTTON = "Canvas/MainMenu/FreeCash_btn";
+const TEST_AD_CLOSE = "TestAdOverlay/Close";
 
 const results = [];
 function check(name, ok, detail = "") {
@@ -98,9 +99,19 @@ try {
 
   const silent = await holdAudio(page);
   check("the audio is held until a touch", silent === "suspended", silent);
-  // The free coins: the rewarded video's stand-in plays to the end and pays.
+  // The free coins: the test ad is watched to the end of its countdown and closed by hand; it pays.
   const cash = await findButton(page, FREE_CASH_BUTTON, true);
   if (cash) await page.touchscreen.tap(cash.x, cash.y);
+  const close = await waitForButton(page, TEST_AD_CLOSE, 10);
+  check("the rewarded video shows its test ad", !!close, close ? "close button up" : "no test ad");
+  if (close) {
+    const earned = await page.waitForFunction(
+      () => String(window.numberrun.peek("TestAdOverlay/Card/Countdown:Text.text")).startsWith("Reward earned"), null,
+      { timeout: 20000 }).then(() => true, () => false);
+    check("the test ad counts down to its reward", earned, String(await page.evaluate(
+      () => window.numberrun.peek("TestAdOverlay/Card/Countdown:Text.text"))));
+    await page.touchscreen.tap(close.x, close.y);
+  }
   const paid = await waitForState(page, (s) => (s.prefs.TotalCash || 0) > (menu.prefs.TotalCash || 0), 5);
   check("the free coins are paid", !!paid, cash ? `TotalCash ${paid ? paid.prefs.TotalCash : menu.prefs.TotalCash || 0}` : "no button");
   const awake = await page.waitForFunction(
@@ -132,7 +143,11 @@ try {
     const stored = (await state(page)).prefs;
     await page.reload();
     const back = await waitForState(page, (s) => s.scene === "Gameplay", 60);
-    const kept = back && Object.keys(stored).filter((k) => JSON.stringify(back.prefs[k]) !== JSON.stringify(stored[k]));
+    // "GameSession" counts the game's launches, so a reload adds one by design.
+    const kept = back && Object.keys(stored).filter(
+      (k) => k !== "GameSession" && JSON.stringify(back.prefs[k]) !== JSON.stringify(stored[k]));
+    check("a reload counts one more game session", back && back.prefs.GameSession === (stored.GameSession || 0) + 1,
+          back ? `GameSession ${stored.GameSession} -> ${back.prefs.GameSession}` : "");
     check("the next level survives a reload", back && stored.CurrentLevel === level + 1 && back.prefs.CurrentLevel === stored.CurrentLevel,
           back ? `CurrentLevel ${level} -> ${stored.CurrentLevel}, after reload ${back.prefs.CurrentLevel}` : "no gameplay scene");
     check("the coins survive a reload", back && stored.TotalCash > 0 && back.prefs.TotalCash === stored.TotalCash,

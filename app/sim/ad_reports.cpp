@@ -11,7 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-void report(engine::World& w, json& out) {
+void reportAds(engine::World& w, json& out) {
   auto& ads = services::serviceOf<services::AdPlatform>(w);
   json rewards = json::array();
   for (auto& r : ads.rewardsGranted) rewards.push_back({{"flag", r.flag}, {"time", r.time}});
@@ -47,7 +47,7 @@ void addAdReports(SimExtensions& ext, engine::World& world, std::uint64_t seed) 
       return services::serviceOf<services::AdPlatform>(w).setOption(k, v);
     };
   }
-  ext.reporters.push_back(report);
+  ext.reporters.push_back(reportAds);
 }
 
 std::string applyPlatformArgument(SimExtensions& ext, engine::World& world, const std::string& arg) {

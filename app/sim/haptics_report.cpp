@@ -30,7 +30,7 @@ nlohmann::json callJson(const engine::RecordingHaptics::Call& c) {
   return j;
 }
 
-void report(engine::World& w, nlohmann::json& out) {
+void reportHaptics(engine::World& w, nlohmann::json& out) {
   nlohmann::json calls = nlohmann::json::array();
   if (auto* rec = engine::recordingHapticsOf(w))
     for (auto& c : rec->calls) calls.push_back(callJson(c));
@@ -48,7 +48,7 @@ std::string constantOption(engine::World& w, const nlohmann::json& v) {
 }  // namespace
 
 void addHapticsReport(SimExtensions& ext) {
-  ext.reporters.push_back(report);
+  ext.reporters.push_back(reportHaptics);
   ext.platformOptions["hapticsConstant"] = constantOption;
 }
 

@@ -17,7 +17,7 @@ std::string levelIndex(engine::World& w, const nlohmann::json& level) {
   return {};
 }
 
-void report(engine::World& w, nlohmann::json& out) {
+void reportServices(engine::World& w, nlohmann::json& out) {
   nlohmann::json events = nlohmann::json::array();
   for (auto& e : services::serviceOf<services::AnalyticsPlatform>(w).events)
     events.push_back({{"name", e.name}, {"parameters", e.parameters}, {"time", e.time}});
@@ -42,7 +42,7 @@ void report(engine::World& w, nlohmann::json& out) {
 
 void addServiceReports(SimExtensions& ext) {
   ext.levelOverride = levelIndex;
-  ext.reporters.push_back(report);
+  ext.reporters.push_back(reportServices);
 }
 
 }  // namespace sim

@@ -183,7 +183,7 @@ std::string audioAdOption(engine::World& w, const json& v) {
   return {};
 }
 
-void report(engine::World& w, json& out) {
+void reportStoreServices(engine::World& w, json& out) {
   json purchases = json::array();
   for (auto& p : serviceOf<services::PurchasePlatform>(w).purchases)
     purchases.push_back({{"product", p.product}, {"result", p.result}, {"reason", p.reason}, {"time", p.time}});
@@ -207,7 +207,7 @@ void addStoreServiceOptions(SimExtensions& ext) {
   ext.platformOptions["appOpen"] = appOpenOption;
   ext.platformOptions["review"] = reviewOption;
   ext.platformOptions["audioAd"] = audioAdOption;
-  ext.reporters.push_back(report);
+  ext.reporters.push_back(reportStoreServices);
 }
 
 void applyPlatformDocument(engine::World& world, SimExtensions& ext, const nlohmann::json& doc, const std::string& where,

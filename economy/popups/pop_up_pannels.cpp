@@ -16,10 +16,6 @@ using game::GameManager;
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->setActive(on);
-}
-
 void setText(engine::Text* t, const std::string& s) {
   if (t) t->setText(s);
 }
@@ -72,15 +68,15 @@ void PopUpPannels::chooseOffer() {
   if (CurrentPannelIndex == 0 || CurrentPannelIndex == 1) {
     isUpgradeNum = CurrentPannelIndex == 0;
     IsUpgradeIncome = CurrentPannelIndex == 1;
-    setActive(PopUp1, true);
-    setActive(PopUp2, false);
-    setActive(basebumberupgradedata, isUpgradeNum);
-    setActive(IncomeUpgradeData, IsUpgradeIncome);
+    engine::setActiveIfSet(PopUp1, true);
+    engine::setActiveIfSet(PopUp2, false);
+    engine::setActiveIfSet(basebumberupgradedata, isUpgradeNum);
+    engine::setActiveIfSet(IncomeUpgradeData, IsUpgradeIncome);
     if (isUpgradeNum) fillNumberTexts(BaseStartNumber.get(), UpgradeNumber.get());
     else fillIncomeTexts(StartIncomeValue.get(), UpgradeIncomeValue.get());
   } else {
-    setActive(PopUp1, false);
-    setActive(PopUp2, true);
+    engine::setActiveIfSet(PopUp1, false);
+    engine::setActiveIfSet(PopUp2, true);
     if (NoThanks_Btn) {
       engine::Vec3 p = NoThanks_Btn->transform().localPosition;
       p.y = kDoubleNoThanksY;
@@ -93,7 +89,7 @@ void PopUpPannels::chooseOffer() {
   advancePopUpRotation(store, CurrentPannelIndex);
 }
 
-void PopUpPannels::ActiveNothanks_Btn() { setActive(NoThanks_Btn, true); }
+void PopUpPannels::ActiveNothanks_Btn() { engine::setActiveIfSet(NoThanks_Btn, true); }
 
 void PopUpPannels::requestReward(bool& flag, const char* event) {
   GameManager::FalseAllBool();
@@ -122,7 +118,7 @@ void PopUpPannels::OnClickNoThanks() {
 }
 
 void PopUpPannels::Nothannks() {
-  if (auto* gm = GameManager::Instance.get()) setActive(gm->UpgradeBaseNumberPopUp, false);
+  if (auto* gm = GameManager::Instance.get()) engine::setActiveIfSet(gm->UpgradeBaseNumberPopUp, false);
 }
 
 void PopUpPannels::reflect(engine::TypeBuilder<PopUpPannels>& b) {

@@ -17,10 +17,6 @@ namespace k = game::keys;
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->setActive(on);
-}
-
 bool validSkin(int index) { return index >= 1 && index <= 8; }
 
 // The stored progress is 0, 0.5 or 1; anything else (a damaged store) starts the skin over.
@@ -85,7 +81,7 @@ void NewSkinFiller::start() {
   } else {
     currentFillAmount = 0.5f;
     endValue = 100;
-    setActive(ContinueBtn, false);
+    engine::setActiveIfSet(ContinueBtn, false);
   }
   duration = 2;
   startRoutine(AnimateNumberCount());
@@ -114,7 +110,7 @@ void NewSkinFiller::advanceFill() {
     isFillComplete = true;
     if (currentFillAmount == 1.f) {
       invoke("ShowBtns", 1);
-      setActive(spiralImage, true);
+      engine::setActiveIfSet(spiralImage, true);
       IsCurrentSkinUnlock = true;
     }
     world().log().info("FillCompleteElseCondition" + std::to_string(currentFillAmount));
@@ -127,7 +123,7 @@ void NewSkinFiller::advanceFill() {
   }
 }
 
-void NewSkinFiller::ShowBtns() { setActive(Select_btns, true); }
+void NewSkinFiller::ShowBtns() { engine::setActiveIfSet(Select_btns, true); }
 
 void NewSkinFiller::onclickrewGetskin() {
   if (ads::AdController::instance) game::requestRewarded(world(), game::GameManager::IsSkinSet);

@@ -13,14 +13,10 @@ namespace k = game::keys;
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->setActive(on);
-}
-
 void showTileSelection(const SkinData& tile, bool on) {
-  setActive(tile.SkinHover, on);
-  setActive(tile.Tick, on);
-  setActive(tile.SkinNumberimage, on);
+  engine::setActiveIfSet(tile.SkinHover, on);
+  engine::setActiveIfSet(tile.Tick, on);
+  engine::setActiveIfSet(tile.SkinNumberimage, on);
 }
 
 }  // namespace
@@ -50,12 +46,12 @@ void SkinSelecter::CheckAllSkin() {
     const SkinData& tile = allskins[i];
     const int state = k::read(store, k::skinUnlock(static_cast<int>(i)));
     if (state == 0) {
-      setActive(tile.QuestionMark, true);
+      engine::setActiveIfSet(tile.QuestionMark, true);
       showTileSelection(tile, false);
     } else if (state == 2) {
-      setActive(tile.QuestionMark, true);
+      engine::setActiveIfSet(tile.QuestionMark, true);
     } else {
-      setActive(tile.QuestionMark, false);
+      engine::setActiveIfSet(tile.QuestionMark, false);
       showTileSelection(tile, false);
       if (!HoverData.empty() && !IsDeleted) {
         if (i < HoverData.size()) HoverData[i].hoverValue = 1;
@@ -129,10 +125,10 @@ engine::Routine SkinSelecter::RandomizeHoverAnimation() {
   RandomIndex = 0;
   isHoveAnim = false;
   while (true) {
-    if (auto* e = drawn()) setActive(e->HoverImage, false);
+    if (auto* e = drawn()) engine::setActiveIfSet(e->HoverImage, false);
     RandomIndex = world().random().range(0, static_cast<int>(HoverData.size()));
     co_await engine::wait(0.3);
-    if (auto* e = drawn()) setActive(e->HoverImage, true);
+    if (auto* e = drawn()) engine::setActiveIfSet(e->HoverImage, true);
     co_await engine::wait(0.2);
     if (isHoveAnim) co_return;
     co_await engine::nextFrame();
@@ -142,20 +138,20 @@ engine::Routine SkinSelecter::RandomizeHoverAnimation() {
 engine::Routine SkinSelecter::UnlockImages(double seconds) {
   co_await engine::wait(seconds);
   isHoveAnim = true;
-  for (size_t i = 1; i < allskins.size(); ++i) setActive(allskins[i].SkinHover, false);
+  for (size_t i = 1; i < allskins.size(); ++i) engine::setActiveIfSet(allskins[i].SkinHover, false);
   engine::Ref<engine::GameObject> highlight;
   if (auto* e = drawn()) highlight = e->HoverImage;
-  setActive(highlight, true);
+  engine::setActiveIfSet(highlight, true);
   // The winner blinks: off and on with these pauses, ending hidden.
   static constexpr double kBlink[] = {0.1, 0.1, 0.1, 0.2, 0.1, 0.1, 0.1};
   bool shown = true;
   for (double pause : kBlink) {
     co_await engine::wait(pause);
     shown = !shown;
-    setActive(highlight, shown);
+    engine::setActiveIfSet(highlight, shown);
   }
-  setActive(highlight, false);
-  if (auto* e = drawn()) setActive(e->QuestionMark, false);
+  engine::setActiveIfSet(highlight, false);
+  if (auto* e = drawn()) engine::setActiveIfSet(e->QuestionMark, false);
   co_await engine::wait(0.2);
   grantDrawnSkin();
 }
@@ -166,8 +162,8 @@ void SkinSelecter::grantDrawnSkin() {
   stopRoutine(unlockRoutine_);
   isHoveAnim = true;
   if (HoverAnimData* e = drawn()) {
-    setActive(e->HoverImage, false);
-    setActive(e->QuestionMark, false);
+    engine::setActiveIfSet(e->HoverImage, false);
+    engine::setActiveIfSet(e->QuestionMark, false);
     e->hoverValue = 1;
     if (e->SkinValue >= 0 && e->SkinValue < kSkinCount)
       k::write(world().store(), k::skinUnlock(e->SkinValue), 1);

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kSlack = 1e-6;
-}
-
 SequenceNode::SequenceNode(Log& log) : TweenNode(log, TweenKind::Sequence, EaseCurve{Ease::Linear, {}, {}}) {}
 
 bool SequenceNode::adopt(const std::shared_ptr<TweenNode>& child) {
@@ -126,7 +122,7 @@ void SequenceNode::checkChild(const TweenNode& child) {
 void SequenceNode::sweepForward(double to, int cycle) {
   for (size_t i = 0; i < entries_.size() && inPlay(); ++i) {
     Entry& e = entries_[i];
-    if (e.at > to + kSlack) break;
+    if (e.at > to + kTweenTimeSlack) break;
     if (!e.node) {
       if (!e.fired) {
         e.fired = true;
@@ -146,7 +142,7 @@ void SequenceNode::sweepBackward(double to, int cycle) {
   for (size_t i = entries_.size(); i-- > 0 && inPlay();) {
     Entry& e = entries_[i];
     if (!e.node) {
-      if (e.at > to + kSlack || to <= kSlack) e.fired = false;
+      if (e.at > to + kTweenTimeSlack || to <= kTweenTimeSlack) e.fired = false;
       continue;
     }
     TweenNode& child = *e.node;

@@ -10,12 +10,6 @@
 
 namespace engine {
 
-namespace {
-// Frame times may come rounded to floats; a microsecond of slack keeps 60 frames of 1/60 s a full
-// second.
-constexpr double kSlack = 1e-6;
-}  // namespace
-
 int TweenNode::loopCount() const {
   if (loops < 0) return duration > 0 ? -1 : 1;
   return std::max(1, loops);
@@ -48,7 +42,7 @@ void TweenNode::advance(double dt) {
   }
   if (delayPlayed < delay) {
     delayPlayed += dt;
-    if (delayPlayed + kSlack < delay) return;
+    if (delayPlayed + kTweenTimeSlack < delay) return;
     dt = std::max(0.0, delayPlayed - delay);
     delayPlayed = delay;
   }
@@ -70,9 +64,9 @@ void TweenNode::moveTo(double time, int cycle) {
   const int total = loopCount();
   const double d = duration;
   time = std::max(0.0, time);
-  if (finished && time + kSlack >= position) return;
+  if (finished && time + kTweenTimeSlack >= position) return;
 
-  if (time + kSlack < position) {
+  if (time + kTweenTimeSlack < position) {
     finished = false;
     int loop = d > 0 ? static_cast<int>(std::floor(time / d)) : 0;
     if (total > 0) loop = std::min(loop, total - 1);
@@ -85,7 +79,7 @@ void TweenNode::moveTo(double time, int cycle) {
 
   // Every loop the playhead passes is finished in turn, so a long frame still fires each step.
   while (total < 0 || loopsDone < total) {
-    if ((loopsDone + 1) * d > time + kSlack) break;
+    if ((loopsDone + 1) * d > time + kTweenTimeSlack) break;
     const bool last = total > 0 && loopsDone + 1 == total;
     render(loopsDone, 1.0, cycle);
     if (!inPlay()) return;

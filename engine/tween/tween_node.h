@@ -12,6 +12,10 @@ namespace engine {
 
 class Log;
 
+// Frame times may come rounded to floats; a microsecond of slack keeps 60 frames of 1/60 s a full
+// second when tweens and sequences compare times.
+inline constexpr double kTweenTimeSlack = 1e-6;
+
 enum class LoopType {
   Restart,      // each loop plays from the start again
   Yoyo,         // every second loop plays backwards

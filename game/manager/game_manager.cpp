@@ -14,9 +14,6 @@
 namespace game {
 
 namespace {
-void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->setActive(on);
-}
 void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
   if (t) t->setText(s);
 }
@@ -36,7 +33,7 @@ void GameManager::StartLevels() {
   auto& store = world().store();
   if (keys::read(store, keys::PannelValuesOrder) == 0) keys::write(store, keys::PannelValuesOrder, 2);
   keys::write(store, keys::Skin0, 1);
-  for (auto& l : Levels) setActive(l, false);
+  for (auto& l : Levels) engine::setActiveIfSet(l, false);
 
   int c = keys::read(store, keys::CurrentLevel);
   if (auto* forced = world().services().find<LevelOverride>()) c = forced->index;
@@ -101,7 +98,7 @@ void GameManager::setAllAudio(bool enabled) {
 void GameManager::DisAbleAllAudios(bool active) { setAllAudio(active); }
 
 void GameManager::FireBaseStartEvent() {
-  setActive(LoadingImage, false);
+  engine::setActiveIfSet(LoadingImage, false);
   FireBaseEvents("Start_level_" + std::to_string(levelNumber(LevelNo)));
 }
 

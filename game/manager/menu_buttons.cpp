@@ -13,9 +13,6 @@
 namespace game {
 
 namespace {
-void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->setActive(on);
-}
 // A button that asks for an ad without a controller gets the controller's error line and no ad.
 void showAd(engine::World& world, ads::AdController::AdType type) {
   if (auto* ads = ads::AdController::Instance(world)) ads->ShowAd(type);
@@ -29,11 +26,11 @@ constexpr int kCashPopUpCash = 1000;
 void GameManager::OnClickMenuBtn() {
   world().log().info("OnclickMenuBtn");
   setPlayerMoving(*this, true);
-  setActive(Hand, false);
+  engine::setActiveIfSet(Hand, false);
   IsPlayerRun = true;
   setCameraFieldOfView(*this, kCameraRunFieldOfView);
-  setActive(MainMenu, false);
-  setActive(gamestart_btn, false);
+  engine::setActiveIfSet(MainMenu, false);
+  engine::setActiveIfSet(gamestart_btn, false);
 }
 
 void GameManager::Run() {
@@ -43,14 +40,14 @@ void GameManager::Run() {
 
 void GameManager::OnClickSetting() {
   playClickSound();
-  setActive(SettingPannel, true);
+  engine::setActiveIfSet(SettingPannel, true);
   world().setTimeScale(0);
   FireBaseEvents("OnClick_Setting");
 }
 
 void GameManager::OnClickSettingBack() {
   playClickSound();
-  setActive(SettingPannel, false);
+  engine::setActiveIfSet(SettingPannel, false);
   world().setTimeScale(1);
 }
 
@@ -61,19 +58,19 @@ void GameManager::OnClickPP() {
 }
 
 void GameManager::OnclickSkinSelect_Btn() {
-  setActive(SkinPannel, true);
+  engine::setActiveIfSet(SkinPannel, true);
   setPlayerSpeeds(*this, 0, 0);
   playClickSound();
 }
 
 void GameManager::OnclickSkinSelect_BtnBack() {
-  setActive(SkinPannel, false);
+  engine::setActiveIfSet(SkinPannel, false);
   setPlayerSpeeds(*this, levelPlayerSpeed(world()), kSkinShopClosedSpeed);
   FireBaseEvents("OnClickSkinSelect_BtN");
 }
 
 void GameManager::OnClickModernNumSelecter() {
-  setActive(ModernNumPannel, true);
+  engine::setActiveIfSet(ModernNumPannel, true);
   playClickSound();
   FireBaseEvents("Onclik_Btn_ ModNumSlct");
 }
@@ -107,7 +104,7 @@ void GameManager::OnClickGetCashPopUp() {
 }
 
 void GameManager::AddCashPopUp() {
-  setActive(GetCashPopUp, false);
+  engine::setActiveIfSet(GetCashPopUp, false);
   auto& store = world().store();
   keys::write(store, keys::TotalCash, engine::saturatingAdd(keys::read(store, keys::TotalCash), kCashPopUpCash));
   if (TotalCash) TotalCash->setText(std::to_string(keys::read(store, keys::TotalCash)));
@@ -118,7 +115,7 @@ void GameManager::OnClickNoThanksCashPopUp() {
   invoke("destroycashpanel", 0.5);
 }
 
-void GameManager::destroycashpanel() { setActive(GetCashPopUp, false); }
+void GameManager::destroycashpanel() { engine::setActiveIfSet(GetCashPopUp, false); }
 
 void GameManager::ShowAdOnclick() {
   showAd(world(), ads::AdController::AdType::INTERSTITIAL);
