@@ -11,4 +11,11 @@ std::shared_ptr<const JsonParse> ContentCache::parse(const std::string& path, co
   return e.parsed;
 }
 
+std::shared_ptr<const JsonParse> ContentCache::read(const AssetSource& assets, const std::string& path) {
+  auto found = entries_.find(path);
+  if (found != entries_.end() && found->second.parsed) return found->second.parsed;
+  auto text = assets.readText(path);
+  return text ? parse(path, *text) : nullptr;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,10 +52,22 @@ struct TypeInfo {
   bool hasUpdate = true;
   bool hasLateUpdate = true;
 
+ private:
+  mutable std::unordered_map<std::string, size_t> fieldIndex_;
+  mutable size_t indexedFields_ = 0;
+
+ public:
+
+  // By name through an index made at the first look-up (and again if fields were added since):
+  // loading a scene looks up every field it sets.
   const FieldInfo* field(const std::string& n) const {
-    for (auto& f : fields)
-      if (f.name == n) return &f;
-    return nullptr;
+    if (indexedFields_ != fields.size()) {
+      fieldIndex_.clear();
+      for (size_t i = 0; i < fields.size(); ++i) fieldIndex_.emplace(fields[i].name, i);
+      indexedFields_ = fields.size();
+    }
+    auto it = fieldIndex_.find(n);
+    return it == fieldIndex_.end() ? nullptr : &fields[it->second];
   }
   const OperationInfo* operation(const std::string& n) const {
     for (auto& o : operations)

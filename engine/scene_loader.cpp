@@ -94,12 +94,11 @@ const nlohmann::json* SceneLoader::document(const std::string& path, const LoadW
   auto cached = documents_.find(path);
   if (cached != documents_.end()) return cached->second ? &cached->second->value : nullptr;
   std::shared_ptr<const JsonParse>& doc = documents_[path];
-  auto text = world_.assets().readText(path);
-  if (!text) {
+  std::shared_ptr<const JsonParse> parsed = world_.contentCache().read(world_.assets(), path);
+  if (!parsed) {
     report(where, "cannot read " + escapeText(path));
     return nullptr;
   }
-  std::shared_ptr<const JsonParse> parsed = world_.contentCache().parse(path, *text);
   if (!parsed->ok()) {
     report(where, escapeText(path) + " is " + parsed->error);
     return nullptr;
@@ -287,7 +286,7 @@ void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohma
 // Documents handed in whole (not parsed here) may nest without bound; such a value is left out
 // before anything prints or copies it.
 bool SceneLoader::tooDeep(const LoadWhere& where, const std::string& label, const nlohmann::json& value) {
-  if (!nestsDeeperThan(value, kMaxValueDepth)) return false;
+  if (!value.is_structured() || !nestsDeeperThan(value, kMaxValueDepth)) return false;
   report(where, label + ": nested deeper than " + std::to_string(kMaxValueDepth) + " levels; left out");
   return true;
 }
@@ -326,7 +325,7 @@ void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, GameOb
       report(where, type + " has no field " + quoteText(key));
       continue;
     }
-    if (tooDeep(where, type + "." + key, it.value())) continue;
+    if (it.value().is_structured() && tooDeep(where, type + "." + key, it.value())) continue;
     try {
       if (f) {
         f->set(c, it.value(), local);
@@ -401,8 +400,12 @@ void SceneLoader::finish() {
   checkBuilt();
 }
 
-bool loadSceneText(World& world, const std::string& name, const std::string& text, const std::string& file) {
-  std::shared_ptr<const JsonParse> kept = world.contentCache().parse(file, text);
+bool loadSceneFile(World& world, const std::string& name, const std::string& file) {
+  std::shared_ptr<const JsonParse> kept = world.contentCache().read(world.assets(), file);
+  if (!kept) {
+    world.log().error("Scene '" + escapeText(name) + "' couldn't be loaded: cannot read " + escapeText(file));
+    return false;
+  }
   const JsonParse& parsed = *kept;
   if (!parsed.ok() || !parsed.value.is_object()) {
     world.log().error("Scene '" + escapeText(name) + "' couldn't be loaded: " + escapeText(file) + " is not a JSON object");

@@ -115,9 +115,9 @@ class SceneLoader {
   bool reportedTooDeep_ = false;
 };
 
-// Entry points that take a file's text, for the game and for fuzzing: the scene from `text`
-// replaces the active one (templates come from the world's assets). Returns false, with one
-// message, when the text is not a scene document; the current scene then stays.
-bool loadSceneText(World& world, const std::string& name, const std::string& text, const std::string& file);
+// The scene in content file `file` (read and parsed once per world's cache) replaces the active
+// one. Returns false, with one message, when it cannot be read or is not a scene document; the
+// current scene then stays.
+bool loadSceneFile(World& world, const std::string& name, const std::string& file);
 
 }  // namespace engine

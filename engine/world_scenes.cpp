@@ -39,13 +39,7 @@ void World::processSceneLoads() {
 }
 
 bool World::loadSceneNow(const std::string& name) {
-  std::string file = "scenes/" + name + ".json";
-  auto text = assets_->readText(file);
-  if (!text) {
-    log_.error("Scene '" + escapeText(name) + "' couldn't be loaded: cannot read " + escapeText(file));
-    return false;
-  }
-  return loadSceneText(*this, name, *text, file);
+  return loadSceneFile(*this, name, "scenes/" + name + ".json");
 }
 
 void World::loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file) {

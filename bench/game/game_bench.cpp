@@ -137,6 +137,12 @@ int main(int argc, char** argv) {
     std::printf("%d loose numbers load in %.1f ms\n", n, loadLooseNumbers(n));
     return 0;
   }
+  if (argc > 2 && std::strcmp(argv[1], "--reloads") == 0) {  // reloads only, for a profiler
+    double before = 0, after = 0;
+    Spread r = reloads(std::atoi(argv[2]), before, after);
+    std::printf("%zu reloads: mean %.3f ms\n", r.v.size(), r.mean());
+    return 0;
+  }
   bool quick = argc > 1 && std::strcmp(argv[1], "--short") == 0;
   int levelCount = quick ? 2 : sim::levelCount(NUMBERRUN_CONTENT_DIR);
   double levelSeconds = quick ? 20 : 60;
