@@ -33,6 +33,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo& type
   c->owner_ = this;
   c->type_ = &type;
   components_.push_back(std::move(c));
+  world_->structureChanged();
   return components_.back().get();
 }
 

@@ -247,7 +247,10 @@ void World::destroyNow(GameObject& go) {
 }
 
 void World::flushDestroyed() {
-  if (!doomedObjects_.empty() || !pendingDestroyComponents_.empty()) runningChanged();
+  if (!doomedObjects_.empty() || !pendingDestroyComponents_.empty()) {
+    runningChanged();
+    structureChanged();
+  }
   for (int pass = 0; pass < 16 && (!doomedObjects_.empty() || !pendingDestroyComponents_.empty()); ++pass) {
     std::vector<Component*> comps;
     comps.swap(pendingDestroyComponents_);
@@ -302,6 +305,7 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
 }
 
 GameObject* World::createObjectIn(Scene& s, const std::string& name, Transform* parent) {
+  structureChanged();
   s.objects_.push_back(std::make_unique<GameObject>(*this, name));
   GameObject* go = s.objects_.back().get();
   go->scene_ = &s;
@@ -371,6 +375,7 @@ void World::moveToScene(GameObject& go, Scene& target) {
   Scene* from = go.scene_;
   if (from == &target) return;
   runningChanged();
+  structureChanged();
   std::vector<std::unique_ptr<GameObject>> moving;
   auto& v = from->objects_;
   for (auto& p : v)

@@ -5,6 +5,7 @@
 //   callbacks -> the clock tick, then routines, delayed calls, tweens -> after-frame callbacks ->
 //   destruction -> requested scene loads.
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -142,6 +143,14 @@ class World {
   // Any change to which components run, or to their order, rebuilds the lists before the next
   // pass; a frame without such changes reuses them.
   void runningChanged() { runningDirty_ = true; }
+
+ public:
+  // Counts every change to which objects and components the loaded scenes hold, so figures read
+  // every frame from them (the heap statistic) are made again only after a change.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  void structureChanged() { ++structureVersion_; }
+
+ private:
   void rebuildRunning();
   void fixedStep();
   void flushDestroyed();
@@ -178,6 +187,7 @@ class World {
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Component*> running_[3];  // by Hook, in scene, object and component order
   bool runningDirty_ = true;
+  std::uint64_t structureVersion_ = 0;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<GameObject*> doomedObjects_;
   struct LoadRequest {

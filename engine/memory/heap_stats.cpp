@@ -8,12 +8,14 @@ namespace engine {
 
 std::int64_t HeapStats::usedBytes(const World& world) const {
   if (bytesOverride >= 0) return bytesOverride;
-  std::int64_t bytes = 0;
-  for (Scene* s : world.loadedScenes())
-    for (const auto& go : s->objects())
-      bytes += static_cast<std::int64_t>(sizeof(GameObject) + go->components().size() * sizeof(Component) * 4);
-  bytes += static_cast<std::int64_t>(const_cast<World&>(world).invokes().size() * 96);
-  return bytes;
+  if (countedVersion_ != world.structureVersion()) {
+    objectBytes_ = 0;
+    for (Scene* s : world.loadedScenes())
+      for (const auto& go : s->objects())
+        objectBytes_ += static_cast<std::int64_t>(sizeof(GameObject) + go->components().size() * sizeof(Component) * 4);
+    countedVersion_ = world.structureVersion();
+  }
+  return objectBytes_ + static_cast<std::int64_t>(const_cast<World&>(world).invokes().size() * 96);
 }
 
 HeapStats& heapStats(World& world) {

@@ -18,6 +18,13 @@ struct HeapStats {
 
   // Live bytes of the world's objects, components and timers.
   std::int64_t usedBytes(const World& world) const;
+
+ private:
+  // The objects' and components' share, kept until the world's objects or components change.
+  mutable std::uint64_t countedVersion_ = ~std::uint64_t{0};
+  mutable std::int64_t objectBytes_ = 0;
+
+ public:
   // Destroyed objects are released at the end of their frame, so a collection has nothing left
   // to free in the engine itself; the counts show a host when it was asked for.
   void collect(int generation) { (void)generation; ++fullCollections; }
