@@ -41,7 +41,7 @@ struct OurWorld {
   }
   void step() {
     if (player) {
-      engine::Vec3& p = player->transform().localPosition;
+      engine::Vec3& p = player->transform().localPosition.edit();
       p.z += scene.playerSpeed * 0.02f;
       if (p.z > scene.trackLength) p.z = 0;
     }

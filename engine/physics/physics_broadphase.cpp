@@ -13,23 +13,14 @@ namespace engine {
 using physics_step::kFastShare;
 
 void PhysicsWorld::snapshot(Entry& e) const {
-  e.chain.clear();
-  for (const Transform* t = &e.c->transform(); t; t = t->parent())
-    e.chain.push_back({t, t->parent(), t->localPosition, t->localRotation, t->localScale});
+  e.poseVersion = e.c->transform().poseVersion();
   e.center = e.c->center;
   e.size = e.c->shapeSize();
 }
 
 bool PhysicsWorld::staticMoved(Entry& e) const {
-  const Transform* t = &e.c->transform();
-  for (const Link& link : e.chain) {
-    if (t != link.t || t->parent() != link.parent || !(t->localPosition == link.position) ||
-        !(t->localRotation == link.rotation) || !(t->localScale == link.scale))
-      return true;
-    t = t->parent();
-  }
-  if (t) return true;
-  return !(e.c->center == e.center) || !(e.c->shapeSize() == e.size);
+  return e.c->transform().poseVersion() != e.poseVersion || !(e.c->center == e.center) ||
+         !(e.c->shapeSize() == e.size);
 }
 
 void PhysicsWorld::updateShapes() {

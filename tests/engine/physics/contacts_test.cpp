@@ -21,7 +21,7 @@ TEST_F(Contacts, TriggerEnterStayExitReachBothSidesOncePerStep) {
 
   Lines seen;
   for (int i = 0; i < 8; ++i) {
-    probe->transform().localPosition.x += 0.5f;
+    probe->transform().localPosition.edit().x += 0.5f;
     step();
     Lines l = take();
     seen.push_back(std::to_string(i) + ":" + std::to_string(l.size()) + (l.empty() ? "" : " " + l.front()));
