@@ -18,6 +18,7 @@
 
 #include "engine/math.h"
 #include "engine/physics/layer_table.h"
+#include "engine/physics/moving_grid.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/static_tree.h"
 #include "engine/physics/world_shape.h"
@@ -86,7 +87,7 @@ class PhysicsWorld {
     int layer = 0;
     bool trigger = false;
     float friction = 0;
-    bool mobile = false;  // a static collider that has moved: paired by the sweep, not the tree
+    bool mobile = false;  // a static collider that has moved: paired by the grid, not the tree
     bool inTree = false;
     bool known = false;   // shape and snapshot are set
     WorldShape shape;
@@ -162,8 +163,8 @@ class PhysicsWorld {
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> order_;      // live slots by collider id
   std::vector<uint32_t> rank_;       // slot -> position in order_
-  std::vector<uint32_t> moving_;     // slots of body colliders and moved static ones, by lo on sweepAxis_
-  int sweepAxis_ = 0;
+  std::vector<uint32_t> moving_;     // slots of body colliders and moved static ones
+  MovingGrid grid_;
   size_t liveColliders_ = 0;
   uint32_t nextId_ = 1;
   bool orderDirty_ = false;
@@ -181,7 +182,7 @@ class PhysicsWorld {
   std::vector<uint32_t> bucketStart_;  // bodySlots_[bucketStart_[b] .. bucketStart_[b+1]) are body b's
   std::vector<uint32_t> bodySlots_;
   std::vector<Component*> deliveryTargets_;
-  std::vector<float> sweepKeys_;      // moving_'s boxes' low ends on the sweep axis
+  std::vector<Aabb> movingBoxes_;     // moving_'s boxes, for the grid
 };
 
 }  // namespace engine
