@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/layer_table.h"
 #include "engine/physics/moving_grid.h"
 #include "engine/physics/raycast_hit.h"
@@ -179,6 +180,9 @@ class PhysicsWorld {
   std::vector<Contact> previous_;
   std::vector<Removed> removed_;      // colliders that left since the last step
   std::vector<Event> events_;
+  std::vector<Event> delivering_;  // the events being delivered; swapped with events_ to keep both buffers
+  int deliveryDepth_ = 0;
+  Collision collision_;
   std::vector<uint32_t> bucketStart_;  // bodySlots_[bucketStart_[b] .. bucketStart_[b+1]) are body b's
   std::vector<uint32_t> bodySlots_;
   std::vector<Component*> deliveryTargets_;
