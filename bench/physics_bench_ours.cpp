@@ -23,10 +23,7 @@ struct OurWorld {
     for (const auto& b : scene.ground) add(b, false, false);
     for (const auto& b : scene.triggers) add(b, true, false);
     for (const auto& b : scene.dynamic) add(b, false, true);
-    if (scene.hasPlayer) {
-      player = add(scene.player, false, true);
-      player->getComponent<engine::Rigidbody>()->isKinematic = true;
-    }
+    if (scene.hasPlayer) player = add(scene.player, false, true);
     world->runFrame(0.02);  // starts the components, registers everything
     for (int i = 0; i < 30; ++i) step();
   }
@@ -41,9 +38,9 @@ struct OurWorld {
   }
   void step() {
     if (player) {
-      engine::Vec3& p = player->transform().localPosition.edit();
-      p.z += scene.playerSpeed * 0.02f;
-      if (p.z > scene.trackLength) p.z = 0;
+      auto* rb = player->getComponent<engine::Rigidbody>();
+      rb->velocity.z = scene.playerSpeed;
+      if (player->transform().localPosition->z > scene.trackLength) player->transform().localPosition.edit().z = 0;
     }
     world->physics().step(0.02f);
   }
@@ -62,6 +59,6 @@ void BM_CrowdScaling_Ours(benchmark::State& state) { runWorld(state, bench::crow
 
 }  // namespace
 
-BENCHMARK(BM_RunnerWorld_Ours)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdWorld_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunnerWorld_Ours)->Iterations(bench::kRunnerSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdWorld_Ours)->Iterations(bench::kCrowdSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CrowdScaling_Ours)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);

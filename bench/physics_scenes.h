@@ -1,5 +1,5 @@
 #pragma once
-// The two worlds the physics benchmarks step, described once so both engines build the same thing.
+// The worlds the physics benchmarks step, described once so both engines build the same thing.
 #include <algorithm>
 #include <vector>
 
@@ -15,7 +15,7 @@ struct PhysicsScene {
   std::vector<BoxDesc> triggers;  // static trigger volumes
   std::vector<BoxDesc> dynamic;   // falling, pushed boxes
   bool hasPlayer = false;
-  BoxDesc player{};                // kinematic, runs along +z and starts over at the end
+  BoxDesc player{};                // dynamic, driven along +z and put back at the start at the end
   float playerSpeed = 0;           // units per second
   float trackLength = 0;
 };
@@ -46,5 +46,9 @@ inline PhysicsScene crowdScene(int n = 2000) {
     s.dynamic.push_back({(i % columns - columns / 2) * 0.8f, 0.5f, (i / columns - rows / 2) * 0.8f, 0.5f, 1, 0.5f});
   return s;
 }
+
+// Steps timed per benchmark, the same on both sides so both worlds go through the same states.
+constexpr int kRunnerSteps = 1500;
+constexpr int kCrowdSteps = 150;
 
 }  // namespace bench

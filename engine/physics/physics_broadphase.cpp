@@ -30,7 +30,8 @@ void PhysicsWorld::updateShapes() {
     if (entries_[s].body >= 0) ++bucketStart_[static_cast<size_t>(entries_[s].body) + 1];
   for (size_t i = 1; i < bucketStart_.size(); ++i) bucketStart_[i] += bucketStart_[i - 1];
   bodySlots_.assign(bucketStart_.back(), 0);
-  std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
+  std::vector<uint32_t>& fill = bucketFill_;
+  fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
   for (uint32_t s : order_)
     if (entries_[s].body >= 0) bodySlots_[fill[static_cast<size_t>(entries_[s].body)]++] = s;
 

@@ -185,6 +185,8 @@ class PhysicsWorld {
   Collision collision_;
   std::vector<uint32_t> bucketStart_;  // bodySlots_[bucketStart_[b] .. bucketStart_[b+1]) are body b's
   std::vector<uint32_t> bodySlots_;
+  std::vector<uint32_t> bucketFill_;  // where the next of each body's slots goes
+  std::vector<size_t> solids_;        // indices of this step's solid contacts
   std::vector<Component*> deliveryTargets_;
   std::vector<Aabb> movingBoxes_;     // moving_'s boxes, for the grid
 };
