@@ -23,8 +23,8 @@ bool PhysicsWorld::staticMoved(Entry& e) const {
          !(e.c->shapeSize() == e.size);
 }
 
-void PhysicsWorld::updateShapes() {
-  // Which colliders ride on which body, for moving them together in the solver.
+// Which colliders ride on which body, for moving them together in the solver.
+void PhysicsWorld::fillBuckets() {
   bucketStart_.assign(bodies_.size() + 1, 0);
   for (uint32_t s : order_)
     if (entries_[s].body >= 0) ++bucketStart_[static_cast<size_t>(entries_[s].body) + 1];
@@ -34,7 +34,11 @@ void PhysicsWorld::updateShapes() {
   fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
   for (uint32_t s : order_)
     if (entries_[s].body >= 0) bodySlots_[fill[static_cast<size_t>(entries_[s].body)]++] = s;
+  bucketsDirty_ = false;
+}
 
+void PhysicsWorld::updateShapes() {
+  if (bucketsDirty_) fillBuckets();
   for (Body& b : bodies_) b.fast = false;
   for (uint32_t slot : order_) {
     Entry& e = entries_[slot];

@@ -113,6 +113,7 @@ void PhysicsWorld::resolveBodies() {
 }
 
 void PhysicsWorld::refresh() {
+  if (orderDirty_ || bodiesDirty_) bucketsDirty_ = true;
   if (orderDirty_) rebuildOrder();
   if (bodiesDirty_) resolveBodies();
 }

@@ -133,6 +133,7 @@ class PhysicsWorld {
   void resolveBodies();
   void integrate(float dt);
   void updateShapes();
+  void fillBuckets();
   void rebuildTree();
   void findPairs();
   void testPair(uint32_t ia, uint32_t ib);
@@ -171,6 +172,7 @@ class PhysicsWorld {
   bool orderDirty_ = false;
   bool bodiesDirty_ = false;
   bool treeDirty_ = false;
+  bool bucketsDirty_ = true;  // bucketStart_ and bodySlots_ no longer match the order or the bodies
   StaticTree tree_;
 
   std::vector<Body> bodies_;
