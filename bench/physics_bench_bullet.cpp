@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/physics_scenes.h"
+#include "engine/physics/step_constants.h"
 
 namespace {
 
@@ -21,16 +22,16 @@ struct BulletWorld {
   btRigidBody* player = nullptr;
   bench::PhysicsScene scene;
 
-  explicit BulletWorld(bench::PhysicsScene s) : scene(std::move(s)) {
+  // sameWork: Bullet set to what our step does: no rotation, as many solver passes as ours.
+  bool sameWork;
+
+  BulletWorld(bench::PhysicsScene s, bool sameWork) : scene(std::move(s)), sameWork(sameWork) {
     world.setGravity({0, -9.81f, 0});
+    if (sameWork) world.getSolverInfo().m_numIterations = engine::physics_step::kSolverPasses;
     for (const auto& b : scene.ground) add(b, 0, false);
     for (const auto& b : scene.triggers) add(b, 0, true);
     for (const auto& b : scene.dynamic) add(b, 1, false);
-    if (scene.hasPlayer) {
-      player = add(scene.player, 0, false);
-      player->setCollisionFlags(player->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-      player->setActivationState(DISABLE_DEACTIVATION);
-    }
+    if (scene.hasPlayer) player = add(scene.player, 1, false);
     for (int i = 0; i < 30; ++i) step();
   }
   ~BulletWorld() {
@@ -47,6 +48,7 @@ struct BulletWorld {
     auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, motion.get(), shape.get(), inertia));
     // Our engine keeps every body awake; so must the reference, or it would skip the work.
     body->setActivationState(DISABLE_DEACTIVATION);
+    if (sameWork && mass > 0) body->setAngularFactor(0);
     if (trigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     world.addRigidBody(body.get());
     btRigidBody* raw = body.get();
@@ -57,28 +59,32 @@ struct BulletWorld {
   }
   void step() {
     if (player) {
-      btTransform t;
-      player->getMotionState()->getWorldTransform(t);
-      btVector3 p = t.getOrigin();
-      p.setZ(p.z() + scene.playerSpeed * 0.02f);
-      if (p.z() > scene.trackLength) p.setZ(0);
-      t.setOrigin(p);
-      player->getMotionState()->setWorldTransform(t);
+      btVector3 v = player->getLinearVelocity();
+      player->setLinearVelocity({v.x(), v.y(), scene.playerSpeed});
+      btTransform t = player->getWorldTransform();
+      if (t.getOrigin().z() > scene.trackLength) {
+        t.setOrigin({t.getOrigin().x(), t.getOrigin().y(), 0});
+        player->setWorldTransform(t);
+      }
     }
     world.stepSimulation(0.02f, 0);
   }
 };
 
-void runWorld(benchmark::State& state, bench::PhysicsScene scene) {
-  BulletWorld w(std::move(scene));
+void runWorld(benchmark::State& state, bench::PhysicsScene scene, bool sameWork) {
+  BulletWorld w(std::move(scene), sameWork);
   for (auto _ : state) w.step();
   state.counters["contacts"] = static_cast<double>(w.dispatcher.getNumManifolds());
 }
 
-void BM_RunnerWorld_Bullet(benchmark::State& state) { runWorld(state, bench::runnerScene()); }
-void BM_CrowdWorld_Bullet(benchmark::State& state) { runWorld(state, bench::crowdScene()); }
+void BM_RunnerWorld_Bullet(benchmark::State& state) { runWorld(state, bench::runnerScene(), false); }
+void BM_CrowdWorld_Bullet(benchmark::State& state) { runWorld(state, bench::crowdScene(), false); }
+void BM_RunnerWorld_BulletSameWork(benchmark::State& state) { runWorld(state, bench::runnerScene(), true); }
+void BM_CrowdWorld_BulletSameWork(benchmark::State& state) { runWorld(state, bench::crowdScene(), true); }
 
 }  // namespace
 
-BENCHMARK(BM_RunnerWorld_Bullet)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdWorld_Bullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunnerWorld_Bullet)->Iterations(bench::kRunnerSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdWorld_Bullet)->Iterations(bench::kCrowdSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunnerWorld_BulletSameWork)->Iterations(bench::kRunnerSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdWorld_BulletSameWork)->Iterations(bench::kCrowdSteps)->Unit(benchmark::kMicrosecond);

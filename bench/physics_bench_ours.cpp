@@ -23,10 +23,7 @@ struct OurWorld {
     for (const auto& b : scene.ground) add(b, false, false);
     for (const auto& b : scene.triggers) add(b, true, false);
     for (const auto& b : scene.dynamic) add(b, false, true);
-    if (scene.hasPlayer) {
-      player = add(scene.player, false, true);
-      player->getComponent<engine::Rigidbody>()->isKinematic = true;
-    }
+    if (scene.hasPlayer) player = add(scene.player, false, true);
     world->runFrame(0.02);  // starts the components, registers everything
     for (int i = 0; i < 30; ++i) step();
   }
@@ -41,9 +38,9 @@ struct OurWorld {
   }
   void step() {
     if (player) {
-      engine::Vec3& p = player->transform().localPosition;
-      p.z += scene.playerSpeed * 0.02f;
-      if (p.z > scene.trackLength) p.z = 0;
+      auto* rb = player->getComponent<engine::Rigidbody>();
+      rb->velocity.z = scene.playerSpeed;
+      if (player->transform().localPosition->z > scene.trackLength) player->transform().localPosition.edit().z = 0;
     }
     world->physics().step(0.02f);
   }
@@ -57,8 +54,11 @@ void runWorld(benchmark::State& state, bench::PhysicsScene scene) {
 
 void BM_RunnerWorld_Ours(benchmark::State& state) { runWorld(state, bench::runnerScene()); }
 void BM_CrowdWorld_Ours(benchmark::State& state) { runWorld(state, bench::crowdScene()); }
+// The same crowd at 1,000 and 16,000 figures: a step should cost about 16 times as much.
+void BM_CrowdScaling_Ours(benchmark::State& state) { runWorld(state, bench::crowdScene(static_cast<int>(state.range(0)))); }
 
 }  // namespace
 
-BENCHMARK(BM_RunnerWorld_Ours)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdWorld_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunnerWorld_Ours)->Iterations(bench::kRunnerSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdWorld_Ours)->Iterations(bench::kCrowdSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdScaling_Ours)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #pragma once
-// The two worlds the physics benchmarks step, described once so both engines build the same thing.
+// The worlds the physics benchmarks step, described once so both engines build the same thing.
+#include <algorithm>
 #include <vector>
 
 namespace bench {
@@ -14,7 +15,7 @@ struct PhysicsScene {
   std::vector<BoxDesc> triggers;  // static trigger volumes
   std::vector<BoxDesc> dynamic;   // falling, pushed boxes
   bool hasPlayer = false;
-  BoxDesc player{};                // kinematic, runs along +z and starts over at the end
+  BoxDesc player{};                // dynamic, driven along +z and put back at the start at the end
   float playerSpeed = 0;           // units per second
   float trackLength = 0;
 };
@@ -32,13 +33,22 @@ inline PhysicsScene runnerScene() {
   return s;
 }
 
-// 2,000 figures standing on one ground, a grid of 40 by 50 with gaps between neighbours.
-inline PhysicsScene crowdScene() {
+// n figures standing on one ground, in rows at least 40 wide with gaps between neighbours
+// (2,000 make 40 by 50).
+inline PhysicsScene crowdScene(int n = 2000) {
   PhysicsScene s;
-  s.ground.push_back({0, -0.5f, 0, 120, 1, 120});
-  for (int i = 0; i < 2000; ++i)
-    s.dynamic.push_back({(i % 40 - 20) * 0.8f, 0.5f, (i / 40 - 25) * 0.8f, 0.5f, 1, 0.5f});
+  int columns = 40;
+  while (columns * columns < n) ++columns;
+  int rows = (n + columns - 1) / columns;
+  float side = std::max(120.f, static_cast<float>(std::max(columns, rows)) * 0.8f + 20);
+  s.ground.push_back({0, -0.5f, 0, side, 1, side});
+  for (int i = 0; i < n; ++i)
+    s.dynamic.push_back({(i % columns - columns / 2) * 0.8f, 0.5f, (i / columns - rows / 2) * 0.8f, 0.5f, 1, 0.5f});
   return s;
 }
+
+// Steps timed per benchmark, the same on both sides so both worlds go through the same states.
+constexpr int kRunnerSteps = 1500;
+constexpr int kCrowdSteps = 150;
 
 }  // namespace bench

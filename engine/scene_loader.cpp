@@ -274,9 +274,9 @@ void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohma
   LoadContext plain;
   if (tooDeep(where, key, value)) return;
   try {
-    if (key == "position") Codec<Vec3>::load(go.transform().localPosition, value, plain);
-    else if (key == "rotation") Codec<Quat>::load(go.transform().localRotation, value, plain);
-    else if (key == "scale") Codec<Vec3>::load(go.transform().localScale, value, plain);
+    if (key == "position") Codec<Vec3>::load(go.transform().localPosition.edit(), value, plain);
+    else if (key == "rotation") Codec<Quat>::load(go.transform().localRotation.edit(), value, plain);
+    else if (key == "scale") Codec<Vec3>::load(go.transform().localScale.edit(), value, plain);
     else report(where, "Transform has no field " + quoteText(key) + " (position, rotation, scale)");
   } catch (const std::exception& e) {
     report(where, e.what());

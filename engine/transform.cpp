@@ -4,11 +4,23 @@
 
 namespace engine {
 
+uint64_t Transform::poseVersion() const {
+  uint64_t v = 0;
+  for (const Transform* t = this; t; t = t->parent_) v += t->ownVersion();
+  return v;
+}
+
+// Counts only grow, and a relink lifts this transform's own count past the whole chain's old
+// count, so the sum seen through the new chain is larger than any seen through the old one.
+void Transform::relinked(uint64_t versionBefore) { relinks_ += versionBefore - ownVersion() + 1; }
+
 void Transform::detachFromParent() {
   if (!parent_) return;
+  uint64_t before = poseVersion();
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  relinked(before);
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -17,14 +29,16 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   Quat wr = rotation();
   Vec3 ws = lossyScale();
   detachFromParent();
+  uint64_t before = poseVersion();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  relinked(before);
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
     auto safe = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-    localScale = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+    localScale = Vec3{safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
   }
 }
 
@@ -40,13 +54,29 @@ Transform* Transform::root() {
   return t;
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition) : localPosition; }
+void Transform::refreshWorldPose() const {
+  uint64_t v = poseVersion();
+  if (v == cacheVersion_) return;
+  cachedPosition_ = parent_->transformPoint(localPosition);
+  cachedRotation_ = parent_->rotation() * localRotation.get();
+  cacheVersion_ = v;
+}
+
+Vec3 Transform::position() const {
+  if (!parent_) return localPosition;
+  refreshWorldPose();
+  return cachedPosition_;
+}
 
 void Transform::setPosition(Vec3 world) {
   localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Transform::rotation() const {
+  if (!parent_) return localRotation;
+  refreshWorldPose();
+  return cachedRotation_;
+}
 
 void Transform::setRotation(Quat world) {
   localRotation = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
@@ -57,15 +87,15 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-  Vec3 p = localPosition + localRotation * scaled(localScale, local);
+  Vec3 p = localPosition.get() + localRotation.get() * scaled(localScale, local);
   return parent_ ? parent_->transformPoint(p) : p;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
-  Vec3 r = localRotation.inverse() * (p - localPosition);
+  Vec3 r = localRotation->inverse() * (p - localPosition.get());
   auto safe = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.f; };
-  return {safe(r.x, localScale.x), safe(r.y, localScale.y), safe(r.z, localScale.z)};
+  return {safe(r.x, localScale->x), safe(r.y, localScale->y), safe(r.z, localScale->z)};
 }
 
 int Transform::siblingIndex() const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
+#include "engine/counted.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -22,9 +24,13 @@ class Transform {
   bool isChildOf(const Transform* other) const;
   Transform* root();
 
-  Vec3 localPosition{};
-  Quat localRotation{};
-  Vec3 localScale = Vec3::one();
+  Counted<Vec3> localPosition{Vec3{}};
+  Counted<Quat> localRotation{Quat{}};
+  Counted<Vec3> localScale{Vec3::one()};
+
+  // Grows whenever this transform's world pose may have changed: a local field written here or
+  // on an ancestor, or the parent chain relinked. Equal counts mean the same world pose.
+  uint64_t poseVersion() const;
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -32,7 +38,7 @@ class Transform {
   void setRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
-  Vec3 localEulerAngles() const { return localRotation.eulerAngles(); }
+  Vec3 localEulerAngles() const { return localRotation->eulerAngles(); }
   void setLocalEulerAngles(Vec3 deg) { localRotation = Quat::euler(deg); }
   Vec3 lossyScale() const;
 
@@ -46,7 +52,7 @@ class Transform {
   Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
 
   void translate(Vec3 delta) { setPosition(position() + delta); }
-  void rotate(Vec3 eulerDeg) { localRotation = localRotation * Quat::euler(eulerDeg); }
+  void rotate(Vec3 eulerDeg) { localRotation = localRotation.get() * Quat::euler(eulerDeg); }
 
   int siblingIndex() const;
 
@@ -55,8 +61,18 @@ class Transform {
   friend class Scene;
   friend class World;
   void detachFromParent();
+  void relinked(uint64_t versionBefore);
+  uint64_t ownVersion() const { return localPosition.writes() + localRotation.writes() + localScale.writes() + relinks_; }
+
+  // World position and rotation as of cacheVersion_: a child's pose is asked for often (physics,
+  // drawing) and its chain changes rarely.
+  void refreshWorldPose() const;
 
   GameObject* owner_;
+  uint64_t relinks_ = 0;
+  mutable uint64_t cacheVersion_ = ~uint64_t{0};
+  mutable Vec3 cachedPosition_;
+  mutable Quat cachedRotation_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

@@ -59,7 +59,7 @@ void Number::updatednumber(float v) {
         std::to_string(saturatingSub(saturatingAdd(beforeupdatecash, totalcollectedcash), shown)));
   const float height = gm && gm->LevelNo > 9 ? 0.5799988f : 0.6f;
   for (auto& figure : SpwaningList)
-    if (figure) figure->transform().localPosition.y = height;
+    if (figure) figure->transform().localPosition.edit().y = height;
 }
 
 // Test hooks for the vibration motor: one light tap, and a short steady buzz.

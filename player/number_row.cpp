@@ -118,14 +118,14 @@ void Number::ApplySpacing() {
   const bool complete = rules && rules->Iscomplete;
   for (auto& figure : SpwaningList) {
     if (!figure) continue;
-    if (complete) figure->transform().localPosition.z = 0;
-    figure->transform().localPosition.y = 0.6f;
+    if (complete) figure->transform().localPosition.edit().z = 0;
+    figure->transform().localPosition.edit().y = 0.6f;
   }
 }
 
 void Number::ResetPosition() {
   for (auto& figure : SpwaningList)
-    if (figure) figure->transform().localPosition.y = kDigitHeight;
+    if (figure) figure->transform().localPosition.edit().y = kDigitHeight;
 }
 
 void Number::ReplaceMat() {

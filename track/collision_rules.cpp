@@ -37,7 +37,7 @@ void TriggerController::reducibleStay(engine::GameObject& obstacle) {
     world().log().error("TriggerController: the obstacle \"" + obstacle.path() + "\" has no ReduceAbleObject");
     return;
   }
-  if (obstacle.transform().localScale.z <= 0) {
+  if (obstacle.transform().localScale->z <= 0) {
     obstacle.setActive(false);
     setMoveSpeed(15);
     return;
@@ -77,7 +77,7 @@ void TriggerController::reducibleStay(engine::GameObject& obstacle) {
 void TriggerController::reducibleCountDown() {
   auto* reducible = reducabelObject ? reducabelObject->getComponent<ReduceAbleObject>() : nullptr;
   if (reducible) reducible->SetScaleDown();
-  float depth = colliedObject ? colliedObject->transform().localScale.z : 0;
+  float depth = colliedObject ? colliedObject->transform().localScale->z : 0;
   if (depth <= 1) {
     isCollided = false;
     onetime = false;
@@ -86,7 +86,7 @@ void TriggerController::reducibleCountDown() {
     setObjectActive(DecreaseNumAudio.get(), false);
     depth = 0;
   }
-  if (colliedObject) colliedObject->transform().localScale.z = depth;
+  if (colliedObject) colliedObject->transform().localScale.edit().z = depth;
   if (!reducible) return;
   reducible->UpdateValue(ScaleDownSpeed * world().time().dt());
   player::Number* n = number();

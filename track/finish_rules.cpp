@@ -43,7 +43,7 @@ bool TriggerController::claimCompletion() {
 void TriggerController::raiseDigits() {
   if (player::Number* n = number())
     for (auto& digit : n->SpwaningList)
-      if (digit) digit->transform().localPosition.y = 0.6f;
+      if (digit) digit->transform().localPosition.edit().y = 0.6f;
 }
 
 void TriggerController::greaterNumber() {

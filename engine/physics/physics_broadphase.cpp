@@ -13,36 +13,32 @@ namespace engine {
 using physics_step::kFastShare;
 
 void PhysicsWorld::snapshot(Entry& e) const {
-  e.chain.clear();
-  for (const Transform* t = &e.c->transform(); t; t = t->parent())
-    e.chain.push_back({t, t->parent(), t->localPosition, t->localRotation, t->localScale});
+  e.poseVersion = e.c->transform().poseVersion();
   e.center = e.c->center;
   e.size = e.c->shapeSize();
 }
 
 bool PhysicsWorld::staticMoved(Entry& e) const {
-  const Transform* t = &e.c->transform();
-  for (const Link& link : e.chain) {
-    if (t != link.t || t->parent() != link.parent || !(t->localPosition == link.position) ||
-        !(t->localRotation == link.rotation) || !(t->localScale == link.scale))
-      return true;
-    t = t->parent();
-  }
-  if (t) return true;
-  return !(e.c->center == e.center) || !(e.c->shapeSize() == e.size);
+  return e.c->transform().poseVersion() != e.poseVersion || !(e.c->center == e.center) ||
+         !(e.c->shapeSize() == e.size);
 }
 
-void PhysicsWorld::updateShapes() {
-  // Which colliders ride on which body, for moving them together in the solver.
+// Which colliders ride on which body, for moving them together in the solver.
+void PhysicsWorld::fillBuckets() {
   bucketStart_.assign(bodies_.size() + 1, 0);
   for (uint32_t s : order_)
     if (entries_[s].body >= 0) ++bucketStart_[static_cast<size_t>(entries_[s].body) + 1];
   for (size_t i = 1; i < bucketStart_.size(); ++i) bucketStart_[i] += bucketStart_[i - 1];
   bodySlots_.assign(bucketStart_.back(), 0);
-  std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
+  std::vector<uint32_t>& fill = bucketFill_;
+  fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
   for (uint32_t s : order_)
     if (entries_[s].body >= 0) bodySlots_[fill[static_cast<size_t>(entries_[s].body)]++] = s;
+  bucketsDirty_ = false;
+}
 
+void PhysicsWorld::updateShapes() {
+  if (bucketsDirty_) fillBuckets();
   for (Body& b : bodies_) b.fast = false;
   for (uint32_t slot : order_) {
     Entry& e = entries_[slot];
@@ -73,7 +69,7 @@ void PhysicsWorld::updateShapes() {
     if (!wasKnown) {
       treeDirty_ = true;
     } else if (!e.mobile) {
-      // Moved by game code: from now on it is paired by the sweep with the bodies.
+      // Moved by game code: from now on it is paired by the grid with the bodies.
       e.mobile = true;
       moving_.push_back(slot);
     }
@@ -96,38 +92,9 @@ void PhysicsWorld::rebuildTree() {
 void PhysicsWorld::findPairs() {
   contacts_.clear();
   if (moving_.empty()) return;
-  // Sweep along the axis where the moving shapes spread the most.
-  Vec3 mean, spread;
-  for (uint32_t s : moving_) mean += (entries_[s].box.lo + entries_[s].box.hi) * 0.5f;
-  mean = mean / static_cast<float>(moving_.size());
-  for (uint32_t s : moving_) {
-    Vec3 d = (entries_[s].box.lo + entries_[s].box.hi) * 0.5f - mean;
-    spread += scaled(d, d);
-  }
-  sweepAxis_ = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-  const int axis = sweepAxis_;
-  // Insertion sort: the order changes little from one step to the next, so this is near linear.
-  sweepKeys_.resize(moving_.size());
-  for (size_t i = 0; i < moving_.size(); ++i) sweepKeys_[i] = entries_[moving_[i]].box.lo[axis];
-  for (size_t i = 1; i < moving_.size(); ++i) {
-    float key = sweepKeys_[i];
-    uint32_t slot = moving_[i];
-    size_t j = i;
-    for (; j > 0 && sweepKeys_[j - 1] > key; --j) {
-      sweepKeys_[j] = sweepKeys_[j - 1];
-      moving_[j] = moving_[j - 1];
-    }
-    sweepKeys_[j] = key;
-    moving_[j] = slot;
-  }
-  for (size_t i = 0; i < moving_.size(); ++i) {
-    const Aabb& box = entries_[moving_[i]].box;
-    for (size_t j = i + 1; j < moving_.size(); ++j) {
-      if (sweepKeys_[j] > box.hi[axis]) break;
-      const Aabb& other = entries_[moving_[j]].box;
-      if (box.overlaps(other)) testPair(moving_[i], moving_[j]);
-    }
-  }
+  movingBoxes_.resize(moving_.size());
+  for (size_t i = 0; i < moving_.size(); ++i) movingBoxes_[i] = entries_[moving_[i]].box;
+  grid_.pairs(moving_, movingBoxes_, [this](uint32_t a, uint32_t b) { testPair(a, b); });
   for (uint32_t slot : moving_) {
     if (entries_[slot].body < 0) continue;
     tree_.query(entries_[slot].box, [&](uint32_t s) {

@@ -91,7 +91,11 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
   Rigidbody* ownBody = toA ? ev.bodyA : ev.bodyB;
   if (ownBody && &ownBody->gameObject() != objects[0]) objects[1] = &ownBody->gameObject();
 
-  Collision collision;
+  // One Collision and its contact list serve every event of a step; a step run from inside a
+  // hook gets its own, so the outer delivery's stays as its hooks were told.
+  Collision fresh;
+  Collision& collision = deliveryDepth_ == 1 ? collision_ : fresh;
+  collision.contacts.clear();
   if (!ev.trigger) {
     collision.collider = other;
     collision.rigidbody = toA ? ev.bodyB : ev.bodyA;
@@ -109,7 +113,8 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
     if (!go || go->destroyPending() || !go->activeInHierarchy()) continue;
     // Callbacks may add components: walk a copy. Components are freed only at the end of the
     // frame, so the pointers stay good; one destroyed meanwhile is skipped.
-    std::vector<Component*>& targets = deliveryTargets_;
+    std::vector<Component*> nestedTargets;
+    std::vector<Component*>& targets = deliveryDepth_ == 1 ? deliveryTargets_ : nestedTargets;
     targets.clear();
     for (const auto& comp : go->components()) targets.push_back(comp.get());
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -137,12 +142,16 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
 void PhysicsWorld::deliverEvents() {
   // Callbacks may enable, disable or destroy colliders: that only marks the world for the next
   // step, and the list delivered here is this step's own copy.
-  std::vector<Event> events;
+  ++deliveryDepth_;
+  std::vector<Event> nested;
+  std::vector<Event>& events = deliveryDepth_ == 1 ? delivering_ : nested;
   events.swap(events_);
   for (const Event& ev : events) {
     deliver(ev, true);
     deliver(ev, false);
   }
+  events.clear();
+  --deliveryDepth_;
 }
 
 GameObject& Collision::gameObject() const { return collider->gameObject(); }

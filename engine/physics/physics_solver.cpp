@@ -5,12 +5,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/step_constants.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kSolverPasses = 4;
+using physics_step::kSolverPasses;
 // Overlap left alone, so resting contacts are not jittered by rounding.
 constexpr float kSlop = 1e-5f;
 
@@ -55,7 +56,8 @@ Penetration PhysicsWorld::separation(const Entry& a, const Entry& b) const {
 }
 
 void PhysicsWorld::solve(float dt) {
-  std::vector<size_t> solids;
+  std::vector<size_t>& solids = solids_;
+  solids.clear();
   for (size_t i = 0; i < contacts_.size(); ++i)
     if (!contacts_[i].trigger) solids.push_back(i);
   if (solids.empty()) return;

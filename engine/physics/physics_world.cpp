@@ -48,7 +48,6 @@ void PhysicsWorld::remove(Collider& c, bool destroyed) {
   // Pairs it was part of end at the next step; a destroyed collider's partners hear nothing.
   removed_.push_back({e.id, Ref<Collider>(&c), destroyed});
   e.c = nullptr;
-  e.chain.clear();
   freeSlots_.push_back(slot);
   c.registeredIn_ = nullptr;
   c.slot_ = -1;
@@ -114,6 +113,7 @@ void PhysicsWorld::resolveBodies() {
 }
 
 void PhysicsWorld::refresh() {
+  if (orderDirty_ || bodiesDirty_) bucketsDirty_ = true;
   if (orderDirty_) rebuildOrder();
   if (bodiesDirty_) resolveBodies();
 }

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/layer_table.h"
+#include "engine/physics/moving_grid.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/static_tree.h"
 #include "engine/physics/world_shape.h"
@@ -79,14 +81,6 @@ class PhysicsWorld {
   void remove(Rigidbody& b);
 
  private:
-  // One level of a static collider's transform chain as last seen, to notice it moving.
-  struct Link {
-    const Transform* t;
-    const Transform* parent;
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-  };
   struct Entry {
     Collider* c = nullptr;
     uint32_t id = 0;
@@ -94,13 +88,13 @@ class PhysicsWorld {
     int layer = 0;
     bool trigger = false;
     float friction = 0;
-    bool mobile = false;  // a static collider that has moved: paired by the sweep, not the tree
+    bool mobile = false;  // a static collider that has moved: paired by the grid, not the tree
     bool inTree = false;
     bool known = false;   // shape and snapshot are set
     WorldShape shape;
     Aabb box;             // what the broadphase uses: the shape, swept for fast bodies
     Vec3 center, size;    // the collider's own fields when the snapshot was taken
-    std::vector<Link> chain;
+    uint64_t poseVersion = 0;  // its transform's, when the snapshot was taken
   };
   struct Body {
     Rigidbody* rb = nullptr;
@@ -139,6 +133,7 @@ class PhysicsWorld {
   void resolveBodies();
   void integrate(float dt);
   void updateShapes();
+  void fillBuckets();
   void rebuildTree();
   void findPairs();
   void testPair(uint32_t ia, uint32_t ib);
@@ -170,13 +165,14 @@ class PhysicsWorld {
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> order_;      // live slots by collider id
   std::vector<uint32_t> rank_;       // slot -> position in order_
-  std::vector<uint32_t> moving_;     // slots of body colliders and moved static ones, by lo on sweepAxis_
-  int sweepAxis_ = 0;
+  std::vector<uint32_t> moving_;     // slots of body colliders and moved static ones
+  MovingGrid grid_;
   size_t liveColliders_ = 0;
   uint32_t nextId_ = 1;
   bool orderDirty_ = false;
   bool bodiesDirty_ = false;
   bool treeDirty_ = false;
+  bool bucketsDirty_ = true;  // bucketStart_ and bodySlots_ no longer match the order or the bodies
   StaticTree tree_;
 
   std::vector<Body> bodies_;
@@ -186,10 +182,15 @@ class PhysicsWorld {
   std::vector<Contact> previous_;
   std::vector<Removed> removed_;      // colliders that left since the last step
   std::vector<Event> events_;
+  std::vector<Event> delivering_;  // the events being delivered; swapped with events_ to keep both buffers
+  int deliveryDepth_ = 0;
+  Collision collision_;
   std::vector<uint32_t> bucketStart_;  // bodySlots_[bucketStart_[b] .. bucketStart_[b+1]) are body b's
   std::vector<uint32_t> bodySlots_;
+  std::vector<uint32_t> bucketFill_;  // where the next of each body's slots goes
+  std::vector<size_t> solids_;        // indices of this step's solid contacts
   std::vector<Component*> deliveryTargets_;
-  std::vector<float> sweepKeys_;      // moving_'s boxes' low ends on the sweep axis
+  std::vector<Aabb> movingBoxes_;     // moving_'s boxes, for the grid
 };
 
 }  // namespace engine

@@ -4,5 +4,7 @@ namespace engine::physics_step {
 
 // A body is "fast" when it moves further in one step than this share of its smallest extent.
 constexpr float kFastShare = 0.5f;
+// Passes of the solver over the solid contacts in a step (fewer when nothing is pushed).
+constexpr int kSolverPasses = 4;
 
 }  // namespace engine::physics_step

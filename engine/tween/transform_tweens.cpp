@@ -59,22 +59,22 @@ Tween TweenManager::localMove(Transform& t, Vec3 to, float seconds) {
 Tween TweenManager::localMoveX(Transform& t, float to, float seconds) {
   Transform* tr = &t;
   return make<float>(
-      TweenKind::Property, defaultEase_, [tr] { return tr->localPosition.x; },
-      [tr](float v) { tr->localPosition.x = v; }, LerpPath<float>{to}, seconds, t);
+      TweenKind::Property, defaultEase_, [tr] { return tr->localPosition->x; },
+      [tr](float v) { tr->localPosition.edit().x = v; }, LerpPath<float>{to}, seconds, t);
 }
 
 Tween TweenManager::localMoveY(Transform& t, float to, float seconds) {
   Transform* tr = &t;
   return make<float>(
-      TweenKind::Property, defaultEase_, [tr] { return tr->localPosition.y; },
-      [tr](float v) { tr->localPosition.y = v; }, LerpPath<float>{to}, seconds, t);
+      TweenKind::Property, defaultEase_, [tr] { return tr->localPosition->y; },
+      [tr](float v) { tr->localPosition.edit().y = v; }, LerpPath<float>{to}, seconds, t);
 }
 
 Tween TweenManager::localMoveZ(Transform& t, float to, float seconds) {
   Transform* tr = &t;
   return make<float>(
-      TweenKind::Property, defaultEase_, [tr] { return tr->localPosition.z; },
-      [tr](float v) { tr->localPosition.z = v; }, LerpPath<float>{to}, seconds, t);
+      TweenKind::Property, defaultEase_, [tr] { return tr->localPosition->z; },
+      [tr](float v) { tr->localPosition.edit().z = v; }, LerpPath<float>{to}, seconds, t);
 }
 
 Tween TweenManager::scale(Transform& t, Vec3 to, float seconds) {

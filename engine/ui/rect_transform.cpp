@@ -38,10 +38,10 @@ UiSpace spaceOf(const GameObject& go) {
   UiSpace s;
   s.layout = rt->rectIn(parent.layout);
   const Transform& t = go.transform();
-  s.layout.min += Vec2{t.localPosition.x, t.localPosition.y};
+  s.layout.min += Vec2{t.localPosition->x, t.localPosition->y};
   // Scaling about the pivot, then the parent's map: the pivot stays where the parent puts it.
   Vec2 p = s.layout.min + mul(s.layout.size, rt->pivot);
-  s.scale = mul(parent.scale, {t.localScale.x, t.localScale.y});
+  s.scale = mul(parent.scale, {t.localScale->x, t.localScale->y});
   s.offset = parent.offset + mul(p, parent.scale) - mul(p, s.scale);
   return s;
 }

@@ -13,7 +13,7 @@ namespace render {
 using engine::Vec3;
 
 Mat4 worldMatrix(const engine::Transform& t) {
-  Mat4 local = Mat4::trs(t.localPosition, t.localRotation.normalized(), t.localScale);
+  Mat4 local = Mat4::trs(t.localPosition, t.localRotation->normalized(), t.localScale);
   return t.parent() ? worldMatrix(*t.parent()) * local : local;
 }
 

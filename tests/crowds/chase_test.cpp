@@ -76,7 +76,7 @@ TEST_F(Pieces, SwarmsArePairedAndWalkToTheirPartners) {
     EXPECT_LE(std::abs(p->transform().position().x), 8);
   }
   seconds(2);  // grown, and paired 4 s after the start
-  EXPECT_NEAR(m->players[0]->transform().localScale.x, 2, 1e-3);
+  EXPECT_NEAR(m->players[0]->transform().localScale->x, 2, 1e-3);
   EXPECT_EQ(logCount("SetTargetHere"), 2);
   EXPECT_EQ(m->players[0]->getComponent<crowds::MoveAndDestroy>()->target.get(), m->enemies[0].get());
   EXPECT_EQ(m->enemies[1]->getComponent<crowds::MoveAndDestroy>()->target.get(), m->players[1].get());

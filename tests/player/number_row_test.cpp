@@ -139,7 +139,7 @@ TEST_F(NumberRow, DisplayOnlyRowUsesTheUniformGap) {
   const float px = playerObject().transform().position().x;
   EXPECT_NEAR(row[0]->transform().position().x, px - 0.8f, 1e-5f);
   EXPECT_NEAR(row[2]->transform().position().x, px + 0.8f, 1e-5f);
-  for (auto& f : row) EXPECT_FLOAT_EQ(f->transform().localPosition.y, 0.6f);
+  for (auto& f : row) EXPECT_FLOAT_EQ(f->transform().localPosition->y, 0.6f);
   number().AddNum1(0);
   EXPECT_TRUE(shownDigits().empty()) << "the display-only row makes no zero";
   EXPECT_FALSE(rules().IsFail);
@@ -148,9 +148,9 @@ TEST_F(NumberRow, DisplayOnlyRowUsesTheUniformGap) {
 TEST_F(NumberRow, ResetPositionPutsEveryFigureAtTheRowHeight) {
   load();
   number().AddNum(58);
-  for (auto& f : number().SpwaningList) f->transform().localPosition.y = 3;
+  for (auto& f : number().SpwaningList) f->transform().localPosition.edit().y = 3;
   number().ResetPosition();
-  for (auto& f : number().SpwaningList) EXPECT_FLOAT_EQ(f->transform().localPosition.y, 0.6079999f);
+  for (auto& f : number().SpwaningList) EXPECT_FLOAT_EQ(f->transform().localPosition->y, 0.6079999f);
 }
 
 TEST_F(NumberRow, BrokenMaterialOnlyWithTheDefaultSkin) {

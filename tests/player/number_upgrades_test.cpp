@@ -91,7 +91,7 @@ TEST_F(NumberUpgrades, ReachingTenMovesAndScalesThePlayer) {
   number().NumBerIncreaseBtn();
   EXPECT_EQ(number().number, 9);
   EXPECT_FLOAT_EQ(playerObject().transform().position().x, xBefore);
-  EXPECT_FLOAT_EQ(playerObject().transform().localScale.x, 1.2f);
+  EXPECT_FLOAT_EQ(playerObject().transform().localScale->x, 1.2f);
   number().NumBerIncreaseBtn();
   EXPECT_EQ(number().number, 10);
   EXPECT_FLOAT_EQ(playerObject().transform().position().x, 0.5f);

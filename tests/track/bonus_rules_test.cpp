@@ -15,7 +15,7 @@ TEST_F(BonusRules, CollectablesAddTheirValueAndHideTheSecondSilentlyWhileTheSoun
   EXPECT_EQ(value().Value, 9);
   EXPECT_FALSE(track("C")->activeSelf());
   EXPECT_FALSE(track("D")->activeSelf());
-  EXPECT_FLOAT_EQ(playerObject().transform().localScale.x, 1.2f);
+  EXPECT_FLOAT_EQ(playerObject().transform().localScale->x, 1.2f);
   EXPECT_EQ(plays("NumAdd"), 1u);
 }
 

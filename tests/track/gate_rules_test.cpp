@@ -25,7 +25,7 @@ TEST_P(GateRules, ChangeTheNumberPopAndHideOrFail) {
   EXPECT_EQ(value().Value, c.value);
   EXPECT_EQ(!track("G")->activeSelf(), c.gateHidden);
   EXPECT_EQ(rules().IsFail, c.failed);
-  EXPECT_FLOAT_EQ(playerObject().transform().localScale.x, c.scale);
+  EXPECT_FLOAT_EQ(playerObject().transform().localScale->x, c.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GateRules,

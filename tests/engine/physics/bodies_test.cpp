@@ -167,7 +167,7 @@ TEST_F(Bodies, KinematicBodiesPushDynamicOnes) {
   body(crate, false, false);
   test::ContactLog* l = log(crate);
   for (int i = 0; i < 5; ++i) {
-    pusher->transform().localPosition.x += 0.1f;
+    pusher->transform().localPosition.edit().x += 0.1f;
     step();
   }
   EXPECT_NEAR(crate->transform().position().x, 1.5f, 1e-3f);

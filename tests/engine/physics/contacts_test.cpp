@@ -21,7 +21,7 @@ TEST_F(Contacts, TriggerEnterStayExitReachBothSidesOncePerStep) {
 
   Lines seen;
   for (int i = 0; i < 8; ++i) {
-    probe->transform().localPosition.x += 0.5f;
+    probe->transform().localPosition.edit().x += 0.5f;
     step();
     Lines l = take();
     seen.push_back(std::to_string(i) + ":" + std::to_string(l.size()) + (l.empty() ? "" : " " + l.front()));
@@ -132,6 +132,31 @@ TEST_F(Contacts, AFastBodyDoesNotSkipAThinTrigger) {
   body(bullet, false, false)->velocity = {0, 0, 400};  // 8 units a step
   step();
   EXPECT_EQ(take(), (Lines{"Line.TriggerEnter(Bullet)"}));
+}
+
+// Hooks that run a physics step of their own: the outer delivery goes on with its own events and
+// contact data, to every component, step after step (the buffers are reused between steps).
+TEST_F(Contacts, AStepRunFromAHookLeavesTheOuterDeliveryWhole) {
+  auto* ground = box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+  auto* crate = box("Crate", {0, 0.45f, 0}, {1, 1, 1});
+  body(crate, false, true);
+  auto* first = log(crate);
+  auto* second = log(crate);
+  log(ground);
+  int nested = 0;
+  first->react = [&](const char* hook, engine::Collider&) {
+    if (std::string(hook) == "CollisionStay" && nested++ < 3) world->physics().step(0.02f);
+  };
+  for (int i = 0; i < 5; ++i) step();
+  ASSERT_FALSE(second->collisions.empty());
+  ASSERT_EQ(first->collisions.size(), second->collisions.size());
+  for (size_t i = 0; i < second->collisions.size(); ++i) {
+    const engine::Collision& c = second->collisions[i];
+    EXPECT_EQ(c.collider->gameObject().name, "Ground") << i;
+    ASSERT_EQ(c.contacts.size(), 1u) << i;
+    EXPECT_EQ(c.contacts[0].normal, (Vec3{0, 1, 0})) << i;
+  }
+  EXPECT_GE(nested, 3);
 }
 
 }  // namespace

@@ -83,4 +83,28 @@ TEST_F(Queries, MovedStaticCollidersAreFoundWhereTheyAreNow) {
   EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
 }
 
+TEST_F(Queries, StaticCollidersFollowAParentMovedOrRelinked) {
+  engine::GameObject* holderA = world->createObject("HolderA");
+  holderA->transform().localPosition = {0, 0, 2};
+  holderA->transform().localPosition = {0, 0, 3};
+  engine::GameObject* holderB = world->createObject("HolderB");
+  holderB->transform().localPosition = {0, 0, 20};
+  auto* wall = box("Wall", {0, 0, 0}, {1, 1, 1});
+  wall->transform().setParent(&holderA->transform(), false);
+  auto distance = [&] {
+    engine::RaycastHit hit;
+    if (!world->physics().raycast({0, 0, 0}, {0, 0, 1}, hit, 100)) return -1.f;
+    return hit.distance;
+  };
+  step();
+  EXPECT_NEAR(distance(), 2.5f, 1e-4f);
+  holderA->transform().localPosition.edit().z = 6;
+  step();
+  EXPECT_NEAR(distance(), 5.5f, 1e-4f);
+  // The new parent has seen fewer writes than the old one.
+  wall->transform().setParent(&holderB->transform(), false);
+  step();
+  EXPECT_NEAR(distance(), 19.5f, 1e-4f);
+}
+
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ThreeTweens, TweensMarkedAsValueTweensPauseWithThem) {
   step(0.25f);
   EXPECT_EQ(tw.pauseValueTweens(), 2);
   step(0.5f);
-  EXPECT_NEAR(icon.localScale.x, 1.25f, 1e-4f);
+  EXPECT_NEAR(icon.localScale->x, 1.25f, 1e-4f);
   EXPECT_NEAR(pv.value, 2.5f, 1e-4f);
   EXPECT_NEAR(pa.value, 7.5f, 1e-4f);
   EXPECT_TRUE(unmarked.isPlaying());

@@ -133,10 +133,10 @@ TEST_F(TweenTest, RelativeTweensAndIncrementalLoopsOfVectors) {
   t.localPosition = {1, 0, 0};
   tw.localMove(t, {0, 2, 0}, 1).setRelative().setEase(Ease::Linear).setLoops(2, LoopType::Incremental);
   step(1.5f);
-  EXPECT_NEAR(t.localPosition.y, 3, 1e-4f);
-  EXPECT_NEAR(t.localPosition.x, 1, 1e-4f);
+  EXPECT_NEAR(t.localPosition->y, 3, 1e-4f);
+  EXPECT_NEAR(t.localPosition->x, 1, 1e-4f);
   step(1.f);
-  EXPECT_NEAR(t.localPosition.y, 4, 1e-4f);
+  EXPECT_NEAR(t.localPosition->y, 4, 1e-4f);
 }
 
 TEST_F(TweenTest, IntValuesRoundToTheNearestStep) {

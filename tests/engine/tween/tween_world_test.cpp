@@ -183,9 +183,9 @@ TEST_F(TweenTest, PunchesAndShakesSwingAwayAndComeBackToTheStart) {
   for (int i = 0; i < 12; ++i) {
     step(0.04f);
     furthestTurn = std::max(furthestTurn, apart(t.localRotation, startRotation));
-    smallestScale = std::min(smallestScale, t.localScale.x);
+    smallestScale = std::min(smallestScale, t.localScale->x);
     shook = shook || distance(t.localPosition, {1, 2, 3}) > 0.05f;
-    EXPECT_NEAR(t.localPosition.z, 3, 1e-5f) << "no strength on z";
+    EXPECT_NEAR(t.localPosition->z, 3, 1e-5f) << "no strength on z";
   }
   EXPECT_GT(furthestTurn, 5.f);
   EXPECT_NEAR(smallestScale, 2, 1e-4f) << "no elasticity: never below the start";
@@ -206,7 +206,7 @@ std::vector<float> shakePath(std::uint64_t seed) {
   std::vector<float> path;
   for (int i = 0; i < 6; ++i) {
     w.runFrame(0.1);
-    path.insert(path.end(), {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.x});
+    path.insert(path.end(), {t.localPosition->x, t.localPosition->y, t.localPosition->z, t.localRotation->x});
   }
   return path;
 }

@@ -1,0 +1,87 @@
+#include "engine/physics/moving_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A box over more cells than this is paired by a plain scan instead.
+constexpr int64_t kMaxCellsPerBox = 64;
+
+uint32_t hashCell(int32_t x, int32_t y, int32_t z) {
+  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+               static_cast<uint32_t>(z) * 83492791u;
+  return h ^ (h >> 15);
+}
+
+int32_t cellCoord(float v) {
+  // Far-off or broken coordinates land in the outermost cells rather than overflowing.
+  float c = std::floor(v);
+  if (!(c > -1e9f)) return -1000000000;
+  if (!(c < 1e9f)) return 1000000000;
+  return static_cast<int32_t>(c);
+}
+
+}  // namespace
+
+MovingGrid::Cell MovingGrid::cellOf(Vec3 p) const {
+  return {cellCoord(p.x * inverseSize_), cellCoord(p.y * inverseSize_), cellCoord(p.z * inverseSize_)};
+}
+
+void MovingGrid::fill(const std::vector<Aabb>& boxes) {
+  large_.clear();
+  refs_.clear();
+  isLarge_.assign(boxes.size(), 0);
+  // Cells twice as wide as a typical shape: each shape covers a few cells, each cell holds a few.
+  double extent = 0;
+  size_t counted = 0;
+  for (const Aabb& b : boxes) {
+    Vec3 d = b.hi - b.lo;
+    float e = std::max({d.x, d.y, d.z});
+    if (e >= 0 && e < 1e6f) {
+      extent += e;
+      ++counted;
+    }
+  }
+  float size = counted ? static_cast<float>(2 * extent / static_cast<double>(counted)) : 1.f;
+  inverseSize_ = 1.f / std::max(size, 1e-3f);
+
+  size_t total = 0;
+  std::vector<Cell>& ranges = rangeScratch_;
+  ranges.resize(boxes.size() * 2);
+  for (uint32_t k = 0; k < boxes.size(); ++k) {
+    Cell lo = cellOf(boxes[k].lo), hi = cellOf(boxes[k].hi);
+    int64_t sx = int64_t{hi.x} - lo.x + 1, sy = int64_t{hi.y} - lo.y + 1, sz = int64_t{hi.z} - lo.z + 1;
+    bool fits = sx > 0 && sy > 0 && sz > 0 && sx <= kMaxCellsPerBox && sy <= kMaxCellsPerBox && sz <= kMaxCellsPerBox;
+    int64_t cells = fits ? sx * sy * sz : 0;
+    ranges[2 * k] = lo;
+    ranges[2 * k + 1] = hi;
+    if (!fits || cells > kMaxCellsPerBox) {
+      isLarge_[k] = 1;
+      large_.push_back(k);
+    } else {
+      total += static_cast<size_t>(cells);
+    }
+  }
+  size_t buckets = 16;
+  while (buckets < total * 2) buckets *= 2;
+  const uint32_t mask = static_cast<uint32_t>(buckets - 1);
+  bucketStart_.assign(buckets + 1, 0);
+  auto each = [&](uint32_t k, auto&& g) {
+    const Cell lo = ranges[2 * k], hi = ranges[2 * k + 1];
+    for (int32_t x = lo.x; x <= hi.x; ++x)
+      for (int32_t y = lo.y; y <= hi.y; ++y)
+        for (int32_t z = lo.z; z <= hi.z; ++z) g(Cell{x, y, z});
+  };
+  for (uint32_t k = 0; k < boxes.size(); ++k)
+    if (!isLarge_[k]) each(k, [&](Cell c) { ++bucketStart_[(hashCell(c.x, c.y, c.z) & mask) + 1]; });
+  for (size_t h = 1; h < bucketStart_.size(); ++h) bucketStart_[h] += bucketStart_[h - 1];
+  refs_.resize(total);
+  cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (uint32_t k = 0; k < boxes.size(); ++k)
+    if (!isLarge_[k]) each(k, [&](Cell c) { refs_[cursor_[hashCell(c.x, c.y, c.z) & mask]++] = {c, k}; });
+}
+
+}  // namespace engine
