@@ -11,7 +11,7 @@ void DisAbleAnim::awake() { anim = gameObject().getComponent<engine::Animator>()
 void DisAbleAnim::update() {
   if (IsPlayer) return;
   engine::Transform& t = transform();
-  t.localPosition = {t.localPosition.x, 0, 0};
+  t.localPosition = engine::Vec3{t.localPosition->x, 0, 0};
 }
 
 void DisAbleAnim::DisablenumAnim() {

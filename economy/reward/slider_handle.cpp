@@ -3,7 +3,7 @@
 namespace economy {
 
 void SliderHandle::lateUpdate() {
-  if (slider) transform().localPosition.x = minX + (maxX - minX) * slider->normalizedValue();
+  if (slider) transform().localPosition.edit().x = minX + (maxX - minX) * slider->normalizedValue();
 }
 
 void SliderHandle::reflect(engine::TypeBuilder<SliderHandle>& b) {

@@ -60,15 +60,15 @@ void SpinPrize::arrow_spin() {
   engine::Transform& t = arrow.deref().transform();
   const float step = kArrowSpeed * world().time().dt();
   const bool right = direction.x > 0;
-  const float x = t.localPosition.x + (right ? step : -step);
+  const float x = t.localPosition->x + (right ? step : -step);
   if (x >= max_dist_arrow) direction = {-1, 0};
   else if (x <= min_dist_arrow) direction = {1, 0};
-  t.localPosition.x = std::clamp(x, min_dist_arrow, std::max(min_dist_arrow, max_dist_arrow));
+  t.localPosition.edit().x = std::clamp(x, min_dist_arrow, std::max(min_dist_arrow, max_dist_arrow));
 }
 
 void SpinPrize::multi_number_spin() {
   total_earning = player::Number::Instance.deref().number;
-  auto zone = barZoneAt(arrow.deref().transform().localPosition.x);
+  auto zone = barZoneAt(arrow.deref().transform().localPosition->x);
   if (!zone) return;
   if (coin_text) coin_text->setText(std::to_string(engine::saturatingMul(total_earning, zone->multiplier)) + "$");
   multi = zone->multiplier;

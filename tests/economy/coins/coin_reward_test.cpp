@@ -51,16 +51,16 @@ TEST_F(CoinPile, AddsAPendingBonusOnce) {
 TEST_F(CoinPile, TheCoinsPopUpFlyToTheCounterAndShrinkAway) {
   loadPile();
   seconds(0.35);
-  EXPECT_NEAR(object("Canvas/Pile/C0").transform().localScale.x, 1, 0.05);
+  EXPECT_NEAR(object("Canvas/Pile/C0").transform().localScale->x, 1, 0.05);
   seconds(1.2);
   auto* rect = object("Canvas/Pile/C0").getComponent<engine::RectTransform>();
   EXPECT_NEAR(rect->anchoredPosition.x, 325, 0.5);
   EXPECT_NEAR(rect->anchoredPosition.y, 1582, 0.5);
   seconds(0.6);
-  EXPECT_NEAR(object("Canvas/Pile/C2").transform().localScale.x, 0, 0.05);
-  EXPECT_GT(object("Canvas/Bank/Badge").transform().localScale.x, 1.f) << "the badge pulses from 1.2 s to 2.2 s";
+  EXPECT_NEAR(object("Canvas/Pile/C2").transform().localScale->x, 0, 0.05);
+  EXPECT_GT(object("Canvas/Bank/Badge").transform().localScale->x, 1.f) << "the badge pulses from 1.2 s to 2.2 s";
   seconds(0.1);
-  EXPECT_NEAR(object("Canvas/Bank/Badge").transform().localScale.x, 1, 1e-3) << "the pulses end where they began";
+  EXPECT_NEAR(object("Canvas/Bank/Badge").transform().localScale->x, 1, 1e-3) << "the pulses end where they began";
 }
 
 }  // namespace

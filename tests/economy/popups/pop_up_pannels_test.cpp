@@ -43,7 +43,7 @@ TEST_P(PopUpOffer, ShowsItsOfferAndMovesTheRotationOn) {
   store->setInt("PlayerNumValue", 7);
   store->setFloat("CurrentIncome", 1.3f);
   loadGameplay();
-  const float noThanksY = object(std::string(kPopUp) + "/NoThanks").transform().localPosition.y;
+  const float noThanksY = object(std::string(kPopUp) + "/NoThanks").transform().localPosition->y;
   show();
   EXPECT_EQ(active(std::string(kPopUp) + "/PopUp1"), c.single);
   EXPECT_EQ(active(std::string(kPopUp) + "/PopUp2"), !c.single);
@@ -57,10 +57,10 @@ TEST_P(PopUpOffer, ShowsItsOfferAndMovesTheRotationOn) {
   if (c.single) {
     EXPECT_EQ(active(std::string(kPopUp) + "/PopUp1/BaseNumberData"), c.number);
     EXPECT_EQ(active(std::string(kPopUp) + "/PopUp1/IncomeData"), c.income);
-    EXPECT_FLOAT_EQ(object(std::string(kPopUp) + "/NoThanks").transform().localPosition.y, noThanksY);
+    EXPECT_FLOAT_EQ(object(std::string(kPopUp) + "/NoThanks").transform().localPosition->y, noThanksY);
     EXPECT_FALSE(logged("What is this"));
   } else {
-    EXPECT_FLOAT_EQ(object(std::string(kPopUp) + "/NoThanks").transform().localPosition.y, -753);
+    EXPECT_FLOAT_EQ(object(std::string(kPopUp) + "/NoThanks").transform().localPosition->y, -753);
     EXPECT_TRUE(logged("What is this"));
   }
   if (c.number || !c.single) {

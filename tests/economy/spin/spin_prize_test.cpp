@@ -105,7 +105,7 @@ TEST_P(BarReading, ReadsTheZoneUnderTheArrowAndEnlargesItsLabel) {
     wheel().allText.emplace_back(label);
   }
   wheel().allText[2]->fontSize = 60;  // enlarged by an earlier reading
-  arrow->transform().localPosition.x = c.x;
+  arrow->transform().localPosition.edit().x = c.x;
   wheel().multi_number_spin();
   EXPECT_EQ(wheel().multi, c.multi);
   EXPECT_EQ(shown->text, std::to_string(20 * c.multi) + "$");
@@ -120,7 +120,7 @@ TEST_F(WheelScreen, OutsideTheBarTheArrowReadsNothing) {
   engine::GameObject* arrow = world->createObject("Arrow");
   wheel().arrow = engine::Ref<engine::GameObject>(arrow);
   wheel().multi = 4;
-  arrow->transform().localPosition.x = 300;
+  arrow->transform().localPosition.edit().x = 300;
   wheel().multi_number_spin();
   EXPECT_EQ(wheel().multi, 4);
 }
@@ -130,15 +130,15 @@ TEST_F(WheelScreen, TheArrowTurnsAtItsLimitsAndStaysWithinThem) {
   engine::GameObject* arrow = world->createObject("Arrow");
   wheel().arrow = engine::Ref<engine::GameObject>(arrow);
   const float step = SpinPrize::kArrowSpeed / 60.f;
-  arrow->transform().localPosition.x = wheel().max_dist_arrow - step;  // reaches the limit exactly
+  arrow->transform().localPosition.edit().x = wheel().max_dist_arrow - step;  // reaches the limit exactly
   wheel().arrow_spin();
-  EXPECT_NEAR(arrow->transform().localPosition.x, wheel().max_dist_arrow, 1e-3);
+  EXPECT_NEAR(arrow->transform().localPosition->x, wheel().max_dist_arrow, 1e-3);
   EXPECT_LT(wheel().direction.x, 0) << "it turns left on the step that reaches the limit";
   wheel().arrow_spin();
-  EXPECT_NEAR(arrow->transform().localPosition.x, wheel().max_dist_arrow - step, 1e-3);
-  arrow->transform().localPosition.x = wheel().min_dist_arrow + 1;
+  EXPECT_NEAR(arrow->transform().localPosition->x, wheel().max_dist_arrow - step, 1e-3);
+  arrow->transform().localPosition.edit().x = wheel().min_dist_arrow + 1;
   wheel().arrow_spin();
-  EXPECT_EQ(arrow->transform().localPosition.x, wheel().min_dist_arrow);
+  EXPECT_EQ(arrow->transform().localPosition->x, wheel().min_dist_arrow);
   EXPECT_GT(wheel().direction.x, 0);
 }
 
