@@ -14,13 +14,29 @@ using physics_step::kFastShare;
 
 void PhysicsWorld::snapshot(Entry& e) const {
   e.poseVersion = e.c->transform().poseVersion();
+  e.chain.clear();
+  for (const Transform* t = &e.c->transform(); t; t = t->parent())
+    e.chain.push_back({t, t->parent(), t->localPosition, t->localRotation, t->localScale});
   e.center = e.c->center;
   e.size = e.c->shapeSize();
 }
 
 bool PhysicsWorld::staticMoved(Entry& e) const {
-  return e.c->transform().poseVersion() != e.poseVersion || !(e.c->center == e.center) ||
-         !(e.c->shapeSize() == e.size);
+  if (!(e.c->center == e.center) || !(e.c->shapeSize() == e.size)) return true;
+  const uint64_t version = e.c->transform().poseVersion();
+  if (version == e.poseVersion) return false;
+  // Written to: moved only when a value along the chain differs (game code often writes a still
+  // object's place again each frame).
+  const Transform* t = &e.c->transform();
+  for (const Link& link : e.chain) {
+    if (t != link.t || t->parent() != link.parent || !(t->localPosition.get() == link.position) ||
+        !(t->localRotation.get() == link.rotation) || !(t->localScale.get() == link.scale))
+      return true;
+    t = t->parent();
+  }
+  if (t) return true;
+  e.poseVersion = version;
+  return false;
 }
 
 // Which colliders ride on which body, for moving them together in the solver.

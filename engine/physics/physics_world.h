@@ -81,6 +81,14 @@ class PhysicsWorld {
   void remove(Rigidbody& b);
 
  private:
+  // One level of a static collider's transform chain as last seen, to notice it moving.
+  struct Link {
+    const Transform* t;
+    const Transform* parent;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
   struct Entry {
     Collider* c = nullptr;
     uint32_t id = 0;
@@ -95,6 +103,7 @@ class PhysicsWorld {
     Aabb box;             // what the broadphase uses: the shape, swept for fast bodies
     Vec3 center, size;    // the collider's own fields when the snapshot was taken
     uint64_t poseVersion = 0;  // its transform's, when the snapshot was taken
+    std::vector<Link> chain;   // looked at only when the version moved: was anything really written?
   };
   struct Body {
     Rigidbody* rb = nullptr;
