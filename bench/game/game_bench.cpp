@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "app/sim/game_host.h"
 #include "app/sim/level_check.h"
 #include "app/sim/scenario.h"
+#include "bench/support/measure.h"
 #include "engine/engine.h"
 #include "game/launch_state.h"
 
@@ -24,38 +24,12 @@ constexpr double kFrame = 1.0 / 60.0;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// "VmHWM" (peak) or "VmRSS" (now) from /proc/self/status, in MB.
-double memoryMb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field) + 1) / 1024.0;
-  return 0;
-}
-
-struct Spread {
-  std::vector<double> v;
-  void add(double x) { v.push_back(x); }
-  double mean() const {
-    double s = 0;
-    for (double x : v) s += x;
-    return v.empty() ? 0 : s / static_cast<double>(v.size());
-  }
-  double quantile(double q) const {
-    if (v.empty()) return 0;
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))];
-  }
-  double max() const { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
-};
-
 // Plays each level as the level check does, timing every frame; a frame that loads a scene and
 // the first frame of the scene it loaded are the load's and are kept apart.
 struct LevelFigures {
   double gameSeconds = 0, wallMs = 0, worstFrameMs = 0, worstFrameAt = 0;
   int worstLevel = 0;
-  Spread loadFrames;
+  std::vector<double> loadFrames;  // ms
 };
 
 LevelFigures playLevels(int count, double seconds) {
@@ -77,7 +51,7 @@ LevelFigures playLevels(int count, double seconds) {
       bool loadFrame = loaded || firstOfScene;
       firstOfScene = loaded;
       if (loadFrame) {
-        f.loadFrames.add(ms);
+        f.loadFrames.push_back(ms);
       } else if (ms > f.worstFrameMs) {
         f.worstFrameMs = ms;
         f.worstLevel = i;
@@ -94,23 +68,23 @@ LevelFigures playLevels(int count, double seconds) {
 }
 
 // A gameplay reload, from the request to the end of the next level's first frame.
-Spread reloads(int count, double& rssBefore, double& rssAfter) {
+std::vector<double> reloads(int count, double& rssBefore, double& rssAfter) {
   sim::GameHost host({});
   engine::World& w = host.world();
   game::resetLaunchState();
   w.loadSceneNow(host.gameplayScene());
   for (int i = 0; i < 30; ++i) host.runFrame(kFrame);
-  Spread s;
+  std::vector<double> s;  // ms
   for (int i = 0; i < count; ++i) {
-    if (i == count / 10) rssBefore = memoryMb("VmRSS");
+    if (i == count / 10) rssBefore = bench::memoryMb("VmRSS");
     Clock::time_point t = Clock::now();
     w.loadScene(host.gameplayScene());
     host.runFrame(kFrame);
     host.runFrame(kFrame);
-    s.add(msSince(t));
+    s.push_back(msSince(t));
     for (int k = 0; k < 5; ++k) host.runFrame(kFrame);
   }
-  rssAfter = memoryMb("VmRSS");
+  rssAfter = bench::memoryMb("VmRSS");
   return s;
 }
 
@@ -139,8 +113,8 @@ int main(int argc, char** argv) {
   }
   if (argc > 2 && std::strcmp(argv[1], "--reloads") == 0) {  // reloads only, for a profiler
     double before = 0, after = 0;
-    Spread r = reloads(std::atoi(argv[2]), before, after);
-    std::printf("%zu reloads: mean %.3f ms\n", r.v.size(), r.mean());
+    std::vector<double> r = reloads(std::atoi(argv[2]), before, after);
+    std::printf("%zu reloads: mean %.3f ms\n", r.size(), bench::summarise(r).mean);
     return 0;
   }
   bool quick = argc > 1 && std::strcmp(argv[1], "--short") == 0;
@@ -158,15 +132,16 @@ int main(int argc, char** argv) {
               levelSeconds, levelSeconds * 1000.0 / msSince(single));
   std::printf("  worst frame without a scene load: %.3f ms, Level%02d at %.2f s (goal at most 0.5 ms)\n",
               lf.worstFrameMs, lf.worstLevel + 1, lf.worstFrameAt);
-  std::printf("  frames with a scene load: mean %.3f ms, worst %.3f ms\n", lf.loadFrames.mean(), lf.loadFrames.max());
-  std::printf("  peak resident memory so far: %.1f MB (goal under 16 MB)\n", memoryMb("VmHWM"));
+  bench::Summary loads = bench::summarise(lf.loadFrames);
+  std::printf("  frames with a scene load: mean %.3f ms, worst %.3f ms\n", loads.mean, loads.max);
+  std::printf("  peak resident memory so far: %.1f MB (goal under 16 MB)\n", bench::memoryMb("VmHWM"));
 
   int reloadCount = quick ? 20 : 1000;
   double rssBefore = 0, rssAfter = 0;
-  Spread r = reloads(reloadCount, rssBefore, rssAfter);
+  bench::Summary r = bench::summarise(reloads(reloadCount, rssBefore, rssAfter));
   std::printf("Gameplay reload, request to the end of the next level's first frame (%d reloads)\n", reloadCount);
-  std::printf("  mean %.3f ms, p99 %.3f ms, worst %.3f ms (goal at most 1.7 ms: mean / goal %.2f)\n", r.mean(),
-              r.quantile(0.99), r.max(), r.mean() / 1.7);
+  std::printf("  mean %.3f ms, p99 %.3f ms, worst %.3f ms (goal at most 1.7 ms: mean / goal %.2f)\n", r.mean,
+              r.p99, r.max, r.mean / 1.7);
   std::printf("  resident memory after %d reloads %.1f MB, after all %.1f MB (growth %.2f MB)\n", reloadCount / 10,
               rssBefore, rssAfter, rssAfter - rssBefore);
 

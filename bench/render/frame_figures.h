@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/measure.h"
+
 namespace bench {
 
 inline constexpr double kFrameBudget = 1.0 / 60.0;  // 16.7 ms
@@ -13,12 +15,6 @@ struct FrameSample {
   double total() const { return logic + render; }
 };
 
-struct Summary {
-  double mean = 0, p99 = 0, max = 0;  // seconds
-};
-
-// The 99th percentile is the frame that 99 % of frames are no slower than.
-Summary summarise(std::vector<double> seconds);
 // "mean 0.42  p99 0.77  max 1.10" (ratios to the frame budget).
 std::string ratios(const Summary& s);
 

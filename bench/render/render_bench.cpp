@@ -59,15 +59,6 @@ bool crowdOut(engine::World& w) {
   return false;
 }
 
-// "VmHWM" (peak) or "VmRSS" (now) from /proc/self/status, in MB.
-double memoryMb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::string(field).size() + 1) / 1024.0;
-  return 0;
-}
-
 struct Frame {
   desktop::DesktopSession& session;
   render::Renderer& renderer;
@@ -132,7 +123,7 @@ void measureStartup(Clock::time_point processStart, const Options& o, const desk
               (setUp + loadFrames) * 1000);
   std::printf("  all %d frames to the menu, designed waits included, drawing included: %.1f ms of work\n", frames + 1,
               allFrames * 1000);
-  std::printf("  resident memory at the menu: %.1f MB\n", memoryMb("VmRSS"));
+  std::printf("  resident memory at the menu: %.1f MB\n", bench::memoryMb("VmRSS"));
 }
 
 // A recorded run: start tapped a second into the level, then the finger held down and swept
@@ -182,7 +173,7 @@ void measureRun(int level, const Options& o, desktop::DesktopOptions game, const
   std::printf("  render / 16.7 ms: %s\n", bench::ratios(bench::summarise(render)).c_str());
   std::printf("  busiest frame: %d draw calls, %lld triangles, %d meshes, %d particles\n", busiest.drawCalls,
               busiest.triangles, busiest.meshes, busiest.particles);
-  std::printf("  resident memory at the end of the run: %.1f MB\n", memoryMb("VmRSS"));
+  std::printf("  resident memory at the end of the run: %.1f MB\n", bench::memoryMb("VmRSS"));
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -247,6 +238,6 @@ int main(int argc, char** argv) {
     clash.seed = kClashSeed;
     measureRun(kClashLevel, o, clash, " (the clash, 64 v 48, while the crowds are out)", crowdOut);
   }
-  std::printf("peak resident memory: %.1f MB (goal < 150)\n", memoryMb("VmHWM"));
+  std::printf("peak resident memory: %.1f MB (goal < 150)\n", bench::memoryMb("VmHWM"));
   return 0;
 }
