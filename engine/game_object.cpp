@@ -20,8 +20,20 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+void GameObject::buildPendingContent() {
+  if (!pendingContent_) return;
+  std::function<void()> build = std::move(pendingContent_);
+  pendingContent_ = nullptr;
+  build();
+}
+
 void GameObject::setActive(bool on) {
   if (on == activeSelf_) return;
+  // Built while still switched off, so nothing in it runs before its references are resolved.
+  if (on && pendingContent_) {
+    buildPendingContent();
+    if (on == activeSelf_ || destroyPending_) return;
+  }
   bool was = activeInHierarchy();
   activeSelf_ = on;
   bool now = activeInHierarchy();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -32,6 +33,11 @@ class GameObject : public Object {
   // Activation runs created/enabled hooks down the tree; deactivation runs disabled hooks.
   void setActive(bool on);
   bool destroyPending() const { return destroyPending_; }
+  // True while the object's components and children wait to be built at its first activation
+  // (a scene entry marked "deferred").
+  bool contentPending() const { return static_cast<bool>(pendingContent_); }
+  // Builds that content now, if it still waits.
+  void buildPendingContent();
 
   template <class T>
   T* addComponent();
@@ -82,6 +88,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  std::function<void()> pendingContent_;
 };
 
 template <class T>

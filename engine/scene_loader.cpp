@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "active",   "position", "rotation", "scale",
-                                   "components", "children", "template", "override", "comment",  "file"};
+                                   "components", "children", "template", "override", "comment",  "file",
+                                   "deferred"};
 const char* const kTransformKeys[] = {"position", "rotation", "scale"};
 constexpr size_t kLongestMessage = 400;
 
@@ -233,14 +234,58 @@ GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObje
   if (badName) report(where, "object name must be a string");
   for (const std::string& note : flat.notes) report(where, note);
   applyObjectKeys(*go, flat);
-  for (const nlohmann::json* c : flat.components) applyComponent(*go, *c, root);
+  if (!deferContent(*go, flat, root, depth)) buildContent(*go, flat, root, depth);
+  return go;
+}
+
+void SceneLoader::buildContent(GameObject& go, const Flat& flat, GameObject* root, int depth) {
+  for (const nlohmann::json* c : flat.components) applyComponent(go, *c, root);
   // The children are built inside the files this object came from, so one that pulls any of
   // them in again is a cycle.
   including_.insert(including_.end(), flat.included.begin(), flat.included.end());
-  for (const nlohmann::json* c : flat.children) buildObject(*c, &go->transform(), root, depth + 1);
+  for (const nlohmann::json* c : flat.children) buildObject(*c, &go.transform(), root, depth + 1);
   including_.resize(including_.size() - flat.included.size());
-  for (const nlohmann::json* o : flat.overrides) applyOverrides(*go, *o);
-  return go;
+  for (const nlohmann::json* o : flat.overrides) applyOverrides(go, *o);
+}
+
+bool SceneLoader::deferContent(GameObject& go, const Flat& flat, GameObject* root, int depth) {
+  auto marked = flat.keys.find("deferred");
+  if (marked == flat.keys.end()) return false;
+  if (!marked->second->is_boolean()) {
+    report(objectWhere(go), "\"deferred\" must be true or false");
+    return false;
+  }
+  if (!marked->second->get<bool>() || go.activeSelf_ || !owner_) return false;
+  // What the description points into: the document being loaded and the files it came from.
+  struct Waiting {
+    Flat flat;
+    std::shared_ptr<const void> owner;
+    std::vector<std::shared_ptr<const JsonParse>> files;
+    std::vector<std::string> including;
+    Ref<GameObject> root;
+    int depth = 0;
+  };
+  auto waiting = std::make_shared<Waiting>();
+  waiting->flat = flat;
+  waiting->owner = owner_;
+  for (const std::string& path : flat.included) waiting->files.push_back(documents_[path]);
+  waiting->including = including_;
+  waiting->root = Ref<GameObject>(root);
+  waiting->depth = depth;
+  World* world = &world_;
+  std::string file = file_;
+  LoadLimits limits = limits_;
+  Ref<GameObject> self(&go);
+  go.pendingContent_ = [world, file, limits, waiting, self] {
+    GameObject* target = self.get();
+    if (!target || !target->scene_ || target->destroyPending_) return;
+    SceneLoader later(*world, *target->scene_, file, limits);
+    later.owner_ = waiting->owner;
+    later.including_ = waiting->including;
+    later.buildContent(*target, waiting->flat, waiting->root.get(), waiting->depth);
+    later.finish();
+  };
+  return true;
 }
 
 void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
@@ -412,7 +457,7 @@ bool loadSceneFile(World& world, const std::string& name, const std::string& fil
     return false;
   }
   if (parsed.pruned) world.log().error(escapeText(file) + ": " + prunedMessage());
-  world.loadSceneFromJson(name, parsed.value, file);
+  world.loadSceneFromJson(name, parsed.value, file, kept);
   return true;
 }
 

@@ -9,6 +9,10 @@
 //                 "Ground/Transform": {"scale": [16, 1, 400]}}}
 // or an object kept in a content file of its own (a level), the entry's other keys winning:
 //   {"file": "levels/Level01.json", "active": false}
+// An entry marked "deferred": true that starts switched off is made as the bare object (name,
+// tag, layer, pose); its components, children and overrides are built the first time it is
+// switched on, so a scene of 24 levels builds only the one played. Until then nothing inside it
+// can be found, and problems inside it are reported when it is built.
 // Problems are reported with the file and the object's path and the rest still loads: an
 // unknown tag, a bound operation nothing has, a reference that names nothing, a value of the
 // wrong kind. Hostile files are bounded: nesting, objects per load and files that include
@@ -62,6 +66,9 @@ class SceneLoader {
   // operations); call once before activating.
   void finish();
   const std::vector<std::string>& errors() const { return errors_; }
+  // What keeps the document being built alive after the load; entries marked "deferred" wait
+  // only when there is one.
+  void keepAlive(std::shared_ptr<const void> owner) { owner_ = std::move(owner); }
 
  private:
   // An object description with its template and file layers merged, pointing into the parsed
@@ -79,6 +86,9 @@ class SceneLoader {
 
   GameObject* buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth);
   GameObject* buildFlat(const Flat& flat, Transform* parent, GameObject* templateRoot, int depth);
+  // The object's components, children and overrides.
+  void buildContent(GameObject& go, const Flat& flat, GameObject* root, int depth);
+  bool deferContent(GameObject& go, const Flat& flat, GameObject* root, int depth);
   bool flatten(const nlohmann::json& node, Flat& out, const LoadWhere& where);
   bool include(const std::string& path, const LoadWhere& where, Flat& out);
   void mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, const char* skip);
@@ -101,6 +111,7 @@ class SceneLoader {
   LoadLimits limits_;
   LoadContext ctx_;
   std::vector<std::string> errors_;
+  std::shared_ptr<const void> owner_;
   std::set<std::string> reported_;
   // By content path; null for one that failed. The parses are shared with the world's cache.
   std::map<std::string, std::shared_ptr<const JsonParse>> documents_;

@@ -91,7 +91,10 @@ class World {
   // Replaces the active scene at once (start-up, tests).
   bool loadSceneNow(const std::string& name);
   // Builds a scene from a document instead of a file, e.g. a test fixture.
-  void loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>");
+  // `owner` keeps `doc` alive after the load; without one, entries marked "deferred" are built at
+  // once (nothing else would keep what they point into).
+  void loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>",
+                         std::shared_ptr<const void> owner = nullptr);
   Scene& activeScene() { return *active_; }
   Scene& keepAliveScene() { return *keepAlive_; }
   const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_; }
@@ -155,7 +158,8 @@ class World {
   void fixedStep();
   void flushDestroyed();
   void processSceneLoads();
-  void replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file);
+  void replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file,
+                          std::shared_ptr<const void> owner = nullptr);
   void destroyNow(GameObject& go);
   void markDestroyed(GameObject& go);
   void moveToScene(GameObject& go, Scene& target);

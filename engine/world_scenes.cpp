@@ -42,11 +42,13 @@ bool World::loadSceneNow(const std::string& name) {
   return loadSceneFile(*this, name, "scenes/" + name + ".json");
 }
 
-void World::loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file) {
-  replaceActiveScene(name, buildIndexOf(name), &doc, file);
+void World::loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file,
+                              std::shared_ptr<const void> owner) {
+  replaceActiveScene(name, buildIndexOf(name), &doc, file, std::move(owner));
 }
 
-void World::replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file) {
+void World::replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file,
+                               std::shared_ptr<const void> owner) {
   for (GameObject* root : active_->rootObjects()) destroy(root);
   flushDestroyed();
   pendingLoad_.reset();
@@ -55,6 +57,7 @@ void World::replaceActiveScene(const std::string& name, int buildIndex, const nl
   std::vector<GameObject*> roots;
   if (doc) {
     SceneLoader loader(*this, *active_, file);
+    loader.keepAlive(std::move(owner));
     if (doc->is_object()) {
       auto objects = doc->find("objects");
       if (objects != doc->end()) roots = loader.buildAll(*objects);
