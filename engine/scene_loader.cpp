@@ -4,19 +4,23 @@
 #include "engine/engine.h"
 #include "engine/quoting.h"
 
+#include <iterator>
+#include <string_view>
+
 namespace engine {
 
 namespace {
-const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "active",   "position", "rotation", "scale",
-                                   "components", "children", "template", "override", "comment",  "file",
-                                   "deferred"};
-const char* const kTransformKeys[] = {"position", "rotation", "scale"};
+// In the order of SceneLoader::Key.
+constexpr std::string_view kObjectKeys[] = {"name",       "tag",      "layer",    "active",   "position",
+                                            "rotation",   "scale",    "deferred", "components", "children",
+                                            "template",   "override", "comment",  "file"};
 constexpr size_t kLongestMessage = 400;
+static_assert(std::size(kObjectKeys) == 14);
 
-bool knownObjectKey(const std::string& k) {
-  for (const char* key : kObjectKeys)
-    if (k == key) return true;
-  return false;
+int objectKeyIndex(const std::string& k) {
+  for (size_t i = 0; i < std::size(kObjectKeys); ++i)
+    if (k == kObjectKeys[i]) return static_cast<int>(i);
+  return -1;
 }
 
 LoadWhere objectWhere(const GameObject& go) { return LoadWhere(go); }
@@ -140,15 +144,17 @@ bool SceneLoader::include(const std::string& path, const LoadWhere& where, Flat&
 void SceneLoader::mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, const char* skip) {
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string& key = it.key();
-    if (key == skip || key == "comment") continue;
-    if (!knownObjectKey(key)) {
+    if (key == skip) continue;
+    int index = objectKeyIndex(key);
+    if (index == kComment) continue;
+    if (index < 0) {
       out.notes.push_back("unknown key " + quoteText(key));
       continue;
     }
-    if (key == "override") {
+    if (index == kOverride) {
       out.overrides.push_back(&it.value());
-    } else if (key == "components" || key == "children") {
-      auto& list = key == "components" ? out.components : out.children;
+    } else if (index == kComponents || index == kChildren) {
+      auto& list = index == kComponents ? out.components : out.children;
       if (lists == Lists::Replace) list.clear();
       if (!it.value().is_array()) {
         out.notes.push_back("\"" + key + "\" must be an array");
@@ -156,7 +162,7 @@ void SceneLoader::mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, 
       }
       for (auto& e : it.value()) list.push_back(&e);
     } else {
-      out.keys[key] = &it.value();
+      if (index < kKeptKeys) out.keys[static_cast<size_t>(index)] = &it.value();
     }
   }
 }
@@ -223,9 +229,9 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& node, Transform* pare
 
 GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObject* templateRoot, int depth) {
   std::string name = "GameObject";
-  auto named = flat.keys.find("name");
-  bool badName = named != flat.keys.end() && !named->second->is_string();
-  if (named != flat.keys.end() && !badName) name = named->second->get<std::string>();
+  const nlohmann::json* named = flat.keys[kName];
+  bool badName = named && !named->is_string();
+  if (named && !badName) name = named->get_ref<const std::string&>();
   GameObject* go = world_.createObjectIn(scene_, name, parent);
   ++objectCount_;
   // "./" paths inside a template copy start at the copy's root.
@@ -239,7 +245,10 @@ GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObje
 }
 
 void SceneLoader::buildContent(GameObject& go, const Flat& flat, GameObject* root, int depth) {
-  for (const nlohmann::json* c : flat.components) applyComponent(go, *c, root);
+  if (!flat.components.empty()) {
+    LoadContext local = contextFor(go, root);
+    for (const nlohmann::json* c : flat.components) applyComponent(go, *c, local);
+  }
   // The children are built inside the files this object came from, so one that pulls any of
   // them in again is a cycle.
   including_.insert(including_.end(), flat.included.begin(), flat.included.end());
@@ -249,17 +258,17 @@ void SceneLoader::buildContent(GameObject& go, const Flat& flat, GameObject* roo
 }
 
 bool SceneLoader::deferContent(GameObject& go, const Flat& flat, GameObject* root, int depth) {
-  auto marked = flat.keys.find("deferred");
-  if (marked == flat.keys.end()) return false;
-  if (!marked->second->is_boolean()) {
+  const nlohmann::json* marked = flat.keys[kDeferred];
+  if (!marked) return false;
+  if (!marked->is_boolean()) {
     report(objectWhere(go), "\"deferred\" must be true or false");
     return false;
   }
-  if (!marked->second->get<bool>() || go.activeSelf_ || !owner_) return false;
+  if (!marked->get<bool>() || go.activeSelf_ || !owner_) return false;
   // What the description points into: the document being loaded and the files it came from.
   struct Waiting {
     Flat flat;
-    std::shared_ptr<const void> owner;
+    std::shared_ptr<const JsonParse> owner;
     std::vector<std::shared_ptr<const JsonParse>> files;
     std::vector<std::string> including;
     Ref<GameObject> root;
@@ -291,18 +300,18 @@ bool SceneLoader::deferContent(GameObject& go, const Flat& flat, GameObject* roo
 void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
   LoadWhere where = objectWhere(go);
   LoadContext plain;
-  auto get = [&](const char* key) -> const nlohmann::json* {
-    auto it = flat.keys.find(key);
-    if (it == flat.keys.end() || tooDeep(where, key, *it->second)) return nullptr;
-    return it->second;
+  auto get = [&](int key) -> const nlohmann::json* {
+    const nlohmann::json* j = flat.keys[static_cast<size_t>(key)];
+    if (!j || tooDeep(where, std::string(kObjectKeys[key]), *j)) return nullptr;
+    return j;
   };
   try {
-    if (auto* j = get("tag")) {
+    if (auto* j = get(kTag)) {
       Codec<std::string>::load(go.tag, *j, plain);
       if (!world_.types().tags().known(go.tag)) report(where, "unknown tag " + quoteText(go.tag));
     }
-    if (auto* j = get("layer")) Codec<int>::load(go.layer, *j, plain);
-    if (auto* j = get("active")) {
+    if (auto* j = get(kLayer)) Codec<int>::load(go.layer, *j, plain);
+    if (auto* j = get(kActive)) {
       bool a = true;
       Codec<bool>::load(a, *j, plain);
       go.activeSelf_ = a;
@@ -310,8 +319,8 @@ void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
   } catch (const std::exception& e) {
     report(where, e.what());
   }
-  for (const char* key : kTransformKeys)
-    if (auto* j = get(key)) applyPose(go, key, *j, where);
+  for (int key : {kPosition, kRotation, kScale})
+    if (auto* j = get(key)) applyPose(go, std::string(kObjectKeys[key]), *j, where);
 }
 
 // Position, rotation or scale of an object, from its own keys or a template copy's override.
@@ -331,12 +340,12 @@ void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohma
 // Documents handed in whole (not parsed here) may nest without bound; such a value is left out
 // before anything prints or copies it.
 bool SceneLoader::tooDeep(const LoadWhere& where, const std::string& label, const nlohmann::json& value) {
-  if (!value.is_structured() || !nestsDeeperThan(value, kMaxValueDepth)) return false;
+  if (owner_ || !value.is_structured() || !nestsDeeperThan(value, kMaxValueDepth)) return false;
   report(where, label + ": nested deeper than " + std::to_string(kMaxValueDepth) + " levels; left out");
   return true;
 }
 
-void SceneLoader::applyComponent(GameObject& go, const nlohmann::json& node, GameObject* templateRoot) {
+void SceneLoader::applyComponent(GameObject& go, const nlohmann::json& node, LoadContext& local) {
   LoadWhere where = objectWhere(go);
   auto type = node.is_object() ? node.find("type") : node.end();
   if (!node.is_object() || type == node.end() || !type->is_string()) {
@@ -351,17 +360,16 @@ void SceneLoader::applyComponent(GameObject& go, const nlohmann::json& node, Gam
   }
   Component* c = go.attach(info->create(), *info);
   built_.emplace_back(c);
-  applyFields(*c, node, templateRoot, true);
+  applyFields(*c, node, local, true);
 }
 
-void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType) {
+void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, LoadContext& local, bool skipType) {
   LoadWhere where = objectWhere(c.gameObject());
   const std::string& type = c.typeInfo().name;
   if (!fields.is_object()) {
     report(where, type + ": expected an object of fields, got " + excerpt(fields));
     return;
   }
-  LoadContext local = contextFor(c.gameObject(), templateRoot);
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const std::string& key = it.key();
     if (skipType && key == "type") continue;
@@ -384,6 +392,7 @@ void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, GameOb
     }
   }
   for (auto& d : local.deferred) ctx_.defer(std::move(d));
+  local.deferred.clear();
 }
 
 void SceneLoader::applyOverrides(GameObject& root, const nlohmann::json& overrides) {
@@ -414,7 +423,8 @@ void SceneLoader::applyOverrides(GameObject& root, const nlohmann::json& overrid
       report(where, "override " + quoteText(key) + ": no component " + quoteText(type));
       continue;
     }
-    applyFields(*c, it.value(), &root, false);
+    LoadContext local = contextFor(*target, &root);
+    applyFields(*c, it.value(), local, false);
   }
 }
 

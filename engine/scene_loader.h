@@ -17,6 +17,7 @@
 // unknown tag, a bound operation nothing has, a reference that names nothing, a value of the
 // wrong kind. Hostile files are bounded: nesting, objects per load and files that include
 // themselves each stop with one message.
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,15 +67,21 @@ class SceneLoader {
   // operations); call once before activating.
   void finish();
   const std::vector<std::string>& errors() const { return errors_; }
-  // What keeps the document being built alive after the load; entries marked "deferred" wait
-  // only when there is one.
-  void keepAlive(std::shared_ptr<const void> owner) { owner_ = std::move(owner); }
+  // The content parse (parseContent) the document being built belongs to, kept alive for
+  // entries marked "deferred", which wait only when there is one. Its values, like those of every
+  // file pulled in, nest within kMaxValueDepth, so they are not measured again.
+  void keepAlive(std::shared_ptr<const JsonParse> owner) { owner_ = std::move(owner); }
 
  private:
   // An object description with its template and file layers merged, pointing into the parsed
   // documents instead of copying them.
+  // The object keys; those up to kKeptKeys are kept by value in a Flat.
+  enum Key {
+    kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kDeferred, kKeptKeys,
+    kComponents = kKeptKeys, kChildren, kTemplate, kOverride, kComment, kFile
+  };
   struct Flat {
-    std::map<std::string, const nlohmann::json*> keys;
+    std::array<const nlohmann::json*, kKeptKeys> keys{};
     std::vector<const nlohmann::json*> components;
     std::vector<const nlohmann::json*> children;
     std::vector<const nlohmann::json*> overrides;  // innermost template's first
@@ -93,8 +100,9 @@ class SceneLoader {
   bool include(const std::string& path, const LoadWhere& where, Flat& out);
   void mergeKeys(const nlohmann::json& node, Flat& out, Lists lists, const char* skip);
   void applyObjectKeys(GameObject& go, const Flat& flat);
-  void applyComponent(GameObject& go, const nlohmann::json& node, GameObject* templateRoot);
-  void applyFields(Component& c, const nlohmann::json& fields, GameObject* templateRoot, bool skipType);
+  // `local` resolves the references of the object's fields (see contextFor).
+  void applyComponent(GameObject& go, const nlohmann::json& node, LoadContext& local);
+  void applyFields(Component& c, const nlohmann::json& fields, LoadContext& local, bool skipType);
   void applyOverrides(GameObject& root, const nlohmann::json& overrides);
   void applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const LoadWhere& where);
   bool tooDeep(const LoadWhere& where, const std::string& label, const nlohmann::json& value);
@@ -111,7 +119,7 @@ class SceneLoader {
   LoadLimits limits_;
   LoadContext ctx_;
   std::vector<std::string> errors_;
-  std::shared_ptr<const void> owner_;
+  std::shared_ptr<const JsonParse> owner_;
   std::set<std::string> reported_;
   // By content path; null for one that failed. The parses are shared with the world's cache.
   std::map<std::string, std::shared_ptr<const JsonParse>> documents_;

@@ -280,15 +280,24 @@ void World::flushDestroyed() {
       if (!underDoomed && std::find(roots.begin(), roots.end(), go) == roots.end()) roots.push_back(go);
     }
     for (GameObject* go : roots) destroyNow(*go);
+    // Every tree is listed before any of it is freed: erasing frees objects as it goes, so the
+    // test for each entry must not walk parent links that may already be gone. One pass over
+    // each scene's objects serves all its trees (a scene change destroys every root).
+    std::vector<std::pair<Scene*, std::vector<GameObject*>>> dead;
     for (GameObject* go : roots) {
       go->transform_.detachFromParent();
-      // The whole tree is listed before any of it is freed: erasing frees objects as it goes, so
-      // the test for each entry must not walk parent links that may already be gone.
-      std::vector<GameObject*> tree{go};
-      for (size_t i = 0; i < tree.size(); ++i)
+      auto scene = std::find_if(dead.begin(), dead.end(), [go](const auto& d) { return d.first == go->scene_; });
+      if (scene == dead.end()) scene = dead.insert(dead.end(), {go->scene_, {}});
+      std::vector<GameObject*>& tree = scene->second;
+      size_t first = tree.size();
+      tree.push_back(go);
+      for (size_t i = first; i < tree.size(); ++i)
         for (Transform* child : tree[i]->transform_.children()) tree.push_back(&child->gameObject());
+    }
+    for (auto& d : dead) {
+      std::vector<GameObject*>& tree = d.second;
       std::sort(tree.begin(), tree.end());
-      auto& v = go->scene_->objects_;
+      auto& v = d.first->objects_;
       v.erase(std::remove_if(v.begin(), v.end(),
                              [&tree](const std::unique_ptr<GameObject>& p) {
                                return std::binary_search(tree.begin(), tree.end(), p.get());

@@ -91,10 +91,10 @@ class World {
   // Replaces the active scene at once (start-up, tests).
   bool loadSceneNow(const std::string& name);
   // Builds a scene from a document instead of a file, e.g. a test fixture.
-  // `owner` keeps `doc` alive after the load; without one, entries marked "deferred" are built at
-  // once (nothing else would keep what they point into).
+  // `owner`, the content parse `doc` is part of, keeps it alive after the load; without one,
+  // entries marked "deferred" are built at once (nothing else would keep what they point into).
   void loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>",
-                         std::shared_ptr<const void> owner = nullptr);
+                         std::shared_ptr<const JsonParse> owner = nullptr);
   Scene& activeScene() { return *active_; }
   Scene& keepAliveScene() { return *keepAlive_; }
   const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_; }
@@ -159,7 +159,7 @@ class World {
   void flushDestroyed();
   void processSceneLoads();
   void replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file,
-                          std::shared_ptr<const void> owner = nullptr);
+                          std::shared_ptr<const JsonParse> owner = nullptr);
   void destroyNow(GameObject& go);
   void markDestroyed(GameObject& go);
   void moveToScene(GameObject& go, Scene& target);

@@ -43,12 +43,12 @@ bool World::loadSceneNow(const std::string& name) {
 }
 
 void World::loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file,
-                              std::shared_ptr<const void> owner) {
+                              std::shared_ptr<const JsonParse> owner) {
   replaceActiveScene(name, buildIndexOf(name), &doc, file, std::move(owner));
 }
 
 void World::replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file,
-                               std::shared_ptr<const void> owner) {
+                               std::shared_ptr<const JsonParse> owner) {
   for (GameObject* root : active_->rootObjects()) destroy(root);
   flushDestroyed();
   pendingLoad_.reset();
