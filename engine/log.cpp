@@ -5,6 +5,12 @@
 namespace engine {
 
 void Log::write(LogLevel level, const std::string& text) {
+  // Dropped in halves, so a line costs the same however long the session.
+  if (kept_ > 0 && lines_.size() >= 2 * kept_) {
+    size_t drop = lines_.size() - kept_;
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+    dropped_ += drop;
+  }
   lines_.push_back({level, text});
   if (sink_) sink_(lines_.back());
 }

@@ -1,5 +1,6 @@
 #include "app/sim/log_report.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/engine.h"
@@ -9,13 +10,18 @@ namespace sim {
 namespace {
 
 struct LogClock {
-  std::vector<double> times;  // one per console line stamped so far
+  std::vector<double> times;  // one per line the console keeps, from line number `first`
+  size_t first = 0;
   double frameStart = 0;
 
   void stamp(engine::World& w, double time) {
-    size_t n = w.log().lines().size();
-    if (n < times.size()) times.resize(n);  // the console was cleared
-    times.resize(n, time);
+    const engine::Log& log = w.log();
+    size_t keptFrom = log.written() - log.lines().size();
+    if (keptFrom > first) {  // lines cleared or let go by the console
+      times.erase(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(std::min(keptFrom - first, times.size())));
+      first = keptFrom;
+    }
+    times.resize(log.lines().size(), time);
   }
 };
 

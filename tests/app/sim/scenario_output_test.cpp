@@ -84,4 +84,19 @@ TEST(ScenarioOutput, TimesTheConsoleAndListsSoundsAndOpenedAddresses) {
   EXPECT_NEAR(lastLine["time"].get<double>(), 6.0, 1e-6) << out["logAt"].dump();
 }
 
+// A console that lets its oldest lines go still times each line it keeps.
+TEST(ScenarioOutput, ConsoleTimesStayWithTheirLinesWhenOldOnesGo) {
+  game::resetLaunchState();
+  sim::GameHost host(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
+  host.world().log().setKept(4);
+  sim::Scenario sc = sim::parseScenario(R"({"steps": [{"at": 5.5, "call": "GameManager.OnClickPP"},
+      {"at": 6, "call": "GameManager.OnClickSetting"}], "until": {"seconds": 6.5}})", "menu.json", host);
+  json out = sim::runScenario(sc, host, 1.0 / 60.0);
+  ASSERT_GT(host.world().log().written(), out["log"].size()) << "the run must write more lines than are kept";
+  ASSERT_EQ(out["logAt"].size(), out["log"].size());
+  for (size_t i = 0; i < out["log"].size(); ++i) EXPECT_EQ(out["logAt"][i]["line"], out["log"][i]);
+  EXPECT_EQ(out["logAt"].back()["line"], "FirebaseInitizeEventsTrue");
+  EXPECT_NEAR(out["logAt"].back()["time"].get<double>(), 6.0, 1e-6) << out["logAt"].dump();
+}
+
 }  // namespace
