@@ -10,10 +10,10 @@ namespace {
 // A box over more cells than this is paired by a plain scan instead.
 constexpr int64_t kMaxCellsPerBox = 64;
 
+// Neighbours along x land in neighbouring buckets: shapes listed in the order they stand (a
+// crowd's rows, a track's objects) fill and read the buckets front to back instead of all over.
 uint32_t hashCell(int32_t x, int32_t y, int32_t z) {
-  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-               static_cast<uint32_t>(z) * 83492791u;
-  return h ^ (h >> 15);
+  return static_cast<uint32_t>(x) + static_cast<uint32_t>(y) * 19349663u + static_cast<uint32_t>(z) * 83492791u;
 }
 
 int32_t cellCoord(float v) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -104,6 +105,11 @@ class PhysicsWorld {
     Vec3 center, size;    // the collider's own fields when the snapshot was taken
     uint64_t poseVersion = 0;  // its transform's, when the snapshot was taken
     std::vector<Link> chain;   // looked at only when the version moved: was anything really written?
+    // A body's still shapes near it: those whose box meets `reach`, listed from tree build `nearTree`.
+    Aabb reach;
+    uint64_t nearTree = 0;
+    float nearMargin = 0;
+    std::vector<uint32_t> near;
   };
   struct Body {
     Rigidbody* rb = nullptr;
@@ -144,6 +150,7 @@ class PhysicsWorld {
   void updateShapes();
   void fillBuckets();
   void rebuildTree();
+  void listNear(Entry& e);
   void findPairs();
   void testPair(uint32_t ia, uint32_t ib);
   bool sweptTouch(const Entry& a, const Entry& b, Penetration& p) const;
@@ -159,6 +166,7 @@ class PhysicsWorld {
   Vec3 velocityOf(int body) const;
   Rigidbody* rigidbodyOf(int body) const;
   void deliver(const Event& ev, bool toA);
+  void prefetchDelivery(const std::vector<Event>& events, size_t i);
 
   bool staticMoved(Entry& e) const;
   void snapshot(Entry& e) const;
@@ -183,12 +191,15 @@ class PhysicsWorld {
   bool treeDirty_ = false;
   bool bucketsDirty_ = true;  // bucketStart_ and bodySlots_ no longer match the order or the bodies
   StaticTree tree_;
+  uint64_t treeBuilds_ = 0;
 
   std::vector<Body> bodies_;
 
   std::vector<uint64_t> candidates_;  // (rank lo << 32 | rank hi) before sorting
   std::vector<Contact> contacts_;     // touching pairs of this step, by id pair
   std::vector<Contact> previous_;
+  std::vector<std::pair<uint64_t, uint32_t>> sortKeys_;  // contacts_' keys and places, for sorting
+  std::vector<Contact> sortedContacts_;
   std::vector<Removed> removed_;      // colliders that left since the last step
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being delivered; swapped with events_ to keep both buffers
