@@ -8,10 +8,10 @@ namespace engine {
 
 namespace {
 
-Vec3 keepFree(Vec3 v, const Rigidbody& rb) {
-  if (rb.frozen(RigidbodyConstraints::FreezePositionX)) v.x = 0;
-  if (rb.frozen(RigidbodyConstraints::FreezePositionY)) v.y = 0;
-  if (rb.frozen(RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+Vec3 keepFree(Vec3 v, int constraints) {
+  if (constraints & RigidbodyConstraints::FreezePositionX) v.x = 0;
+  if (constraints & RigidbodyConstraints::FreezePositionY) v.y = 0;
+  if (constraints & RigidbodyConstraints::FreezePositionZ) v.z = 0;
   return v;
 }
 
@@ -29,6 +29,9 @@ void PhysicsWorld::integrate(float dt) {
     Rigidbody& rb = *b.rb;
     Transform& t = rb.transform();
     b.dynamic = !rb.isKinematic;
+    // No game code runs until the step ends: the solver reads these here, not from the body.
+    b.constraints = rb.constraints;
+    b.inverseMass = rb.inverseMass();
     b.position = t.position();
     b.rotation = t.rotation();
     b.correction = {};
@@ -37,7 +40,7 @@ void PhysicsWorld::integrate(float dt) {
     if (b.dynamic) {
       Vec3 acc = rb.pendingAcceleration_ + (rb.useGravity ? gravity_ : Vec3{});
       Vec3 v = (rb.velocity + acc * dt) * (1.f / (1.f + std::max(0.f, rb.drag) * dt));
-      rb.velocity = keepFree(v, rb);
+      rb.velocity = keepFree(v, b.constraints);
       b.position += rb.velocity * dt;
       Vec3 w = (rb.angularVelocity + rb.pendingAngularAcceleration_ * dt) *
                (1.f / (1.f + std::max(0.f, rb.angularDrag) * dt));
@@ -65,7 +68,7 @@ Vec3 PhysicsWorld::movement(int body) const {
 void PhysicsWorld::moveBody(int body, Vec3 d) {
   if (body < 0) return;
   Body& b = bodies_[static_cast<size_t>(body)];
-  d = keepFree(d, *b.rb);
+  d = keepFree(d, b.constraints);
   b.correction += d;
   for (uint32_t i = bucketStart_[static_cast<size_t>(body)]; i < bucketStart_[static_cast<size_t>(body) + 1]; ++i) {
     Entry& e = entries_[bodySlots_[i]];
@@ -78,7 +81,7 @@ void PhysicsWorld::moveBody(int body, Vec3 d) {
 void PhysicsWorld::changeVelocity(int body, Vec3 dv) {
   if (!dynamicBody(body)) return;
   Body& b = bodies_[static_cast<size_t>(body)];
-  b.rb->velocity = keepFree(b.rb->velocity + dv, *b.rb);
+  b.rb->velocity = keepFree(b.rb->velocity + dv, b.constraints);
   b.velocity = b.rb->velocity;
 }
 

@@ -120,6 +120,8 @@ class PhysicsWorld {
     Vec3 lastPosition;      // where the last step left it
     Vec3 velocity;          // for kinematic bodies: how fast game code moved it
     Vec3 correction;        // pushed out of contacts this step
+    float inverseMass = 0;  // the body's, as the step began
+    int constraints = 0;
   };
   struct Contact {
     uint64_t key = 0;       // lower id << 32 | higher id
