@@ -64,11 +64,27 @@ void PhysicsWorld::fillBuckets() {
   bucketsDirty_ = false;
 }
 
+// A crowd's colliders and their objects lie all over the heap: asking for the ones a few places
+// ahead overlaps the waits for them (the collider first, then its object once its address is in).
+void PhysicsWorld::prefetchCollider(size_t i) const {
+  constexpr size_t kCollider = 16, kObject = 8;
+  if (i + kCollider < order_.size()) __builtin_prefetch(entries_[order_[i + kCollider]].c);
+  if (i + kObject < order_.size()) {
+    const GameObject* go = &entries_[order_[i + kObject]].c->gameObject();
+    __builtin_prefetch(go);
+    __builtin_prefetch(&go->transform());
+    __builtin_prefetch(reinterpret_cast<const char*>(&go->transform()) + 64);
+  }
+}
+
 void PhysicsWorld::updateShapes() {
   if (bucketsDirty_) fillBuckets();
   for (Body& b : bodies_) b.fast = false;
-  for (uint32_t slot : order_) {
-    Entry& e = entries_[slot];
+  for (size_t i = 0; i < order_.size(); ++i) {
+    prefetchCollider(i);
+    Entry& e = entries_[order_[i]];
+    const uint32_t slot = order_[i];
+    e.alive = e.c->alive();
     e.layer = e.c->gameObject().layer;
     e.trigger = e.c->isTrigger;
     e.friction = std::max(0.f, e.c->friction);

@@ -25,7 +25,15 @@ Vec3 keepFreeRotation(Vec3 w, const Rigidbody& rb) {
 }  // namespace
 
 void PhysicsWorld::integrate(float dt) {
-  for (Body& b : bodies_) {
+  constexpr size_t kBody = 16, kObject = 8;  // how far ahead bodies and their objects are asked for
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    if (i + kBody < bodies_.size()) __builtin_prefetch(bodies_[i + kBody].rb);
+    if (i + kObject < bodies_.size()) {
+      const Transform* t = &bodies_[i + kObject].rb->transform();
+      __builtin_prefetch(t);
+      __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+    }
+    Body& b = bodies_[i];
     Rigidbody& rb = *b.rb;
     Transform& t = rb.transform();
     b.dynamic = !rb.isKinematic;

@@ -63,7 +63,7 @@ bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) co
 void PhysicsWorld::testPair(uint32_t ia, uint32_t ib) {
   const Entry& a = entries_[ia];
   const Entry& b = entries_[ib];
-  if (!a.c || !b.c || !a.known || !b.known || !a.c->alive() || !b.c->alive()) return;
+  if (!a.c || !b.c || !a.known || !b.known || !a.alive || !b.alive) return;
   if (a.body >= 0 && a.body == b.body) return;
   if (!layers_.collide(a.layer, b.layer)) return;
   bool trigger = a.trigger || b.trigger;
