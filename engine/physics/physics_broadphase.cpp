@@ -80,8 +80,9 @@ void PhysicsWorld::prefetchCollider(size_t i) const {
 void PhysicsWorld::updateShapes() {
   if (bucketsDirty_) fillBuckets();
   for (Body& b : bodies_) b.fast = false;
+  const bool ahead = order_.size() >= physics_step::kPrefetchFrom;
   for (size_t i = 0; i < order_.size(); ++i) {
-    prefetchCollider(i);
+    if (ahead) prefetchCollider(i);
     Entry& e = entries_[order_[i]];
     const uint32_t slot = order_[i];
     e.alive = e.c->alive();

@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/step_constants.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -166,8 +167,9 @@ void PhysicsWorld::deliverEvents() {
   std::vector<Event> nested;
   std::vector<Event>& events = deliveryDepth_ == 1 ? delivering_ : nested;
   events.swap(events_);
+  const bool ahead = events.size() >= physics_step::kPrefetchFrom;
   for (size_t i = 0; i < events.size(); ++i) {
-    prefetchDelivery(events, i);
+    if (ahead) prefetchDelivery(events, i);
     deliver(events[i], true);
     deliver(events[i], false);
   }

@@ -1,6 +1,7 @@
 // Physics step, stage 1: bodies move under their forces, and the results are written back.
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/step_constants.h"
 #include "engine/transform.h"
 #include "engine/world.h"
 
@@ -26,9 +27,10 @@ Vec3 keepFreeRotation(Vec3 w, const Rigidbody& rb) {
 
 void PhysicsWorld::integrate(float dt) {
   constexpr size_t kBody = 16, kObject = 8;  // how far ahead bodies and their objects are asked for
+  const bool ahead = bodies_.size() >= physics_step::kPrefetchFrom;
   for (size_t i = 0; i < bodies_.size(); ++i) {
-    if (i + kBody < bodies_.size()) __builtin_prefetch(bodies_[i + kBody].rb);
-    if (i + kObject < bodies_.size()) {
+    if (ahead && i + kBody < bodies_.size()) __builtin_prefetch(bodies_[i + kBody].rb);
+    if (ahead && i + kObject < bodies_.size()) {
       const Transform* t = &bodies_[i + kObject].rb->transform();
       __builtin_prefetch(t);
       __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
