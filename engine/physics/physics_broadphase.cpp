@@ -85,11 +85,11 @@ void PhysicsWorld::updateShapes() {
     if (ahead) prefetchCollider(i);
     Entry& e = entries_[order_[i]];
     const uint32_t slot = order_[i];
-    e.alive = e.c->alive();
     e.layer = e.c->gameObject().layer;
     e.trigger = e.c->isTrigger;
     e.friction = std::max(0.f, e.c->friction);
     if (e.body >= 0) {
+      e.alive = e.c->alive();
       e.shape = e.c->worldShape();
       e.box = e.shape.aabb;
       e.known = true;

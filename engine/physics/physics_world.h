@@ -100,7 +100,7 @@ class PhysicsWorld {
     bool mobile = false;  // a static collider that has moved: paired by the grid, not the tree
     bool inTree = false;
     bool known = false;   // shape and snapshot are set
-    bool alive = false;   // the collider's, when the shapes were refreshed this step
+    bool alive = false;   // a body's collider's, when its shape was refreshed this step
     WorldShape shape;
     Aabb box;             // what the broadphase uses: the shape, swept for fast bodies
     Vec3 center, size;    // the collider's own fields when the snapshot was taken
