@@ -10,25 +10,13 @@ namespace {
 // A box over more cells than this is paired by a plain scan instead.
 constexpr int64_t kMaxCellsPerBox = 64;
 
+// Neighbours along x land in neighbouring buckets: shapes listed in the order they stand (a
+// crowd's rows, a track's objects) fill and read the buckets front to back instead of all over.
 uint32_t hashCell(int32_t x, int32_t y, int32_t z) {
-  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-               static_cast<uint32_t>(z) * 83492791u;
-  return h ^ (h >> 15);
-}
-
-int32_t cellCoord(float v) {
-  // Far-off or broken coordinates land in the outermost cells rather than overflowing.
-  float c = std::floor(v);
-  if (!(c > -1e9f)) return -1000000000;
-  if (!(c < 1e9f)) return 1000000000;
-  return static_cast<int32_t>(c);
+  return static_cast<uint32_t>(x) + static_cast<uint32_t>(y) * 19349663u + static_cast<uint32_t>(z) * 83492791u;
 }
 
 }  // namespace
-
-MovingGrid::Cell MovingGrid::cellOf(Vec3 p) const {
-  return {cellCoord(p.x * inverseSize_), cellCoord(p.y * inverseSize_), cellCoord(p.z * inverseSize_)};
-}
 
 void MovingGrid::fill(const std::vector<Aabb>& boxes) {
   large_.clear();
@@ -66,7 +54,7 @@ void MovingGrid::fill(const std::vector<Aabb>& boxes) {
     }
   }
   size_t buckets = 16;
-  while (buckets < total * 2) buckets *= 2;
+  while (buckets < total) buckets *= 2;
   const uint32_t mask = static_cast<uint32_t>(buckets - 1);
   bucketStart_.assign(buckets + 1, 0);
   auto each = [&](uint32_t k, auto&& g) {

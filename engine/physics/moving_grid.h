@@ -2,6 +2,7 @@
 // Pairs of overlapping boxes among the moving shapes, through a uniform grid hashed into buckets:
 // the cost grows with the number of shapes, not with how much they crowd along one axis.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,16 @@ class MovingGrid {
     uint32_t item;  // index into the input
   };
   void fill(const std::vector<Aabb>& boxes);
-  Cell cellOf(Vec3 p) const;
+  static int32_t cellCoord(float v) {
+    // Far-off or broken coordinates land in the outermost cells rather than overflowing.
+    float c = std::floor(v);
+    if (!(c > -1e9f)) return -1000000000;
+    if (!(c < 1e9f)) return 1000000000;
+    return static_cast<int32_t>(c);
+  }
+  Cell cellOf(Vec3 p) const {
+    return {cellCoord(p.x * inverseSize_), cellCoord(p.y * inverseSize_), cellCoord(p.z * inverseSize_)};
+  }
 
   float inverseSize_ = 1;
   std::vector<uint32_t> large_;        // items spanning too many cells: tested against all

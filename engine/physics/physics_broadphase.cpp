@@ -12,6 +12,17 @@ namespace engine {
 
 using physics_step::kFastShare;
 
+namespace {
+// Below this many still shapes the tree is walked directly: a short walk costs less than a list
+// kept per body.
+constexpr size_t kListedTreeSize = 32;
+
+float largestSide(const Aabb& b) {
+  Vec3 side = b.hi - b.lo;
+  return std::max({side.x, side.y, side.z});
+}
+}  // namespace
+
 void PhysicsWorld::snapshot(Entry& e) const {
   e.poseVersion = e.c->transform().poseVersion();
   e.chain.clear();
@@ -53,15 +64,32 @@ void PhysicsWorld::fillBuckets() {
   bucketsDirty_ = false;
 }
 
+// A crowd's colliders and their objects lie all over the heap: asking for the ones a few places
+// ahead overlaps the waits for them (the collider first, then its object once its address is in).
+void PhysicsWorld::prefetchCollider(size_t i) const {
+  constexpr size_t kCollider = 16, kObject = 8;
+  if (i + kCollider < order_.size()) __builtin_prefetch(entries_[order_[i + kCollider]].c);
+  if (i + kObject < order_.size()) {
+    const GameObject* go = &entries_[order_[i + kObject]].c->gameObject();
+    __builtin_prefetch(go);
+    __builtin_prefetch(&go->transform());
+    __builtin_prefetch(reinterpret_cast<const char*>(&go->transform()) + 64);
+  }
+}
+
 void PhysicsWorld::updateShapes() {
   if (bucketsDirty_) fillBuckets();
   for (Body& b : bodies_) b.fast = false;
-  for (uint32_t slot : order_) {
-    Entry& e = entries_[slot];
+  const bool ahead = order_.size() >= physics_step::kPrefetchFrom;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    if (ahead) prefetchCollider(i);
+    Entry& e = entries_[order_[i]];
+    const uint32_t slot = order_[i];
     e.layer = e.c->gameObject().layer;
     e.trigger = e.c->isTrigger;
     e.friction = std::max(0.f, e.c->friction);
     if (e.body >= 0) {
+      e.alive = e.c->alive();
       e.shape = e.c->worldShape();
       e.box = e.shape.aabb;
       e.known = true;
@@ -92,7 +120,18 @@ void PhysicsWorld::updateShapes() {
   }
 }
 
+// A body keeps the still shapes around it, within a margin of its own size, and walks the tree
+// again only once it has left that margin: a resting or slow body skips the walk.
+void PhysicsWorld::listNear(Entry& e) {
+  e.nearMargin = std::max(largestSide(e.box), 1e-3f);
+  e.reach = e.box.grown(e.nearMargin);
+  e.nearTree = treeBuilds_;
+  e.near.clear();
+  tree_.query(e.reach, [&](uint32_t s) { e.near.push_back(s); });
+}
+
 void PhysicsWorld::rebuildTree() {
+  ++treeBuilds_;
   std::vector<StaticTree::Item> items;
   for (uint32_t slot : order_) {
     Entry& e = entries_[slot];
@@ -112,12 +151,35 @@ void PhysicsWorld::findPairs() {
   for (size_t i = 0; i < moving_.size(); ++i) movingBoxes_[i] = entries_[moving_[i]].box;
   grid_.pairs(moving_, movingBoxes_, [this](uint32_t a, uint32_t b) { testPair(a, b); });
   for (uint32_t slot : moving_) {
-    if (entries_[slot].body < 0) continue;
-    tree_.query(entries_[slot].box, [&](uint32_t s) {
+    Entry& e = entries_[slot];
+    if (e.body < 0) continue;
+    auto still = [&](uint32_t s) {
       if (entries_[s].c && entries_[s].inTree && !entries_[s].mobile) testPair(slot, s);
-    });
+    };
+    if (tree_.size() < kListedTreeSize) {
+      tree_.query(e.box, still);
+      continue;
+    }
+    // Listed again too when the body's box has shrunk well below the margin it was listed with
+    // (a body put back across the level is swept over the whole way for one step).
+    if (e.nearTree != treeBuilds_ || !e.reach.contains(e.box) || e.nearMargin > 2 * largestSide(e.box)) listNear(e);
+    // The tree's boxes are the still shapes' own: the same test, on a short list.
+    for (uint32_t s : e.near)
+      if (entries_[s].shape.aabb.overlaps(e.box)) still(s);
   }
-  std::sort(contacts_.begin(), contacts_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
+  // Keys are unique, so sorting keys beside their places and moving each contact once gives the
+  // same order as sorting the contacts themselves, without swapping whole contacts.
+  sortKeys_.resize(contacts_.size());
+  bool sorted = true;
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    sortKeys_[i] = {contacts_[i].key, static_cast<uint32_t>(i)};
+    if (i > 0 && contacts_[i].key < contacts_[i - 1].key) sorted = false;
+  }
+  if (sorted) return;
+  std::sort(sortKeys_.begin(), sortKeys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  sortedContacts_.resize(contacts_.size());
+  for (size_t i = 0; i < sortKeys_.size(); ++i) sortedContacts_[i] = contacts_[sortKeys_[i].second];
+  contacts_.swap(sortedContacts_);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/step_constants.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -139,6 +140,26 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
   }
 }
 
+// A large crowd's objects lie all over the heap, and delivering an event waits on a chain of
+// them (collider, object, its component list): fetching them a few events ahead overlaps the
+// waits. Components are freed only at the end of a frame, so reading ahead stays in bounds.
+void PhysicsWorld::prefetchDelivery(const std::vector<Event>& events, size_t i) {
+  constexpr size_t kColliders = 12, kObjects = 6;
+  if (i + kColliders < events.size()) {
+    const Event& ev = events[i + kColliders];
+    __builtin_prefetch(ev.a);
+    __builtin_prefetch(ev.b);
+  }
+  if (i + kObjects < events.size()) {
+    const Event& ev = events[i + kObjects];
+    for (const Collider* c : {ev.a, ev.b}) {
+      const GameObject& go = c->gameObject();
+      __builtin_prefetch(&go.components());
+      if (!go.components().empty()) __builtin_prefetch(go.components().data());
+    }
+  }
+}
+
 void PhysicsWorld::deliverEvents() {
   // Callbacks may enable, disable or destroy colliders: that only marks the world for the next
   // step, and the list delivered here is this step's own copy.
@@ -146,9 +167,11 @@ void PhysicsWorld::deliverEvents() {
   std::vector<Event> nested;
   std::vector<Event>& events = deliveryDepth_ == 1 ? delivering_ : nested;
   events.swap(events_);
-  for (const Event& ev : events) {
-    deliver(ev, true);
-    deliver(ev, false);
+  const bool ahead = events.size() >= physics_step::kPrefetchFrom;
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (ahead) prefetchDelivery(events, i);
+    deliver(events[i], true);
+    deliver(events[i], false);
   }
   events.clear();
   --deliveryDepth_;

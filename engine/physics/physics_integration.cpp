@@ -1,6 +1,7 @@
 // Physics step, stage 1: bodies move under their forces, and the results are written back.
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/step_constants.h"
 #include "engine/transform.h"
 #include "engine/world.h"
 
@@ -8,10 +9,10 @@ namespace engine {
 
 namespace {
 
-Vec3 keepFree(Vec3 v, const Rigidbody& rb) {
-  if (rb.frozen(RigidbodyConstraints::FreezePositionX)) v.x = 0;
-  if (rb.frozen(RigidbodyConstraints::FreezePositionY)) v.y = 0;
-  if (rb.frozen(RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+Vec3 keepFree(Vec3 v, int constraints) {
+  if (constraints & RigidbodyConstraints::FreezePositionX) v.x = 0;
+  if (constraints & RigidbodyConstraints::FreezePositionY) v.y = 0;
+  if (constraints & RigidbodyConstraints::FreezePositionZ) v.z = 0;
   return v;
 }
 
@@ -25,10 +26,22 @@ Vec3 keepFreeRotation(Vec3 w, const Rigidbody& rb) {
 }  // namespace
 
 void PhysicsWorld::integrate(float dt) {
-  for (Body& b : bodies_) {
+  constexpr size_t kBody = 16, kObject = 8;  // how far ahead bodies and their objects are asked for
+  const bool ahead = bodies_.size() >= physics_step::kPrefetchFrom;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    if (ahead && i + kBody < bodies_.size()) __builtin_prefetch(bodies_[i + kBody].rb);
+    if (ahead && i + kObject < bodies_.size()) {
+      const Transform* t = &bodies_[i + kObject].rb->transform();
+      __builtin_prefetch(t);
+      __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+    }
+    Body& b = bodies_[i];
     Rigidbody& rb = *b.rb;
     Transform& t = rb.transform();
     b.dynamic = !rb.isKinematic;
+    // No game code runs until the step ends: the solver reads these here, not from the body.
+    b.constraints = rb.constraints;
+    b.inverseMass = rb.inverseMass();
     b.position = t.position();
     b.rotation = t.rotation();
     b.correction = {};
@@ -37,7 +50,7 @@ void PhysicsWorld::integrate(float dt) {
     if (b.dynamic) {
       Vec3 acc = rb.pendingAcceleration_ + (rb.useGravity ? gravity_ : Vec3{});
       Vec3 v = (rb.velocity + acc * dt) * (1.f / (1.f + std::max(0.f, rb.drag) * dt));
-      rb.velocity = keepFree(v, rb);
+      rb.velocity = keepFree(v, b.constraints);
       b.position += rb.velocity * dt;
       Vec3 w = (rb.angularVelocity + rb.pendingAngularAcceleration_ * dt) *
                (1.f / (1.f + std::max(0.f, rb.angularDrag) * dt));
@@ -65,7 +78,7 @@ Vec3 PhysicsWorld::movement(int body) const {
 void PhysicsWorld::moveBody(int body, Vec3 d) {
   if (body < 0) return;
   Body& b = bodies_[static_cast<size_t>(body)];
-  d = keepFree(d, *b.rb);
+  d = keepFree(d, b.constraints);
   b.correction += d;
   for (uint32_t i = bucketStart_[static_cast<size_t>(body)]; i < bucketStart_[static_cast<size_t>(body) + 1]; ++i) {
     Entry& e = entries_[bodySlots_[i]];
@@ -78,7 +91,7 @@ void PhysicsWorld::moveBody(int body, Vec3 d) {
 void PhysicsWorld::changeVelocity(int body, Vec3 dv) {
   if (!dynamicBody(body)) return;
   Body& b = bodies_[static_cast<size_t>(body)];
-  b.rb->velocity = keepFree(b.rb->velocity + dv, *b.rb);
+  b.rb->velocity = keepFree(b.rb->velocity + dv, b.constraints);
   b.velocity = b.rb->velocity;
 }
 

@@ -63,7 +63,9 @@ bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) co
 void PhysicsWorld::testPair(uint32_t ia, uint32_t ib) {
   const Entry& a = entries_[ia];
   const Entry& b = entries_[ib];
-  if (!a.c || !b.c || !a.known || !b.known || !a.c->alive() || !b.c->alive()) return;
+  // A body's collider was read this step with its shape; a still one only when it is paired.
+  auto alive = [](const Entry& e) { return e.body >= 0 ? e.alive : e.c->alive(); };
+  if (!a.c || !b.c || !a.known || !b.known || !alive(a) || !alive(b)) return;
   if (a.body >= 0 && a.body == b.body) return;
   if (!layers_.collide(a.layer, b.layer)) return;
   bool trigger = a.trigger || b.trigger;

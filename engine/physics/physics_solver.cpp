@@ -61,7 +61,7 @@ void PhysicsWorld::solve(float dt) {
   for (size_t i = 0; i < contacts_.size(); ++i)
     if (!contacts_[i].trigger) solids.push_back(i);
   if (solids.empty()) return;
-  auto weight = [this](int body) { return dynamicBody(body) ? bodies_[static_cast<size_t>(body)].rb->inverseMass() : 0.f; };
+  auto weight = [this](int body) { return dynamicBody(body) ? bodies_[static_cast<size_t>(body)].inverseMass : 0.f; };
   for (int pass = 0; pass < kSolverPasses; ++pass) {
     bool pushed = false;
     for (size_t ci : solids) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -99,11 +100,17 @@ class PhysicsWorld {
     bool mobile = false;  // a static collider that has moved: paired by the grid, not the tree
     bool inTree = false;
     bool known = false;   // shape and snapshot are set
+    bool alive = false;   // a body's collider's, when its shape was refreshed this step
     WorldShape shape;
     Aabb box;             // what the broadphase uses: the shape, swept for fast bodies
     Vec3 center, size;    // the collider's own fields when the snapshot was taken
     uint64_t poseVersion = 0;  // its transform's, when the snapshot was taken
     std::vector<Link> chain;   // looked at only when the version moved: was anything really written?
+    // A body's still shapes near it: those whose box meets `reach`, listed from tree build `nearTree`.
+    Aabb reach;
+    uint64_t nearTree = 0;
+    float nearMargin = 0;
+    std::vector<uint32_t> near;
   };
   struct Body {
     Rigidbody* rb = nullptr;
@@ -114,6 +121,8 @@ class PhysicsWorld {
     Vec3 lastPosition;      // where the last step left it
     Vec3 velocity;          // for kinematic bodies: how fast game code moved it
     Vec3 correction;        // pushed out of contacts this step
+    float inverseMass = 0;  // the body's, as the step began
+    int constraints = 0;
   };
   struct Contact {
     uint64_t key = 0;       // lower id << 32 | higher id
@@ -142,8 +151,10 @@ class PhysicsWorld {
   void resolveBodies();
   void integrate(float dt);
   void updateShapes();
+  void prefetchCollider(size_t i) const;
   void fillBuckets();
   void rebuildTree();
+  void listNear(Entry& e);
   void findPairs();
   void testPair(uint32_t ia, uint32_t ib);
   bool sweptTouch(const Entry& a, const Entry& b, Penetration& p) const;
@@ -159,6 +170,7 @@ class PhysicsWorld {
   Vec3 velocityOf(int body) const;
   Rigidbody* rigidbodyOf(int body) const;
   void deliver(const Event& ev, bool toA);
+  void prefetchDelivery(const std::vector<Event>& events, size_t i);
 
   bool staticMoved(Entry& e) const;
   void snapshot(Entry& e) const;
@@ -183,12 +195,15 @@ class PhysicsWorld {
   bool treeDirty_ = false;
   bool bucketsDirty_ = true;  // bucketStart_ and bodySlots_ no longer match the order or the bodies
   StaticTree tree_;
+  uint64_t treeBuilds_ = 0;
 
   std::vector<Body> bodies_;
 
   std::vector<uint64_t> candidates_;  // (rank lo << 32 | rank hi) before sorting
   std::vector<Contact> contacts_;     // touching pairs of this step, by id pair
   std::vector<Contact> previous_;
+  std::vector<std::pair<uint64_t, uint32_t>> sortKeys_;  // contacts_' keys and places, for sorting
+  std::vector<Contact> sortedContacts_;
   std::vector<Removed> removed_;      // colliders that left since the last step
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being delivered; swapped with events_ to keep both buffers

@@ -12,6 +12,9 @@ struct Aabb {
   bool overlaps(const Aabb& o) const {
     return lo.x <= o.hi.x && o.lo.x <= hi.x && lo.y <= o.hi.y && o.lo.y <= hi.y && lo.z <= o.hi.z && o.lo.z <= hi.z;
   }
+  bool contains(const Aabb& o) const {
+    return lo.x <= o.lo.x && lo.y <= o.lo.y && lo.z <= o.lo.z && o.hi.x <= hi.x && o.hi.y <= hi.y && o.hi.z <= hi.z;
+  }
   Aabb grown(float by) const { return {lo - Vec3{by, by, by}, hi + Vec3{by, by, by}}; }
   Aabb merged(const Aabb& o) const {
     return {{std::min(lo.x, o.lo.x), std::min(lo.y, o.lo.y), std::min(lo.z, o.lo.z)},
