@@ -5,6 +5,8 @@
 
 namespace engine {
 
+bool Component::hasContactHooks() const { return !type_ || type_->hasContactHooks; }
+
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 const std::string& Component::name() const { return owner_->name; }

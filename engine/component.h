@@ -53,6 +53,8 @@ class Component : public Object {
 
   // Reflection: the table registered for this component's type.
   const TypeInfo& typeInfo() const { return *type_; }
+  // Whether the type overrides a contact or trigger hook (physics skips the others).
+  bool hasContactHooks() const;
   bool hasOperation(const std::string& op) const;
   // Calls a registered operation; args is null, one value or an array. Throws on unknown names.
   nlohmann::json callOperation(const std::string& op, const nlohmann::json& args = nullptr);

@@ -51,6 +51,8 @@ struct TypeInfo {
   bool hasFixedUpdate = true;
   bool hasUpdate = true;
   bool hasLateUpdate = true;
+  // Whether it overrides any contact or trigger hook; physics tells only those (the same rule).
+  bool hasContactHooks = true;
 
  private:
   mutable std::unordered_map<std::string, size_t> fieldIndex_;

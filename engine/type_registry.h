@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/component.h"
 #include "engine/known_tags.h"
 #include "engine/reflection.h"
 
@@ -35,6 +36,13 @@ class TypeRegistry {
     info->hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
     info->hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     info->hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+    info->hasContactHooks =
+        !std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::onCollisionStay), void (Component::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::onCollisionExit), void (Component::*)(const Collision&)>;
     if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {
       TypeBuilder<T> b(*info);

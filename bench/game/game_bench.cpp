@@ -26,14 +26,22 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 
 // Plays each level as the level check does, timing every frame; a frame that loads a scene and
 // the first frame of the scene it loaded are the load's and are kept apart.
-struct LevelFigures {
-  double gameSeconds = 0, wallMs = 0, worstFrameMs = 0, worstFrameAt = 0;
-  int worstLevel = 0;
-  std::vector<double> loadFrames;  // ms
+struct FrameTime {
+  double ms = 0, at = 0;
+  int level = 0;
 };
 
-LevelFigures playLevels(int count, double seconds) {
+struct LevelFigures {
+  double gameSeconds = 0, wallMs = 0;
+  FrameTime worst;
+  std::vector<double> loadFrames;  // ms
+  // With `keepFrames`: every frame without a scene load, by level, in the order played.
+  std::vector<std::vector<FrameTime>> frames;
+};
+
+LevelFigures playLevels(int count, double seconds, bool keepFrames) {
   LevelFigures f;
+  if (keepFrames) f.frames.resize(static_cast<size_t>(count));
   auto cache = std::make_shared<engine::ContentCache>();
   for (int i = 0; i < count; ++i) {
     sim::HostOptions options;
@@ -52,11 +60,11 @@ LevelFigures playLevels(int count, double seconds) {
       firstOfScene = loaded;
       if (loadFrame) {
         f.loadFrames.push_back(ms);
-      } else if (ms > f.worstFrameMs) {
-        f.worstFrameMs = ms;
-        f.worstLevel = i;
-        f.worstFrameAt = w.time().time;
+        return;
       }
+      FrameTime frame{ms, w.time().time, i};
+      if (ms > f.worst.ms) f.worst = frame;
+      if (keepFrames) f.frames[static_cast<size_t>(i)].push_back(frame);
     });
     game::resetLaunchState();
     nlohmann::json out =
@@ -65,6 +73,26 @@ LevelFigures playLevels(int count, double seconds) {
     f.gameSeconds += host.world().time().time;
   }
   return f;
+}
+
+// The slowest frames of the levels, each frame's time the least of `passes` plays: the levels
+// play the same every time, so the least time is the frame's own cost without the machine's
+// interruptions.
+std::vector<FrameTime> slowestFrames(int count, double seconds, int passes, size_t keep) {
+  LevelFigures best = playLevels(count, seconds, true);
+  for (int p = 1; p < passes; ++p) {
+    LevelFigures again = playLevels(count, seconds, true);
+    for (size_t l = 0; l < best.frames.size(); ++l)
+      for (size_t k = 0; k < best.frames[l].size() && k < again.frames[l].size(); ++k)
+        best.frames[l][k].ms = std::min(best.frames[l][k].ms, again.frames[l][k].ms);
+  }
+  std::vector<FrameTime> all;
+  for (auto& level : best.frames) all.insert(all.end(), level.begin(), level.end());
+  keep = std::min(keep, all.size());
+  std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep), all.end(),
+                    [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
+  all.resize(keep);
+  return all;
 }
 
 // A gameplay reload, from the request to the end of the next level's first frame.
@@ -120,9 +148,17 @@ int main(int argc, char** argv) {
   bool quick = argc > 1 && std::strcmp(argv[1], "--short") == 0;
   int levelCount = quick ? 2 : sim::levelCount(NUMBERRUN_CONTENT_DIR);
   double levelSeconds = quick ? 20 : 60;
+  if (argc > 2 && std::strcmp(argv[1], "--frames") == 0) {  // the slowest frames only, to find what to profile
+    int passes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    size_t keep = static_cast<size_t>(std::max(0, std::atoi(argv[2])));
+    std::printf("Slowest frames without a scene load, least of %d plays each\n", passes);
+    for (const FrameTime& t : slowestFrames(levelCount, levelSeconds, passes, keep))
+      std::printf("  %.3f ms  Level%02d at %.2f s\n", t.ms, t.level + 1, t.at);
+    return 0;
+  }
 
   std::printf("Levels (%d, %.0f s of game time each, start tapped at 5.5 s, %.4f s frames)\n", levelCount, levelSeconds, kFrame);
-  LevelFigures lf = playLevels(levelCount, levelSeconds);
+  LevelFigures lf = playLevels(levelCount, levelSeconds, false);
   std::printf("  played %.0f s of game time in %.1f ms: %.0f times real time (goal at least 5000)\n", lf.gameSeconds,
               lf.wallMs, lf.gameSeconds * 1000.0 / lf.wallMs);
   // One level as a process plays it: a new host, every file read and parsed, the level played.
@@ -131,7 +167,7 @@ int main(int argc, char** argv) {
   std::printf("  one level from nothing (new host, content parsed, %.0f s played): %.0f times real time (goal at least 1500)\n",
               levelSeconds, levelSeconds * 1000.0 / msSince(single));
   std::printf("  worst frame without a scene load: %.3f ms, Level%02d at %.2f s (goal at most 0.5 ms)\n",
-              lf.worstFrameMs, lf.worstLevel + 1, lf.worstFrameAt);
+              lf.worst.ms, lf.worst.level + 1, lf.worst.at);
   bench::Summary loads = bench::summarise(lf.loadFrames);
   std::printf("  frames with a scene load: mean %.3f ms, worst %.3f ms\n", loads.mean, loads.max);
   std::printf("  peak resident memory so far: %.1f MB (goal under 16 MB)\n", bench::memoryMb("VmHWM"));

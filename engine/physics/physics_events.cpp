@@ -117,7 +117,8 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
     std::vector<Component*> nestedTargets;
     std::vector<Component*>& targets = deliveryDepth_ == 1 ? deliveryTargets_ : nestedTargets;
     targets.clear();
-    for (const auto& comp : go->components()) targets.push_back(comp.get());
+    for (const auto& comp : go->components())
+      if (comp->hasContactHooks()) targets.push_back(comp.get());
     for (size_t i = 0; i < targets.size(); ++i) {
       Component* comp = targets[i];
       if (comp->destroyPending()) continue;

@@ -52,9 +52,24 @@ bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) co
     first = std::max(first, static_cast<int>(std::floor((1.f - hi) * n)) - 1);
     last = std::min(last, static_cast<int>(std::ceil((1.f - lo) * n)) + 1);
   }
+  const bool turnedBoxes = a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box &&
+                          !(a.shape.axisAligned && b.shape.axisAligned);
+  if (!turnedBoxes) {
+    for (int k = first; k <= last; ++k) {
+      float back = 1.f - static_cast<float>(k) / static_cast<float>(samples + 1);
+      p = penetrate(a.shape.translated(-moveA * back), b.shape.translated(-moveB * back));
+      if (p.depth >= 0) return true;
+    }
+    return false;
+  }
+  // Turned boxes (fragments, tipped-over pieces): the axes are worked out once for the path and
+  // each point only projects the centres; the full contact is made at the first point not apart.
+  const BoxAxes axes(a.shape, b.shape);
   for (int k = first; k <= last; ++k) {
     float back = 1.f - static_cast<float>(k) / static_cast<float>(samples + 1);
-    p = penetrate(a.shape.translated(-moveA * back), b.shape.translated(-moveB * back));
+    Vec3 offsetA = -moveA * back, offsetB = -moveB * back;
+    if (axes.apart((a.shape.center + offsetA) - (b.shape.center + offsetB))) continue;
+    p = axes.penetration(a.shape.translated(offsetA), b.shape.translated(offsetB));
     if (p.depth >= 0) return true;
   }
   return false;

@@ -55,39 +55,6 @@ Penetration alignedBoxes(const WorldShape& a, const WorldShape& b) {
   return p;
 }
 
-// Separating axes of two oriented boxes; the axis of least overlap is the contact normal.
-Penetration orientedBoxes(const WorldShape& a, const WorldShape& b) {
-  Penetration p;
-  Vec3 d = a.center - b.center;
-  bool first = true;
-  auto tryAxis = [&](Vec3 axis) {
-    float len = axis.length();
-    if (len < 1e-6f) return;
-    axis = axis / len;
-    float ra = 0, rb = 0;
-    for (int i = 0; i < 3; ++i) {
-      ra += std::fabs(dot(a.axes[i], axis)) * a.half[i];
-      rb += std::fabs(dot(b.axes[i], axis)) * b.half[i];
-    }
-    float dist = dot(d, axis);
-    float overlap = ra + rb - std::fabs(dist);
-    if (first || overlap < p.depth) {
-      first = false;
-      p.depth = overlap;
-      p.normal = dist >= 0 ? axis : -axis;
-    }
-  };
-  for (int i = 0; i < 3; ++i) tryAxis(a.axes[i]);
-  for (int i = 0; i < 3; ++i) tryAxis(b.axes[i]);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) tryAxis(cross(a.axes[i], b.axes[j]));
-  // Alternating projections settle on a point inside (or between) both boxes.
-  Vec3 q = a.center;
-  for (int k = 0; k < 3; ++k) q = closestPointOn(a, closestPointOn(b, q));
-  p.point = (q + closestPointOn(b, q)) * 0.5f;
-  return p;
-}
-
 // Normal from the box towards the sphere.
 Penetration sphereBox(const WorldShape& s, const WorldShape& b) {
   Penetration p;
@@ -132,6 +99,57 @@ Penetration spheres(const WorldShape& a, const WorldShape& b) {
 }
 
 }  // namespace
+
+BoxAxes::BoxAxes(const WorldShape& a, const WorldShape& b) {
+  auto add = [&](Vec3 axis) {
+    float len = axis.length();
+    if (len < 1e-6f) return;
+    axis = axis / len;
+    float ra = 0, rb = 0;
+    for (int i = 0; i < 3; ++i) {
+      ra += std::fabs(dot(a.axes[i], axis)) * a.half[i];
+      rb += std::fabs(dot(b.axes[i], axis)) * b.half[i];
+    }
+    axis_[count_] = axis;
+    reach_[count_] = ra + rb;
+    ++count_;
+  };
+  for (int i = 0; i < 3; ++i) add(a.axes[i]);
+  for (int i = 0; i < 3; ++i) add(b.axes[i]);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) add(cross(a.axes[i], b.axes[j]));
+}
+
+bool BoxAxes::apart(Vec3 d) const {
+  // The least overlap so far, kept as penetration() keeps it (a NaN first overlap stays), so
+  // both agree on every input.
+  float depth = 0;
+  for (int k = 0; k < count_; ++k) {
+    float overlap = reach_[k] - std::fabs(dot(d, axis_[k]));
+    if (k == 0 || overlap < depth) depth = overlap;
+    if (depth < 0) return true;
+  }
+  return false;
+}
+
+// The axis of least overlap is the contact normal.
+Penetration BoxAxes::penetration(const WorldShape& a, const WorldShape& b) const {
+  Penetration p;
+  Vec3 d = a.center - b.center;
+  for (int k = 0; k < count_; ++k) {
+    float dist = dot(d, axis_[k]);
+    float overlap = reach_[k] - std::fabs(dist);
+    if (k == 0 || overlap < p.depth) {
+      p.depth = overlap;
+      p.normal = dist >= 0 ? axis_[k] : -axis_[k];
+    }
+  }
+  // Alternating projections settle on a point inside (or between) both boxes.
+  Vec3 q = a.center;
+  for (int k = 0; k < 3; ++k) q = closestPointOn(a, closestPointOn(b, q));
+  p.point = (q + closestPointOn(b, q)) * 0.5f;
+  return p;
+}
 
 float Aabb::sharedVolume(const Aabb& o) const {
   float v = 1;
@@ -178,7 +196,7 @@ float WorldShape::minHalfExtent() const {
 Penetration penetrate(const WorldShape& a, const WorldShape& b) {
   using K = WorldShape::Kind;
   if (a.kind == K::Box && b.kind == K::Box)
-    return a.axisAligned && b.axisAligned ? alignedBoxes(a, b) : orientedBoxes(a, b);
+    return a.axisAligned && b.axisAligned ? alignedBoxes(a, b) : BoxAxes(a, b).penetration(a, b);
   if (a.kind == K::Sphere && b.kind == K::Sphere) return spheres(a, b);
   if (a.kind == K::Sphere) return sphereBox(a, b);
   Penetration p = sphereBox(b, a);

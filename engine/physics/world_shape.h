@@ -63,6 +63,24 @@ struct Penetration {
 };
 Penetration penetrate(const WorldShape& a, const WorldShape& b);
 
+// The separating axes of two boxes, at least one of them turned, with how far the two reach along
+// each. Neither changes while the boxes only move, so a test along a path works them out once and
+// then only projects the distance between the centres at each point.
+class BoxAxes {
+ public:
+  BoxAxes(const WorldShape& a, const WorldShape& b);
+  // Whether some axis separates the boxes when a's centre lies at b's centre + d; exactly when
+  // penetrate(a, b) would give a negative depth.
+  bool apart(Vec3 d) const;
+  // penetrate(a, b) for boxes moved (not turned) from the ones these axes were made from.
+  Penetration penetration(const WorldShape& a, const WorldShape& b) const;
+
+ private:
+  Vec3 axis_[15];
+  float reach_[15];
+  int count_ = 0;
+};
+
 // Nearest entry of a ray into the shape within maxDistance; rays that start inside do not hit.
 bool raycastShape(const WorldShape& s, Vec3 origin, Vec3 unitDir, float maxDistance, float& distance, Vec3& normal);
 

@@ -160,3 +160,42 @@ TEST_F(Contacts, AStepRunFromAHookLeavesTheOuterDeliveryWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+class ExitOnly : public engine::Component {
+ public:
+  std::vector<std::string>* lines = nullptr;
+  void onTriggerExit(engine::Collider& o) override { lines->push_back("exit " + o.gameObject().name); }
+};
+class QuietLog : public test::ContactLog {};  // hooks come from its base
+class NoHooks : public engine::Component {
+ public:
+  void update() override {}
+};
+
+// Contacts are told only to types that override a hook, whichever hook and however inherited.
+TEST(ContactHooks, TypesOverridingAnyHookAreToldAndOthersSkipped) {
+  test::PhysicsFixture f;
+  engine::TypeRegistry& types = f.world->types();
+  EXPECT_TRUE(types.add<ExitOnly>().hasContactHooks);
+  EXPECT_TRUE(types.add<QuietLog>().hasContactHooks);
+  EXPECT_FALSE(types.add<NoHooks>().hasContactHooks);
+  EXPECT_FALSE(types.require<engine::BoxCollider>().hasContactHooks);
+
+  auto* wall = f.box("Wall", {0, 0, 0}, {1, 1, 1});
+  wall->addComponent<NoHooks>();
+  wall->addComponent<ExitOnly>()->lines = &f.lines;
+  wall->addComponent<QuietLog>()->lines = &f.lines;
+  auto* probe = f.box("Probe", {0, 0, 0}, {1, 1, 1}, true);
+  f.body(probe, true);
+  f.step();
+  EXPECT_EQ(f.take(), (Lines{"Wall.TriggerEnter(Probe)"}));
+  probe->transform().localPosition = Vec3{5, 0, 0};
+  f.step();  // the path swept through the wall still touches it
+  f.take();
+  f.step();
+  EXPECT_EQ(f.take(), (Lines{"exit Probe", "Wall.TriggerExit(Probe)"}));
+}
+
+}  // namespace
