@@ -23,8 +23,9 @@ float overlapOn(const Aabb& a, const Aabb& b, int i) { return std::min(a.hi[i], 
 // How to push a out of b. For two upright boxes the push goes along an axis on which they were
 // still apart before this step's motion: a box sliding over the seam between two ground boxes
 // is lifted, not thrown back against the edge of the next one.
-inline Penetration PhysicsWorld::separation(const Entry& a, const Entry& b, bool boxes) const {
-  if (!boxes) return penetrate(a.shape, b.shape);
+inline Penetration PhysicsWorld::separation(const Entry& a, const Entry& b, const Solid& s) const {
+  if (s.axes >= 0) return solidAxes_[static_cast<size_t>(s.axes)].penetration(a.shape, b.shape);
+  if (!s.boxes) return penetrate(a.shape, b.shape);
   Vec3 rel = movement(a.body) - movement(b.body);
   Aabb before = a.shape.aabb;
   before.lo -= rel;
@@ -58,6 +59,7 @@ void PhysicsWorld::solve(float dt) {
   // Masses, kinds and frictions hold for the whole step: each contact's are worked out here once.
   std::vector<Solid>& solids = solids_;
   solids.clear();
+  solidAxes_.clear();
   auto weight = [this](int body) { return dynamicBody(body) ? bodies_[static_cast<size_t>(body)].inverseMass : 0.f; };
   for (size_t i = 0; i < contacts_.size(); ++i) {
     if (contacts_[i].trigger) continue;
@@ -69,6 +71,11 @@ void PhysicsWorld::solve(float dt) {
     s.bodyB = b.body;
     s.boxes = a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box && a.shape.axisAligned &&
               b.shape.axisAligned;
+    s.axes = -1;
+    if (a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box && !s.boxes) {
+      s.axes = static_cast<int32_t>(solidAxes_.size());
+      solidAxes_.emplace_back(a.shape, b.shape);
+    }
     float wa = weight(a.body), wb = weight(b.body);
     if (wa + wb <= 0) {
       // Massless dynamic bodies still get pushed out by what they hit.
@@ -90,7 +97,7 @@ void PhysicsWorld::solve(float dt) {
       Contact& c = contacts_[s.contact];
       const Entry& a = entries_[c.a];
       const Entry& b = entries_[c.b];
-      Penetration p = separation(a, b, s.boxes);
+      Penetration p = separation(a, b, s);
       if (pass == 0) {
         c.geometry.point = p.point;
         c.geometry.normal = p.normal;

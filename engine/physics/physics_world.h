@@ -138,6 +138,7 @@ class PhysicsWorld {
     float grip;            // mean friction: the share of the approach speed sliding may lose
     bool boxes;            // two upright boxes
     bool pushes;           // some side can be moved
+    int32_t axes;          // two boxes, one turned: their separating axes in solidAxes_; else -1
   };
   struct Removed {
     uint32_t id;
@@ -168,7 +169,7 @@ class PhysicsWorld {
   void testPair(uint32_t ia, uint32_t ib);
   bool sweptTouch(const Entry& a, const Entry& b, Penetration& p) const;
   void solve(float dt);
-  Penetration separation(const Entry& a, const Entry& b, bool boxes) const;
+  Penetration separation(const Entry& a, const Entry& b, const Solid& s) const;
   Vec3 movement(int body) const;
   void moveBody(int body, Vec3 d);
   void changeVelocity(int body, Vec3 dv);
@@ -222,6 +223,7 @@ class PhysicsWorld {
   std::vector<uint32_t> bodySlots_;
   std::vector<uint32_t> bucketFill_;  // where the next of each body's slots goes
   std::vector<Solid> solids_;         // this step's solid contacts
+  std::vector<BoxAxes> solidAxes_;    // their turned box pairs' axes: the solver only moves boxes
   std::vector<Component*> deliveryTargets_;
   std::vector<Aabb> movingBoxes_;     // moving_'s boxes, for the grid
 };
