@@ -54,17 +54,13 @@ Transform* Transform::root() {
   return t;
 }
 
-void Transform::refreshWorldPose() const {
-  uint64_t v = poseVersion();
-  if (v == cacheVersion_) return;
-  cachedPosition_ = parent_->transformPoint(localPosition);
-  cachedRotation_ = parent_->rotation() * localRotation.get();
-  cacheVersion_ = v;
-}
-
 Vec3 Transform::position() const {
   if (!parent_) return localPosition;
-  refreshWorldPose();
+  uint64_t key = positionKey();
+  if (key != positionKey_) {
+    cachedPosition_ = parent_->transformPoint(localPosition);
+    positionKey_ = key;
+  }
   return cachedPosition_;
 }
 
@@ -74,7 +70,11 @@ void Transform::setPosition(Vec3 world) {
 
 Quat Transform::rotation() const {
   if (!parent_) return localRotation;
-  refreshWorldPose();
+  uint64_t key = rotationKey();
+  if (key != rotationKey_) {
+    cachedRotation_ = parent_->rotation() * localRotation.get();
+    rotationKey_ = key;
+  }
   return cachedRotation_;
 }
 

@@ -64,13 +64,17 @@ class Transform {
   void relinked(uint64_t versionBefore);
   uint64_t ownVersion() const { return localPosition.writes() + localRotation.writes() + localScale.writes() + relinks_; }
 
-  // World position and rotation as of cacheVersion_: a child's pose is asked for often (physics,
-  // drawing) and its chain changes rarely.
-  void refreshWorldPose() const;
+  // A child's world position and rotation, each kept with the count it was worked out at: the
+  // parent's pose version plus this transform's relinks and its own local field's writes. All
+  // only grow (a relink lifts relinks_ past the old chain's total), so an equal count means the
+  // same value. Kept apart, so moving an object does not make its rotation be worked out again.
+  uint64_t positionKey() const { return parent_->poseVersion() + relinks_ + localPosition.writes(); }
+  uint64_t rotationKey() const { return parent_->poseVersion() + relinks_ + localRotation.writes(); }
 
   GameObject* owner_;
   uint64_t relinks_ = 0;
-  mutable uint64_t cacheVersion_ = ~uint64_t{0};
+  mutable uint64_t positionKey_ = ~uint64_t{0};
+  mutable uint64_t rotationKey_ = ~uint64_t{0};
   mutable Vec3 cachedPosition_;
   mutable Quat cachedRotation_;
   Transform* parent_ = nullptr;

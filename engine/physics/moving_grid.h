@@ -61,8 +61,12 @@ void MovingGrid::pairs(const std::vector<uint32_t>& values, const std::vector<Aa
         if (!(q.cell == p.cell)) continue;
         const Aabb& b = boxes[q.item];
         if (!a.overlaps(b)) continue;
-        Vec3 low{std::max(a.lo.x, b.lo.x), std::max(a.lo.y, b.lo.y), std::max(a.lo.z, b.lo.z)};
-        if (!(cellOf(low) == p.cell)) continue;
+        // The cell of the overlap's low corner, from the boxes' own low cells: a cell grows with
+        // the coordinate, so the larger of the two corners lies in the larger of their cells.
+        const Cell& la = rangeScratch_[2 * p.item];
+        const Cell& lb = rangeScratch_[2 * q.item];
+        if (std::max(la.x, lb.x) != p.cell.x || std::max(la.y, lb.y) != p.cell.y || std::max(la.z, lb.z) != p.cell.z)
+          continue;
         if (p.item < q.item) f(values[p.item], values[q.item]);
         else f(values[q.item], values[p.item]);
       }

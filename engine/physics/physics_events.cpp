@@ -1,5 +1,6 @@
 // Physics step, stage 5: contact and trigger events, buffered during the step, are delivered.
 #include "engine/game_object.h"
+#include "engine/physics/body_motion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
@@ -8,10 +9,6 @@
 #include "engine/world.h"
 
 namespace engine {
-
-Vec3 PhysicsWorld::velocityOf(int body) const {
-  return body >= 0 ? bodies_[static_cast<size_t>(body)].velocity : Vec3{};
-}
 
 Rigidbody* PhysicsWorld::rigidbodyOf(int body) const {
   return body >= 0 ? bodies_[static_cast<size_t>(body)].rb : nullptr;

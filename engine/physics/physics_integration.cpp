@@ -1,4 +1,5 @@
 // Physics step, stage 1: bodies move under their forces, and the results are written back.
+#include "engine/physics/body_motion.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/step_constants.h"
@@ -7,14 +8,9 @@
 
 namespace engine {
 
-namespace {
+using physics_step::keepFree;
 
-Vec3 keepFree(Vec3 v, int constraints) {
-  if (constraints & RigidbodyConstraints::FreezePositionX) v.x = 0;
-  if (constraints & RigidbodyConstraints::FreezePositionY) v.y = 0;
-  if (constraints & RigidbodyConstraints::FreezePositionZ) v.z = 0;
-  return v;
-}
+namespace {
 
 Vec3 keepFreeRotation(Vec3 w, const Rigidbody& rb) {
   if (rb.frozen(RigidbodyConstraints::FreezeRotationX)) w.x = 0;
@@ -67,32 +63,6 @@ void PhysicsWorld::integrate(float dt) {
     if (!(t.position() == b.position)) t.setPosition(b.position);
     if (!(t.rotation() == b.rotation)) t.setRotation(b.rotation);
   }
-}
-
-Vec3 PhysicsWorld::movement(int body) const {
-  if (body < 0) return {};
-  const Body& b = bodies_[static_cast<size_t>(body)];
-  return b.position + b.correction - b.lastPosition;
-}
-
-void PhysicsWorld::moveBody(int body, Vec3 d) {
-  if (body < 0) return;
-  Body& b = bodies_[static_cast<size_t>(body)];
-  d = keepFree(d, b.constraints);
-  b.correction += d;
-  for (uint32_t i = bucketStart_[static_cast<size_t>(body)]; i < bucketStart_[static_cast<size_t>(body) + 1]; ++i) {
-    Entry& e = entries_[bodySlots_[i]];
-    e.shape.translate(d);
-    e.box.lo += d;
-    e.box.hi += d;
-  }
-}
-
-void PhysicsWorld::changeVelocity(int body, Vec3 dv) {
-  if (!dynamicBody(body)) return;
-  Body& b = bodies_[static_cast<size_t>(body)];
-  b.rb->velocity = keepFree(b.rb->velocity + dv, b.constraints);
-  b.velocity = b.rb->velocity;
 }
 
 void PhysicsWorld::writeBack() {

@@ -1,6 +1,7 @@
 // Physics step, stage 3: each candidate pair is tested for a real touch.
 #include <algorithm>
 
+#include "engine/physics/body_motion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/step_constants.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/body_motion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -22,10 +23,9 @@ float overlapOn(const Aabb& a, const Aabb& b, int i) { return std::min(a.hi[i], 
 // How to push a out of b. For two upright boxes the push goes along an axis on which they were
 // still apart before this step's motion: a box sliding over the seam between two ground boxes
 // is lifted, not thrown back against the edge of the next one.
-Penetration PhysicsWorld::separation(const Entry& a, const Entry& b) const {
-  bool boxes = a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box &&
-               a.shape.axisAligned && b.shape.axisAligned;
-  if (!boxes) return penetrate(a.shape, b.shape);
+inline Penetration PhysicsWorld::separation(const Entry& a, const Entry& b, const Solid& s) const {
+  if (s.axes >= 0) return solidAxes_[static_cast<size_t>(s.axes)].penetration(a.shape, b.shape);
+  if (!s.boxes) return penetrate(a.shape, b.shape);
   Vec3 rel = movement(a.body) - movement(b.body);
   Aabb before = a.shape.aabb;
   before.lo -= rel;
@@ -56,34 +56,56 @@ Penetration PhysicsWorld::separation(const Entry& a, const Entry& b) const {
 }
 
 void PhysicsWorld::solve(float dt) {
-  std::vector<size_t>& solids = solids_;
+  // Masses, kinds and frictions hold for the whole step: each contact's are worked out here once.
+  std::vector<Solid>& solids = solids_;
   solids.clear();
-  for (size_t i = 0; i < contacts_.size(); ++i)
-    if (!contacts_[i].trigger) solids.push_back(i);
-  if (solids.empty()) return;
+  solidAxes_.clear();
   auto weight = [this](int body) { return dynamicBody(body) ? bodies_[static_cast<size_t>(body)].inverseMass : 0.f; };
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    if (contacts_[i].trigger) continue;
+    const Entry& a = entries_[contacts_[i].a];
+    const Entry& b = entries_[contacts_[i].b];
+    Solid s;
+    s.contact = static_cast<uint32_t>(i);
+    s.bodyA = a.body;
+    s.bodyB = b.body;
+    s.boxes = a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box && a.shape.axisAligned &&
+              b.shape.axisAligned;
+    s.axes = -1;
+    if (a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box && !s.boxes) {
+      s.axes = static_cast<int32_t>(solidAxes_.size());
+      solidAxes_.emplace_back(a.shape, b.shape);
+    }
+    float wa = weight(a.body), wb = weight(b.body);
+    if (wa + wb <= 0) {
+      // Massless dynamic bodies still get pushed out by what they hit.
+      wa = dynamicBody(a.body) ? 1.f : 0.f;
+      wb = dynamicBody(b.body) ? 1.f : 0.f;
+    }
+    s.pushes = wa + wb > 0;
+    s.shareA = s.pushes ? wa / (wa + wb) : 0.f;
+    s.shareB = s.pushes ? wb / (wa + wb) : 0.f;
+    s.grip = (a.friction + b.friction) * 0.5f;
+    solids.push_back(s);
+  }
+  if (solids.empty()) return;
   for (int pass = 0; pass < kSolverPasses; ++pass) {
     bool pushed = false;
-    for (size_t ci : solids) {
-      Contact& c = contacts_[ci];
+    for (const Solid& s : solids) {
+      // Only the first pass records where each contact stands; one that moves nothing is then done.
+      if (pass > 0 && !s.pushes) continue;
+      Contact& c = contacts_[s.contact];
       const Entry& a = entries_[c.a];
       const Entry& b = entries_[c.b];
-      Penetration p = separation(a, b);
+      Penetration p = separation(a, b, s);
       if (pass == 0) {
         c.geometry.point = p.point;
         c.geometry.normal = p.normal;
         c.geometry.depth = p.depth;
       }
-      if (p.depth <= kSlop) continue;
-      float wa = weight(a.body), wb = weight(b.body);
-      if (wa + wb <= 0) {
-        // Massless dynamic bodies still get pushed out by what they hit.
-        wa = dynamicBody(a.body) ? 1.f : 0.f;
-        wb = dynamicBody(b.body) ? 1.f : 0.f;
-        if (wa + wb <= 0) continue;
-      }
-      float shareA = wa / (wa + wb), shareB = wb / (wa + wb);
-      int bodyA = a.body, bodyB = b.body;
+      if (p.depth <= kSlop || !s.pushes) continue;
+      const float shareA = s.shareA, shareB = s.shareB;
+      const int bodyA = s.bodyA, bodyB = s.bodyB;
       moveBody(bodyA, p.normal * (p.depth * shareA));
       moveBody(bodyB, p.normal * (-p.depth * shareB));
       pushed = true;
@@ -96,7 +118,7 @@ void PhysicsWorld::solve(float dt) {
         Vec3 change = p.normal * (-approach);
         Vec3 slide = rel - p.normal * approach;
         float slideSpeed = slide.length();
-        float grip = (a.friction + b.friction) * 0.5f * -approach;
+        float grip = s.grip * -approach;
         if (slideSpeed > 1e-7f && grip > 0) change -= slide * (std::min(grip, slideSpeed) / slideSpeed);
         changeVelocity(bodyA, change * shareA);
         changeVelocity(bodyB, change * -shareB);

@@ -118,8 +118,6 @@ void PhysicsWorld::refresh() {
   if (bodiesDirty_) resolveBodies();
 }
 
-bool PhysicsWorld::dynamicBody(int body) const { return body >= 0 && bodies_[static_cast<size_t>(body)].dynamic; }
-
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::step(float dt) {

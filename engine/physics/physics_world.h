@@ -130,6 +130,16 @@ class PhysicsWorld {
     bool trigger = false;
     ContactGeometry geometry;
   };
+  // A solid contact as the solver sees it: what stays the same over its passes is worked out once.
+  struct Solid {
+    uint32_t contact;   // index into contacts_
+    int bodyA, bodyB;
+    float shareA, shareB;  // how much of a push each side takes
+    float grip;            // mean friction: the share of the approach speed sliding may lose
+    bool boxes;            // two upright boxes
+    bool pushes;           // some side can be moved
+    int32_t axes;          // two boxes, one turned: their separating axes in solidAxes_; else -1
+  };
   struct Removed {
     uint32_t id;
     Ref<Collider> ref;
@@ -159,7 +169,7 @@ class PhysicsWorld {
   void testPair(uint32_t ia, uint32_t ib);
   bool sweptTouch(const Entry& a, const Entry& b, Penetration& p) const;
   void solve(float dt);
-  Penetration separation(const Entry& a, const Entry& b) const;
+  Penetration separation(const Entry& a, const Entry& b, const Solid& s) const;
   Vec3 movement(int body) const;
   void moveBody(int body, Vec3 d);
   void changeVelocity(int body, Vec3 dv);
@@ -212,7 +222,8 @@ class PhysicsWorld {
   std::vector<uint32_t> bucketStart_;  // bodySlots_[bucketStart_[b] .. bucketStart_[b+1]) are body b's
   std::vector<uint32_t> bodySlots_;
   std::vector<uint32_t> bucketFill_;  // where the next of each body's slots goes
-  std::vector<size_t> solids_;        // indices of this step's solid contacts
+  std::vector<Solid> solids_;         // this step's solid contacts
+  std::vector<BoxAxes> solidAxes_;    // their turned box pairs' axes: the solver only moves boxes
   std::vector<Component*> deliveryTargets_;
   std::vector<Aabb> movingBoxes_;     // moving_'s boxes, for the grid
 };

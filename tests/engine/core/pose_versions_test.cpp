@@ -46,6 +46,22 @@ const ChangeCase kChanges[] = {
     {"middle taken off its root", [](Chain& c) { c.mid.setParent(nullptr, false); }},
     {"root put under the spare", [](Chain& c) { c.root.setParent(&c.spare, false); }},
     {"root copied from the spare", [](Chain& c) { c.root.localPosition = c.spare.localPosition; }},
+    // Position and rotation are kept apart: many writes to one must not let the other's kept
+    // value pass for the new chain's.
+    {"leaf moved often, then put under the spare",
+     [](Chain& c) {
+       for (int i = 0; i < 50; ++i) c.leaf.localPosition = Vec3{0, 0, static_cast<float>(i)};
+       c.leaf.setParent(&c.spare, false);
+     }},
+    {"leaf turned often, then put under the spare",
+     [](Chain& c) {
+       for (int i = 0; i < 50; ++i) c.leaf.localRotation = Quat::euler({0, static_cast<float>(i), 0});
+       c.leaf.setParent(&c.spare, false);
+     }},
+    {"middle turned after the leaf moved", [](Chain& c) {
+       c.leaf.localPosition = Vec3{0, 0, 2};
+       c.mid.localRotation = Quat::euler({0, 0, 30});
+     }},
 };
 
 class PoseChange : public testing::TestWithParam<ChangeCase> {};
@@ -53,6 +69,7 @@ class PoseChange : public testing::TestWithParam<ChangeCase> {};
 TEST_P(PoseChange, GrowsTheLeafsCountAndRefreshesItsWorldPose) {
   Chain c;
   (void)c.leaf.position();  // fills the kept pose
+  (void)c.leaf.rotation();
   const uint64_t before = c.leaf.poseVersion();
   GetParam().change(c);
   EXPECT_GT(c.leaf.poseVersion(), before);
