@@ -39,7 +39,7 @@ class Log {
  private:
   std::vector<LogLine> lines_;
   size_t dropped_ = 0;
-  size_t kept_ = 2000;
+  size_t kept_ = 500;
   std::function<void(const LogLine&)> sink_;
 };
 

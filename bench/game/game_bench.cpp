@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::strcmp(argv[1], "--reloads") == 0) {  // reloads only, for a profiler
     double before = 0, after = 0;
     std::vector<double> r = reloads(std::atoi(argv[2]), before, after);
-    std::printf("%zu reloads: mean %.3f ms\n", r.size(), bench::summarise(r).mean);
+    std::printf("%zu reloads: mean %.3f ms; resident memory after a tenth %.2f MB, after all %.2f MB\n", r.size(),
+                bench::summarise(r).mean, before, after);
     return 0;
   }
   bool quick = argc > 1 && std::strcmp(argv[1], "--short") == 0;
