@@ -302,7 +302,7 @@ void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
   LoadContext plain;
   auto get = [&](int key) -> const nlohmann::json* {
     const nlohmann::json* j = flat.keys[static_cast<size_t>(key)];
-    if (!j || tooDeep(where, std::string(kObjectKeys[key]), *j)) return nullptr;
+    if (!j || tooDeep(where, kObjectKeys[key], *j)) return nullptr;
     return j;
   };
   try {
@@ -320,18 +320,18 @@ void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
     report(where, e.what());
   }
   for (int key : {kPosition, kRotation, kScale})
-    if (auto* j = get(key)) applyPose(go, std::string(kObjectKeys[key]), *j, where);
+    if (auto* j = get(key)) applyPose(go, kObjectKeys[key], *j, where);
 }
 
 // Position, rotation or scale of an object, from its own keys or a template copy's override.
-void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const LoadWhere& where) {
+void SceneLoader::applyPose(GameObject& go, std::string_view key, const nlohmann::json& value, const LoadWhere& where) {
   LoadContext plain;
   if (tooDeep(where, key, value)) return;
   try {
     if (key == "position") Codec<Vec3>::load(go.transform().localPosition.edit(), value, plain);
     else if (key == "rotation") Codec<Quat>::load(go.transform().localRotation.edit(), value, plain);
     else if (key == "scale") Codec<Vec3>::load(go.transform().localScale.edit(), value, plain);
-    else report(where, "Transform has no field " + quoteText(key) + " (position, rotation, scale)");
+    else report(where, "Transform has no field " + quoteText(std::string(key)) + " (position, rotation, scale)");
   } catch (const std::exception& e) {
     report(where, e.what());
   }
@@ -339,9 +339,13 @@ void SceneLoader::applyPose(GameObject& go, const std::string& key, const nlohma
 
 // Documents handed in whole (not parsed here) may nest without bound; such a value is left out
 // before anything prints or copies it.
-bool SceneLoader::tooDeep(const LoadWhere& where, const std::string& label, const nlohmann::json& value) {
+// The label ("Type" and "field" joined by a dot) is written out only when there is something to say.
+bool SceneLoader::tooDeep(const LoadWhere& where, std::string_view label, const nlohmann::json& value,
+                          std::string_view field) {
   if (owner_ || !value.is_structured() || !nestsDeeperThan(value, kMaxValueDepth)) return false;
-  report(where, label + ": nested deeper than " + std::to_string(kMaxValueDepth) + " levels; left out");
+  std::string name(label);
+  if (!field.empty()) name += "." + std::string(field);
+  report(where, name + ": nested deeper than " + std::to_string(kMaxValueDepth) + " levels; left out");
   return true;
 }
 
@@ -378,7 +382,7 @@ void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, LoadCo
       report(where, type + " has no field " + quoteText(key));
       continue;
     }
-    if (it.value().is_structured() && tooDeep(where, type + "." + key, it.value())) continue;
+    if (tooDeep(where, type, it.value(), key)) continue;
     try {
       if (f) {
         f->set(c, it.value(), local);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -104,8 +105,8 @@ class SceneLoader {
   void applyComponent(GameObject& go, const nlohmann::json& node, LoadContext& local);
   void applyFields(Component& c, const nlohmann::json& fields, LoadContext& local, bool skipType);
   void applyOverrides(GameObject& root, const nlohmann::json& overrides);
-  void applyPose(GameObject& go, const std::string& key, const nlohmann::json& value, const LoadWhere& where);
-  bool tooDeep(const LoadWhere& where, const std::string& label, const nlohmann::json& value);
+  void applyPose(GameObject& go, std::string_view key, const nlohmann::json& value, const LoadWhere& where);
+  bool tooDeep(const LoadWhere& where, std::string_view label, const nlohmann::json& value, std::string_view field = {});
   void checkBuilt();
   void report(const LoadWhere& where, const std::string& message);
   // A content file's object (a template, an object kept in its own file), read and parsed once

@@ -24,8 +24,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// Plays each level as the level check does, timing every frame; a frame that loads a scene and
-// the first frame of the scene it loaded are the load's and are kept apart.
 struct FrameTime {
   double ms = 0, at = 0;
   int level = 0;
@@ -39,6 +37,8 @@ struct LevelFigures {
   std::vector<std::vector<FrameTime>> frames;
 };
 
+// Plays each level as the level check does, timing every frame; a frame that loads a scene and
+// the first frame of the scene it loaded are the load's and are kept apart.
 LevelFigures playLevels(int count, double seconds, bool keepFrames) {
   LevelFigures f;
   if (keepFrames) f.frames.resize(static_cast<size_t>(count));

@@ -209,7 +209,6 @@ class PhysicsWorld {
 
   std::vector<Body> bodies_;
 
-  std::vector<uint64_t> candidates_;  // (rank lo << 32 | rank hi) before sorting
   std::vector<Contact> contacts_;     // touching pairs of this step, by id pair
   std::vector<Contact> previous_;
   std::vector<std::pair<uint64_t, uint32_t>> sortKeys_;  // contacts_' keys and places, for sorting
