@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/sim/ad_reports.h"
+#include "app/sim/bot_run.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
+#include "app/sim/level_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/store_service_options.h"
 #include "engine/json_text.h"
@@ -75,11 +77,18 @@ int main(int argc, char** argv) {
   play->add_option("--seconds", playOptions.seconds, "game seconds to play")->check(secondsWithin(0, kMostSeconds, true));
   bool idle = false;
   play->add_flag("--idle", idle, "nobody at the controls: do not tap start");
+  std::string playLevel, botName;
+  std::uint64_t playSeed = 1;
+  play->add_option("--level", playLevel, "with --bot: the level index (0-based, as the stored \"CurrentLevel\") or a level file");
+  play->add_option("--bot", botName, "steer with a bot and print the run as JSON")->check(CLI::IsMember({"greedy"}));
+  play->add_option("--seed", playSeed, "with --bot: seed of the game's random numbers");
 
   auto* levels = app.add_subcommand("levels", "play every level once from a fresh start and tell how each went");
   double levelSeconds = 60;
   levels->add_option("--seconds", levelSeconds, "game seconds each level may take")
       ->check(secondsWithin(0, kMostSeconds, false));
+  bool levelsJson = false;
+  levels->add_flag("--json", levelsJson, "the rows as a JSON array");
 
   try {
     app.parse(argc, argv);
@@ -88,7 +97,7 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : 2;
   }
 
-  if (levels->parsed()) return sim::checkAllLevels(content, levelSeconds, frameTime, std::cout);
+  if (levels->parsed()) return sim::runLevelTable(content, levelSeconds, frameTime, levelsJson, std::cout);
 
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
   if (scenario->parsed()) {
@@ -110,6 +119,21 @@ int main(int argc, char** argv) {
       std::cerr << file << ": " << e.what() << "\n";
       return 2;
     }
+    return 0;
+  }
+  if (!botName.empty()) {
+    sim::BotRunOptions bot;
+    bot.contentDir = content;
+    if (!sim::parseLevelArgument(playLevel, bot)) {
+      std::cerr << "--level " << playLevel << ": not a level index or a readable level file\n";
+      return 2;
+    }
+    bot.seed = playSeed;
+    bot.frameTime = frameTime;
+    if (play->count("--seconds")) bot.seconds = playOptions.seconds;
+    bot.platform = platformArgs;
+    sim::BotRun run = sim::playWithBot(bot);
+    std::cout << engine::writeJson(sim::botRunJson(run), 2) << "\n";
     return 0;
   }
   if (store.empty()) store = platform::SqliteStore::defaultPath("numberrun");

@@ -108,7 +108,7 @@ struct Runner {
 
 }  // namespace
 
-nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime) {
+void startScenario(const Scenario& sc, GameHost& host) {
   Runner r{sc, host};
   engine::World& w = host.world();
   w.random().reseed(sc.seed);
@@ -122,6 +122,12 @@ nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime)
   }
   std::string scene = r.startScene();
   if (!w.loadSceneNow(scene)) throw ScenarioError(sc.file + ": scene \"" + scene + "\" could not be loaded");
+}
+
+nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime) {
+  Runner r{sc, host};
+  engine::World& w = host.world();
+  startScenario(sc, host);
   size_t initialLoads = w.sceneLoads().size();
 
   size_t next = 0, nextSample = 0;
