@@ -42,33 +42,39 @@ float lengthOf(const std::vector<bot::TrackItem>& track) {
   return end;
 }
 
-int finishReached(engine::World& w, const BotRun& run, float numberZ, const std::vector<bot::TrackItem>& track) {
-  switch (run.ending) {
-    case Ending::Blocks: {
-      int smashed = 0;
-      for (auto* d : w.findObjectsOfType<track::DestroyMesh>(true))
-        if (d->gameObject().tag == track::tags::kCompleteObstacle && d->Istrigger) ++smashed;
-      return smashed;
-    }
-    case Ending::Stairs: {
-      // The step the climb ends on is touched but not climbed from.
-      int touched = 0;
-      for (auto* step : w.findObjectsOfType<track::Colliding>(true))
-        if (step->collided()) ++touched;
-      return std::max(0, touched - 1);
-    }
-    case Ending::FinishNumber:
-      return run.outcome == "complete" ? 1 : 0;
-    case Ending::Clash:
-    case Ending::HoleTrack: {
-      std::optional<float> z = bot::endingZ(track);
-      return z && numberZ >= *z ? 1 : 0;
-    }
-    case Ending::None:
-      return 0;
+// The finish objects of the level, taken once: what the run has reached of them is read from
+// them every frame.
+struct FinishWatch {
+  std::vector<engine::Ref<track::DestroyMesh>> blocks;
+  std::vector<engine::Ref<track::Colliding>> steps;
+  std::optional<float> endingZ;
+
+  FinishWatch(engine::World& w, const std::vector<bot::TrackItem>& track) : endingZ(bot::endingZ(track)) {
+    for (auto* d : w.findObjectsOfType<track::DestroyMesh>(true))
+      if (d->gameObject().tag == track::tags::kCompleteObstacle) blocks.emplace_back(d);
+    for (auto* step : w.findObjectsOfType<track::Colliding>(true)) steps.emplace_back(step);
   }
-  return 0;
-}
+
+  int reached(const BotRun& run, float numberZ) const {
+    switch (run.ending) {
+      case Ending::Blocks:
+        return static_cast<int>(std::count_if(blocks.begin(), blocks.end(), [](const auto& d) { return d && d->Istrigger; }));
+      case Ending::Stairs: {
+        // The step the climb ends on is touched but not climbed from.
+        const auto touched = std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s && s->collided(); });
+        return std::max(0, static_cast<int>(touched) - 1);
+      }
+      case Ending::FinishNumber:
+        return run.outcome == "complete" ? 1 : 0;
+      case Ending::Clash:
+      case Ending::HoleTrack:
+        return endingZ && numberZ >= *endingZ ? 1 : 0;
+      case Ending::None:
+        return 0;
+    }
+    return 0;
+  }
+};
 
 }  // namespace
 
@@ -118,6 +124,7 @@ BotRun playWithBot(const BotRunOptions& options) {
   const std::vector<bot::TrackItem> layout = bot::readTrack(w);
   run.ending = endingOf(layout);
   run.length = lengthOf(layout);
+  const FinishWatch finish(w, layout);
   const size_t loadsBefore = w.sceneLoads().size();
   std::optional<bot::NumberView> n = bot::readNumber(w);
   while (w.time().time < run.startedAt + options.seconds) {
@@ -126,7 +133,10 @@ BotRun playWithBot(const BotRunOptions& options) {
     if (w.sceneLoads().size() != loadsBefore) {
       // The level starts again without being won (an emptied number on a wall): what the last
       // frame of the run showed stands.
-      if (run.outcome == "running") run.outcome = "fail";
+      if (run.outcome == "running") {
+        run.outcome = "fail";
+        run.seconds = w.time().time - run.startedAt;
+      }
       break;
     }
     n = bot::readNumber(w);
@@ -134,7 +144,7 @@ BotRun playWithBot(const BotRunOptions& options) {
       run.outcome = host.extensions().outcome ? host.extensions().outcome(w) : "running";
       if (run.outcome != "running") run.seconds = w.time().time - run.startedAt;
     }
-    run.finishBlock = finishReached(w, run, n ? n->z + n->halfDepth : 0, layout);
+    run.finishBlock = finish.reached(run, n ? n->z + n->halfDepth : 0);
     if (run.outcome == "fail") break;
     if (run.outcome == "complete" && w.time().time >= run.startedAt + run.seconds + options.afterCompletion) break;
   }

@@ -9,6 +9,7 @@
 #include "app/sim/bot_run.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
+#include "app/sim/level_solve.h"
 #include "app/sim/level_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/store_service_options.h"
@@ -89,6 +90,14 @@ int main(int argc, char** argv) {
       ->check(secondsWithin(0, kMostSeconds, false));
   bool levelsJson = false;
   levels->add_flag("--json", levelsJson, "the rows as a JSON array");
+  bool solve = false;
+  sim::SolveOptions solveOptions;
+  levels->add_flag("--solve", solve, "play every sequence of lane choices of each level and flag levels no line completes, "
+                                     "where no choice matters, or whose best line reaches no finish block");
+  levels->add_option("--jobs", solveOptions.jobs, "with --solve: worker processes (default: one per core)")
+      ->check(CLI::Range(1, 256));
+  levels->add_option("--write-best", solveOptions.writeBest, "with --solve: write each level's best line as a scenario file into this folder");
+  levels->add_flag("--markdown", solveOptions.markdown, "with --solve: print the README's level table");
 
   try {
     app.parse(argc, argv);
@@ -97,6 +106,12 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : 2;
   }
 
+  if (levels->parsed() && solve) {
+    solveOptions.contentDir = content;
+    solveOptions.frameTime = frameTime;
+    if (levels->count("--seconds")) solveOptions.seconds = levelSeconds;
+    return sim::runSolve(solveOptions, std::cout);
+  }
   if (levels->parsed()) return sim::runLevelTable(content, levelSeconds, frameTime, levelsJson, std::cout);
 
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
