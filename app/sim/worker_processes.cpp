@@ -1,8 +1,10 @@
 #include "app/sim/worker_processes.h"
 
+#ifndef __EMSCRIPTEN__
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +12,20 @@
 #include <thread>
 
 namespace sim {
+
+int availableCores() {
+  unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : static_cast<int>(n);
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser has no processes to fork: the jobs run here.
+std::vector<std::string> runInWorkers(size_t jobs, int, const std::function<std::string(size_t)>& work) {
+  std::vector<std::string> out(jobs);
+  for (size_t job = 0; job < jobs; ++job) out[job] = work(job);
+  return out;
+}
+#else
 
 namespace {
 
@@ -52,11 +68,6 @@ void takeAnswers(Reader& r, std::vector<std::string>& out) {
 }
 
 }  // namespace
-
-int availableCores() {
-  unsigned n = std::thread::hardware_concurrency();
-  return n == 0 ? 1 : static_cast<int>(n);
-}
 
 std::vector<std::string> runInWorkers(size_t jobs, int workers, const std::function<std::string(size_t)>& work) {
   std::vector<std::string> out(jobs);
@@ -118,5 +129,7 @@ std::vector<std::string> runInWorkers(size_t jobs, int workers, const std::funct
   for (Reader& r : readers) ::waitpid(r.pid, nullptr, 0);
   return out;
 }
+
+#endif
 
 }  // namespace sim
