@@ -27,8 +27,13 @@ constexpr float kRoomy = 0.25f;        // less than this beside an object passed
 constexpr int kDragOverheadFrames = 2; // the press and the release of a drag move nothing
 constexpr float kGroundStep = 1.0f;    // how finely the ground under a path is probed
 
+// How far a jump carries the number: the rise is a tween of kJumpRiseSeconds while gravity keeps
+// pulling the body, which then falls back already that fast (h = g t^2 / 2 + g R t). A tenth is
+// kept back, so a landing the bot counts on is one it makes.
 float airborneDistance(float height, float speed) {
-  return speed * (kJumpRiseSeconds + std::sqrt(2 * std::max(height, 0.f) / kGravity));
+  const float v0 = kGravity * kJumpRiseSeconds;
+  const float fall = (-v0 + std::sqrt(v0 * v0 + 2 * kGravity * std::max(height, 0.f))) / kGravity;
+  return 0.9f * speed * (kJumpRiseSeconds + fall);
 }
 
 }  // namespace

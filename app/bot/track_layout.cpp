@@ -164,7 +164,6 @@ bool isLaneObject(Kind kind) {
     case Kind::BonusAdd:
     case Kind::BonusMultiply:
     case Kind::Booster:
-    case Kind::Slide:
     case Kind::Cutter:
     case Kind::Wall:
     case Kind::Jump:

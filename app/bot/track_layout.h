@@ -64,7 +64,8 @@ engine::GameObject* activeLevel(engine::World& world);
 // Every tag the objects of that level carry (inactive ones too), in the game's tag order.
 std::vector<std::string> levelTags(engine::World& world);
 
-// True for the objects the number meets in its lane (gates, numbers, pads, blades, walls, ...).
+// True for the objects the number meets in its lane (gates, numbers, pads, blades, walls, ...);
+// a slide, ten long, runs beside the rows rather than in one.
 bool isLaneObject(Kind kind);
 
 // Objects whose z ranges overlap, laid side by side: a row of the track.

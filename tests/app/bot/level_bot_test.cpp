@@ -38,11 +38,13 @@ TEST_P(BotPlays, EndsAsTheRulesSay) {
 }
 
 // The number starts at 2. Blocks of 2, 5, 10, 100 after the gates: +9 reaches the third, +2 the
-// first. Straight on, the loose 50 is a crash; beside it, the loose 1 after it makes 3.
+// first. Straight on, the loose 50 is a crash; beside it, the loose 1 after it makes 3. The gap
+// is crossed only by the jump pad.
 const BotCase kBotCases[] = {
     {"bot_two_gates.json", "complete", 11, 3, "complete"},
     {"bot_larger_loose.json", "complete", 3, 1, "complete"},
     {"bot_trap.json", "fail", 0, 0, "fail"},
+    {"bot_jump_gap.json", "complete", 2, 1, "complete"},  // the jump, not the gate into the gap
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BotPlays, testing::ValuesIn(kBotCases),
