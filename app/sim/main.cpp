@@ -80,9 +80,11 @@ int main(int argc, char** argv) {
   play->add_flag("--idle", idle, "nobody at the controls: do not tap start");
   std::string playLevel, botName;
   std::uint64_t playSeed = 1;
-  play->add_option("--level", playLevel, "with --bot: the level index (0-based, as the stored \"CurrentLevel\") or a level file");
-  play->add_option("--bot", botName, "steer with a bot and print the run as JSON")->check(CLI::IsMember({"greedy"}));
-  play->add_option("--seed", playSeed, "with --bot: seed of the game's random numbers");
+  auto* botOption =
+      play->add_option("--bot", botName, "steer with a bot and print the run as JSON")->check(CLI::IsMember({"greedy"}));
+  play->add_option("--level", playLevel, "with --bot: the level index (0-based, as the stored \"CurrentLevel\") or a level file")
+      ->needs(botOption);
+  play->add_option("--seed", playSeed, "with --bot: seed of the game's random numbers")->needs(botOption);
 
   auto* levels = app.add_subcommand("levels", "play every level once from a fresh start and tell how each went");
   double levelSeconds = 60;
