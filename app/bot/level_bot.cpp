@@ -230,6 +230,29 @@ float LevelBot::planAim(const NumberView& n, size_t row) {
   return bestAim;
 }
 
+void LevelBot::steerIntoFinish(engine::World& world, const NumberView& n) {
+  // Past the last row: into the finish, which may stand in one place (a finish number).
+  const TrackItem* finish = nullptr;
+  for (const TrackItem& t : track_)
+    if ((t.kind == Kind::FinishNumber || t.kind == Kind::Ending || t.kind == Kind::FinishBlock) && t.box.z0 > n.z &&
+        (!finish || t.box.z0 < finish->box.z0))
+      finish = &t;
+  const float box = n.x + n.boxOffset;
+  if (!finish || (finish->box.x0 <= box - n.halfWidth && box + n.halfWidth <= finish->box.x1)) return;
+  auto [left, right] = limitsAt(finish->box.z0, n);
+  steerTo(world, n, std::clamp(finish->box.centreX() - n.boxOffset, std::min(left, right), std::max(left, right)) + n.boxOffset,
+          finish->box.z0);
+}
+
+void LevelBot::steerTo(engine::World& world, const NumberView& n, float aim, float z) {
+  const float dxWorld = aim - (n.x + n.boxOffset);
+  if (std::fabs(dxWorld) < kSameAim * 0.5f || n.sensitivity <= 0) return;
+  const int frames = std::max(1, static_cast<int>(std::ceil(std::fabs(dxWorld) / (options_.lateralSpeed * frameTime_))));
+  const float pixels = dxWorld / n.sensitivity;
+  world.input().scriptDrag(pixels, 0, frames);
+  path_.push_back({world.time().time, aim, z, pixels, frames});
+}
+
 void LevelBot::beforeFrame(engine::World& world) {
   if (world.time().unscaledDeltaTime > 0) frameTime_ = world.time().unscaledDeltaTime;
   std::optional<NumberView> n = readNumber(world);
@@ -239,7 +262,10 @@ void LevelBot::beforeFrame(engine::World& world) {
   // The first row the number has not yet left behind.
   size_t row = 0;
   while (row < rows_.size() && rows_[row].z1 <= n->z - n->halfDepth) ++row;
-  if (row >= rows_.size()) return;
+  if (row >= rows_.size()) {
+    steerIntoFinish(world, *n);
+    return;
+  }
   const float commit = n->forwardSpeed * static_cast<float>(frameTime_) * kDragOverheadFrames;
   const bool arriving = rows_[row].z0 - (n->z + n->halfDepth) <= commit;
   if (!arriving && (aimRow_ != row || aimValue_ != n->value)) {
@@ -248,12 +274,7 @@ void LevelBot::beforeFrame(engine::World& world) {
     aimValue_ = n->value;
   }
   if (aimRow_ != row) return;
-  const float dxWorld = aim_ - (n->x + n->boxOffset);
-  if (std::fabs(dxWorld) < kSameAim * 0.5f || n->sensitivity <= 0) return;
-  const int frames = std::max(1, static_cast<int>(std::ceil(std::fabs(dxWorld) / (options_.lateralSpeed * frameTime_))));
-  const float pixels = dxWorld / n->sensitivity;
-  world.input().scriptDrag(pixels, 0, frames);
-  path_.push_back({world.time().time, aim_, rows_[row].z0, pixels, frames});
+  steerTo(world, *n, aim_, rows_[row].z0);
 }
 
 }  // namespace bot

@@ -69,6 +69,9 @@ class LevelBot {
   };
 
   void readLayout(engine::World& world);
+  // One drag that sends the number's box to `aim`, meant for the row at `z`.
+  void steerTo(engine::World& world, const NumberView& n, float aim, float z);
+  void steerIntoFinish(engine::World& world, const NumberView& n);
   float planAim(const NumberView& n, size_t row);
   std::vector<float> candidates(size_t row, float halfWidth, float offset, float prevAim, const NumberView& n) const;
   std::pair<float, float> limitsAt(float z, const NumberView& n) const;

@@ -45,6 +45,7 @@ const BotCase kBotCases[] = {
     {"bot_larger_loose.json", "complete", 3, 1, "complete"},
     {"bot_trap.json", "fail", 0, 0, "fail"},
     {"bot_jump_gap.json", "complete", 2, 1, "complete"},  // the jump, not the gate into the gap
+    {"bot_finish_number.json", "complete", 11, 1, "complete"},  // steered into the finish number off to one side
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BotPlays, testing::ValuesIn(kBotCases),
