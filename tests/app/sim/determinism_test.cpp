@@ -32,9 +32,11 @@ class Fnv1a {
   std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-// Level02 (gates, collectables, finish row), steered left and right, until just after the finish.
+// The second level as it first shipped (gates, collectables, finish row), steered left and
+// right, until just after the finish.
 const char* kRun = R"({
   "seed": 7,
+  "level": "tests/data/levels/classic/Level02.json",
   "prefs": {"CurrentLevel": 1},
   "steps": [
     {"at": 5.5, "tap": "Canvas/MainMenu/Start"},
@@ -66,11 +68,11 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
-  constexpr std::uint64_t kExpected = 0xd487caeb23888b9full;
+  constexpr std::uint64_t kExpected = 0x0b497c983a030ae7ull;
   // One world at a time, as in a launch of the game: the scene singletons of a world still alive
   // would keep the next world's from registering.
   auto run = [] {
-    test::ScenarioFileRun r = test::runScenarioText(kRun, "determinism.json");
+    test::ScenarioFileRun r = test::runScenarioText(test::withCheckoutPaths(kRun), "determinism.json");
     EXPECT_EQ(r.out["outcome"], "complete") << r.out.dump(2);
     return stateHash(r);
   };
