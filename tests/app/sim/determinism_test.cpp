@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/manager/game_manager.h"
 #include "tests/support/scenario_files.h"
 
 namespace {
@@ -48,12 +49,23 @@ const char* kRun = R"({
   "dump": ["Number.number", "NumberValue.Value"]
 })";
 
+// The stored levels the run never played: their bare objects come from the shipped level files,
+// not from the run.
+bool unplayedLevel(const engine::GameObject& go) {
+  const game::GameManager* gm = game::GameManager::Instance.get();
+  if (!gm || go.activeSelf()) return false;
+  for (const auto& level : gm->Levels)
+    if (level.get() == &go) return true;
+  return false;
+}
+
 std::uint64_t stateHash(const test::ScenarioFileRun& run) {
   engine::World& w = run.host->world();
   Fnv1a h;
   h.number(static_cast<std::int64_t>(w.time().frameCount));
   for (engine::Scene* scene : w.loadedScenes())
     for (const auto& go : scene->objects()) {
+      if (unplayedLevel(*go)) continue;
       h.text(go->name);
       h.number(static_cast<std::int64_t>(go->activeInHierarchy()));
       engine::Vec3 p = go->transform().position();
@@ -68,7 +80,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
-  constexpr std::uint64_t kExpected = 0x0b497c983a030ae7ull;
+  constexpr std::uint64_t kExpected = 0xdaa4fd24aa073b3cull;
   // One world at a time, as in a launch of the game: the scene singletons of a world still alive
   // would keep the next world's from registering.
   auto run = [] {
