@@ -71,7 +71,8 @@ LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann
   // resolve, so the paths find the new level's objects rather than a namesake's.
   std::vector<std::pair<engine::GameObject*, std::string>> hidden;
   if (out.level)
-    for (engine::GameObject* other : namesakes(scene, *out.level)) hidden.emplace_back(other, std::exchange(other->name, {}));
+    for (engine::GameObject* other : namesakes(scene, *out.level))
+      hidden.emplace_back(other, std::exchange(other->name, {}));
   loader.finish();
   for (auto& [other, name] : hidden) other->name = std::move(name);
   out.errors = loader.errors();

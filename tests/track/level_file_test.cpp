@@ -61,7 +61,8 @@ TEST_P(LevelNamesakes, PathsFromTheSceneRootNameTheNewLevelsOwnObjects) {
   if (GetParam().besideTheChosen) {
     test::rootObject(scene, "Levels")["children"].push_back(
         {{"name", "Chosen"}, {"active", false}, {"components", json::array({{{"type", "LevelManager"}}})}});
-    for (auto& path : test::componentEntry(test::rootObject(scene, "GameManager"), "GameManager")["Levels"]) path = "Levels/Chosen";
+    json& gm = test::componentEntry(test::rootObject(scene, "GameManager"), "GameManager");
+    for (auto& path : gm["Levels"]) path = "Levels/Chosen";
   }
   engine::applyJsonToStore(*store, {{"StartGame", 1}});
   world->loadSceneFromJson("Gameplay", scene);
