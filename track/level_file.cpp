@@ -1,5 +1,7 @@
 #include "track/level_file.h"
 
+#include <utility>
+
 #include "engine/json_text.h"
 #include "engine/engine.h"
 #include "engine/quoting.h"
@@ -30,6 +32,20 @@ void listTrackObjects(engine::GameObject& level) {
     for (auto* g : level.getComponentsInChildren<GateController>(true)) manager->gateControllers.emplace_back(&g->gameObject());
 }
 
+// The other objects beside `level` (under the same parent, or among the scene's roots) that bear
+// its name.
+std::vector<engine::GameObject*> namesakes(engine::Scene& scene, engine::GameObject& level) {
+  std::vector<engine::GameObject*> out;
+  auto consider = [&](engine::GameObject* go) {
+    if (go != &level && go->name == level.name) out.push_back(go);
+  };
+  if (engine::Transform* parent = level.transform().parent())
+    for (engine::Transform* t : parent->children()) consider(&t->gameObject());
+  else
+    for (engine::GameObject* go : scene.rootObjects()) consider(go);
+  return out;
+}
+
 }  // namespace
 
 std::string levelAssetPath(const std::string& nameOrPath) {
@@ -50,7 +66,15 @@ LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann
   engine::SceneLoader loader(world, scene, file);
   // Built switched off, so nothing of it runs before it takes its place.
   out.level = loader.build(doc, parent, /*inactive=*/true);
+  // A level file names its own objects by scene path ("Levels/Level01/Gate1"), and the level it
+  // replaces, or a stored level, may bear the same name: those are unnamed while the references
+  // resolve, so the paths find the new level's objects rather than a namesake's.
+  std::vector<std::pair<engine::GameObject*, std::string>> hidden;
+  if (out.level)
+    for (engine::GameObject* other : namesakes(scene, *out.level))
+      hidden.emplace_back(other, std::exchange(other->name, {}));
   loader.finish();
+  for (auto& [other, name] : hidden) other->name = std::move(name);
   out.errors = loader.errors();
   if (out.level) listTrackObjects(*out.level);
   return out;
