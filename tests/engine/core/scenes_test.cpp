@@ -135,11 +135,11 @@ const BadCase kBadScenes[] = {
     {"wrong kind", R"({"objects": [{"name": "X", "components": [{"type": "Holder", "value": "ten"}]}]})",
      "scenes/Bad.json: object \"X\": Holder.value: expected an integer, got \"ten\""},
     {"dangling reference", R"({"objects": [{"name": "X", "components": [{"type": "Holder", "target": "Y/Z"}]}]})",
-     "scenes/Bad.json: object \"X\": no object at \"Y/Z\""},
+     "scenes/Bad.json: object \"X\": Holder.target: no object at \"Y/Z\""},
     {"missing template", R"({"objects": [{"template": "Ghost"}]})",
      "scenes/Bad.json: template \"Ghost\": cannot read prefabs/Ghost.json"},
     {"bad vector", R"({"objects": [{"name": "X", "position": [1, 2]}]})",
-     "scenes/Bad.json: object \"X\": expected 3 numbers, got [1,2]"},
+     "scenes/Bad.json: object \"X\": position: expected 3 numbers, got [1,2]"},
 };
 
 class BadScene : public SceneFixture, public testing::WithParamInterface<BadCase> {};
