@@ -25,6 +25,12 @@ int objectKeyIndex(const std::string& k) {
 
 LoadWhere objectWhere(const GameObject& go) { return LoadWhere(go); }
 
+// A key of an entry that is not built yet, placed under the object it would be built in.
+LoadWhere inside(const LoadWhere& parent, const std::string& key) {
+  std::string place = parent.str();
+  return LoadWhere(place.empty() ? key : place + ": " + key);
+}
+
 // A message cut to a bounded length at a character boundary.
 std::string bounded(std::string line) {
   if (line.size() <= kLongestMessage) return line;
@@ -199,7 +205,7 @@ bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const LoadWhere
     }
     const std::string& path = file->get_ref<const std::string&>();
     if (out.file.empty()) out.file = path;
-    if (!include(path, "file " + quoteText(path), out)) return false;
+    if (!include(path, inside(where, "file " + quoteText(path)), out)) return false;
     mergeKeys(node, out, Lists::Replace, "file");
     return true;
   }
@@ -210,7 +216,7 @@ bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const LoadWhere
       return false;
     }
     const std::string& name = templ->get_ref<const std::string&>();
-    if (!include("prefabs/" + name + ".json", "template " + quoteText(name), out)) return false;
+    if (!include("prefabs/" + name + ".json", inside(where, "template " + quoteText(name)), out)) return false;
     // The instance's own keys replace the template's; extra components and children add to them.
     mergeKeys(node, out, Lists::Append, "template");
     out.templated = true;

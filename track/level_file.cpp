@@ -59,7 +59,15 @@ LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann
   engine::SceneLoader loader(world, scene, file);
   // Built switched off, so nothing of it runs before it takes its place.
   out.level = loader.build(doc, parent, /*inactive=*/true, &out.startsActive);
+  // Its scene paths ("Levels/Level05/Gate1") name its own objects, not those of a level of the
+  // scene with the same name: such siblings step aside while the paths resolve.
+  std::vector<engine::GameObject*> namesakes;
+  if (out.level && parent)
+    for (engine::Transform* t : parent->children())
+      if (&t->gameObject() != out.level && t->gameObject().name == out.level->name) namesakes.push_back(&t->gameObject());
+  for (engine::GameObject* g : namesakes) g->name += "\x01";
   loader.finish();
+  for (engine::GameObject* g : namesakes) g->name.pop_back();
   out.errors = loader.errors();
   if (out.level) listTrackObjects(*out.level);
   return out;
