@@ -45,6 +45,7 @@ struct BrokenCase {
   const char* text;
   const char* why;  // how the one message ends
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 const BrokenCase kBroken[] = {
     {"not JSON", R"({"name": "Level02", "children": [)", "levels/Level02.json is not valid JSON"},
