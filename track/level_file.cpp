@@ -1,5 +1,7 @@
 #include "track/level_file.h"
 
+#include <utility>
+
 #include "engine/json_text.h"
 #include "engine/engine.h"
 #include "engine/quoting.h"
@@ -28,6 +30,20 @@ void listTrackObjects(engine::GameObject& level) {
       if (v->gameObject().tag == tags::kCollectable) manager->allNumbers.emplace_back(v);
   if (manager->gateControllers.empty())
     for (auto* g : level.getComponentsInChildren<GateController>(true)) manager->gateControllers.emplace_back(&g->gameObject());
+}
+
+// The other objects beside `level` (under the same parent, or among the scene's roots) that bear
+// its name.
+std::vector<engine::GameObject*> namesakes(engine::Scene& scene, engine::GameObject& level) {
+  std::vector<engine::GameObject*> out;
+  auto consider = [&](engine::GameObject* go) {
+    if (go != &level && go->name == level.name) out.push_back(go);
+  };
+  if (engine::Transform* parent = level.transform().parent())
+    for (engine::Transform* t : parent->children()) consider(&t->gameObject());
+  else
+    for (engine::GameObject* go : scene.rootObjects()) consider(go);
+  return out;
 }
 
 }  // namespace
@@ -59,15 +75,15 @@ LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann
   engine::SceneLoader loader(world, scene, file);
   // Built switched off, so nothing of it runs before it takes its place.
   out.level = loader.build(doc, parent, /*inactive=*/true, &out.startsActive);
-  // Its scene paths ("Levels/Level05/Gate1") name its own objects, not those of a level of the
-  // scene with the same name: such siblings step aside while the paths resolve.
-  std::vector<engine::GameObject*> namesakes;
-  if (out.level && parent)
-    for (engine::Transform* t : parent->children())
-      if (&t->gameObject() != out.level && t->gameObject().name == out.level->name) namesakes.push_back(&t->gameObject());
-  for (engine::GameObject* g : namesakes) g->name += "\x01";
+  // A level file names its own objects by scene path ("Levels/Level01/Gate1"), and the level it
+  // replaces, or a stored level, may bear the same name: those are unnamed while the references
+  // resolve, so the paths find the new level's objects rather than a namesake's.
+  std::vector<std::pair<engine::GameObject*, std::string>> hidden;
+  if (out.level)
+    for (engine::GameObject* other : namesakes(scene, *out.level))
+      hidden.emplace_back(other, std::exchange(other->name, {}));
   loader.finish();
-  for (engine::GameObject* g : namesakes) g->name.pop_back();
+  for (auto& [other, name] : hidden) other->name = std::move(name);
   out.errors = loader.errors();
   if (out.level) listTrackObjects(*out.level);
   return out;
@@ -100,16 +116,17 @@ LevelBuild buildLevelInstead(engine::World& world, const nlohmann::json& doc, co
         break;
       }
   engine::Transform* parent = old ? old->transform().parent() : nullptr;
-  if (old) {
-    // Gone before the new one is built: switched off so its colliders leave the physics world at
-    // once, destroyed so its level manager gives way and paths find the new level's objects.
-    old->setActive(false);
-    world.destroy(old);
-  }
   LevelBuild built = buildLevel(world, scene, doc, file, parent);
   if (!built.level) return built;
-  if (old) gm->Levels[slot] = built.level;
-  else if (gm) gm->Levels.emplace_back(built.level);
+  if (old) {
+    // Switched off first so its colliders leave the physics world at once; destroyed so the
+    // level manager it registered gives way to the new one.
+    old->setActive(false);
+    world.destroy(old);
+    gm->Levels[slot] = built.level;
+  } else if (gm) {
+    gm->Levels.emplace_back(built.level);
+  }
   built.level->setActive(true);
   return built;
 }

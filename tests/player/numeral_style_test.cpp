@@ -23,9 +23,11 @@ constexpr const char* kPanel = "Canvas/ModernNumPannel";
 constexpr const char* kFigure = "Figure";
 
 struct NumeralWorld : test::GameFixture {
-  // The stored prefs, then the gameplay scene with one inactive digit figure (digit 7) at the root.
+  // The stored prefs, then the gameplay scene with one inactive digit figure (digit 7) at the root,
+  // playing the first level as it first shipped.
   void start(const json& prefs) {
     for (auto it = prefs.begin(); it != prefs.end(); ++it) store->setInt(it.key(), it.value().get<int>());
+    playLevelFile("levels/classic/Level01.json");
     loadGameplay([](json& doc) {
       doc["objects"].push_back({{"name", kFigure},
                                 {"active", false},

@@ -74,16 +74,19 @@ class WindowScreenshots : public testing::Test {
   std::filesystem::path dir;
 };
 
+// The shots look at the first level as it first shipped, whatever the shipped one becomes.
+const std::string kLevel = std::string(" --level ") + NUMBERRUN_TEST_DATA + "/levels/classic/Level01.json";
+
 bool skyLike(Picture::Pixel p) { return p.b > 180 && p.g > p.r + 40; }
 bool whiteLike(Picture::Pixel p) { return std::min({p.r, p.g, p.b}) > 190; }
 
 TEST_F(WindowScreenshots, TheMenuAndARunShowSkyTrackAndNumber) {
-  Picture menu = shoot("menu", "--at 11.5");
+  Picture menu = shoot("menu", "--at 11.5" + kLevel);
   ASSERT_EQ(menu.width, 540);
   ASSERT_EQ(menu.height, 960);
   EXPECT_GT(menu.distinctColours(), 8) << "the menu looks blank";
 
-  Picture run = shoot("run", "--start-after 5.5 --at 13.5");
+  Picture run = shoot("run", "--start-after 5.5 --at 13.5" + kLevel);
   ASSERT_EQ(run.width, 540);
   EXPECT_GT(run.distinctColours(), 8) << "the run looks blank";
   // Sky above the far end of the track, in a top corner.
@@ -104,7 +107,7 @@ int brightness(Picture::Pixel p) { return p.r + p.g + p.b; }
 // The sun casts the number's shadow on the track with a soft edge; the statistics panel shows
 // with --stats; sound without a device is one line of the game's own, not the libraries' chatter.
 TEST_F(WindowScreenshots, ARunShowsASoftShadowStatisticsAndQuietSound) {
-  Picture run = shoot("shadow", "--start-after 5.5 --at 13.5 --stats");
+  Picture run = shoot("shadow", "--start-after 5.5 --at 13.5 --stats" + kLevel);
   ASSERT_EQ(run.width, 540);
   EXPECT_FALSE(skyLike(run.at(0.05f, 0.05f))) << "no statistics panel in the top-left corner";
   EXPECT_TRUE(skyLike(run.at(0.95f, 0.05f)));

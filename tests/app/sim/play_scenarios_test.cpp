@@ -1,4 +1,4 @@
-// Level 1 of the gameplay scene played end to end from a scenario file: the number runs on the
+// Level 1, as first shipped, played end to end from a scenario file: the number runs on the
 // ground, steers, meets the gates and the collectable, reaches the finish and the level reloads.
 #include <gtest/gtest.h>
 
