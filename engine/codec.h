@@ -32,6 +32,9 @@ struct LoadContext {
   std::function<GameObject*(const std::string& path)> resolve;
   // Reports a reference that names nothing (the field stays empty and loading goes on).
   std::function<void(const std::string& message)> report;
+  // Whether a path names an object that was left out of the load with a message of its own (a
+  // level file that could not be read): a reference to it is not reported a second time.
+  std::function<bool(const std::string& path)> leftOut;
   std::vector<std::function<void()>> deferred;
 
   void defer(std::function<void()> f) { deferred.push_back(std::move(f)); }

@@ -34,12 +34,12 @@ int runDesktopGame(const DesktopOptions& options) {
   }
   int fbw = 0, fbh = 0;
   window.framebufferSize(fbw, fbh);
-  DesktopSession session(options, report, [] { return glfwGetTime(); });
+  DesktopSession session(options, report, [] { return glfwGetTime(); },
+                         [](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   session.setScreenSize(fbw, fbh);
   engine::World& w = session.world();
   FrameOverlay overlay(session.haptics());
   if (options.showStats) overlay.toggleStats();
-  w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   window.feedInput(&w.input());
   window.onKey = [&](int key) {
     // Escape opens the settings panel, as the menu's settings button does.

@@ -25,7 +25,7 @@ nlohmann::json levelArgument(const std::string& level) {
 }  // namespace
 
 DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
-                               std::function<double()> clock)
+                               std::function<double()> clock, std::function<void(const engine::LogLine&)> logSink)
     : report_(std::move(report)), tapper_{options.startAfter} {
   sim::HostOptions hostOptions;
   if (!options.contentDir.empty()) hostOptions.contentDir = options.contentDir;
@@ -40,6 +40,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   hostOptions.audio = audio_;
   host_ = std::make_unique<sim::GameHost>(hostOptions);
   world_ = &host_->world();
+  if (logSink) world_->log().setSink(std::move(logSink));
   haptics_ = std::make_shared<platform::PulseHaptics>(std::move(clock));
   world_->services().set<engine::Haptics>(haptics_);
   sim::applyContentAdSettings(*world_, "windowAds");

@@ -21,9 +21,10 @@ inline constexpr const char* kUiFont = "/usr/share/fonts/truetype/noto/NotoSans-
 
 class DesktopSession {
  public:
-  // `clock` gives real seconds (vibration pulses play out in real time).
+  // `clock` gives real seconds (vibration pulses play out in real time). `logSink`, when given,
+  // receives the console from the start, so what choosing the level reports is seen.
   DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
-                 std::function<double()> clock);
+                 std::function<double()> clock, std::function<void(const engine::LogLine&)> logSink = nullptr);
   // Loads the first scene; false (with a message) when there is none.
   bool start();
   void setScreenSize(int width, int height);

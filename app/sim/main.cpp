@@ -8,6 +8,7 @@
 #include "app/sim/ad_reports.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
+#include "app/sim/level_file_check.h"
 #include "app/sim/scenario.h"
 #include "app/sim/store_service_options.h"
 #include "engine/json_text.h"
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
   levels->add_option("--seconds", levelSeconds, "game seconds each level may take")
       ->check(secondsWithin(0, kMostSeconds, false));
 
+  auto* check = app.add_subcommand("check", "load level files (or every .json in folders) without playing; one line per problem");
+  std::vector<std::string> checkPaths;
+  check->add_option("files", checkPaths, "level files or folders")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
   }
 
   if (levels->parsed()) return sim::checkAllLevels(content, levelSeconds, frameTime, std::cout);
+  if (check->parsed()) return sim::checkLevelFiles(content, checkPaths, std::cout, std::cerr);
 
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
   if (scenario->parsed()) {
