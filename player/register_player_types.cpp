@@ -6,6 +6,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/numeral_japanese.h"
+#include "player/numeral_label.h"
 #include "player/numeral_selecter.h"
 #include "player/object_mover.h"
 
@@ -16,6 +17,7 @@ void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<NumberValue>();
   types.add<ModernNumberSelecter>();
   types.add<JapaneseNumericConverter>();
+  types.add<NumeralLabel>();
   types.add<ObjectMover>();
   types.add<PlayerLimitValue>();
   types.add<SetOutterBounds>();

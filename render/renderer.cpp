@@ -1,6 +1,7 @@
 #include "render/renderer.h"
 
 #include "engine/world.h"
+#include "render/scene/atmosphere_look.h"
 #include "render/scene/figure_batch.h"
 
 namespace render {
@@ -35,9 +36,11 @@ void Renderer::draw(const engine::World& world, int width, int height, const Ove
   if (width <= 0 || height <= 0) return;
   state_.setViewport(width, height);
   state_.setDepth(true, true);
-  glClearColor(look_.horizon.x, look_.horizon.y, look_.horizon.z, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
+  Look look = look_;
+  applyAtmosphere(world, look, camera);
+  glClearColor(look.horizon.x, look.horizon.y, look.horizon.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   auto reportOnce = [this](const std::string& message) {
     if (reported_.insert(message).second) options_.report(message);
   };
@@ -49,7 +52,7 @@ void Renderer::draw(const engine::World& world, int width, int height, const Ove
     scene_.setFrameMesh(state_, posedBatchName(i), posed.meshes[i]);
     posed.remaining.push_back({posedBatchName(i), Mat4{}, {1, 1, 1, 1}});
   }
-  scene_.draw(state_, camera, posed.remaining, look_, width, height, counts_);
+  scene_.draw(state_, camera, posed.remaining, look, width, height, counts_);
   particles_.draw(state_, camera, collectParticles(world, ParticlePass::kMaxParticles), counts_);
   buildWorldTextBatch(world, worldFonts_, camera, worldTextVertices_);
   worldText_.draw(state_, camera, worldTextVertices_);

@@ -9,6 +9,7 @@
 #include "track/greater_number_finish.h"
 #include "track/ground_check.h"
 #include "track/mesh_breaker.h"
+#include "track/multiplier_gate.h"
 #include "track/reduce_able_object.h"
 #include "track/stair_step.h"
 #include "track/tags.h"
@@ -21,6 +22,7 @@ void registerTrackTypes(engine::TypeRegistry& types) {
   types.add<TriggerController>();
   types.add<GateController>();
   types.add<MuliplicationValue>();
+  types.add<MultiplierGate>();
   types.add<CompleteObstacleValue>();
   types.add<JumpValue>();
   types.add<multiplier>();

@@ -26,7 +26,7 @@ nlohmann::json levelArgument(const std::string& level) {
 
 DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
                                std::function<double()> clock, std::function<void(const engine::LogLine&)> logSink)
-    : report_(std::move(report)), tapper_{options.startAfter} {
+    : report_(std::move(report)), tapper_{options.startAfter}, scenarioFile_(options.scenario) {
   sim::HostOptions hostOptions;
   if (!options.contentDir.empty()) hostOptions.contentDir = options.contentDir;
   hostOptions.storePath = options.storePath;
@@ -43,7 +43,8 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   if (logSink) world_->log().setSink(std::move(logSink));
   haptics_ = std::make_shared<platform::PulseHaptics>(std::move(clock));
   world_->services().set<engine::Haptics>(haptics_);
-  sim::applyContentAdSettings(*world_, "windowAds");
+  // A scenario plays with the stand-ins numberrun-sim gives it, so its run is the headless one.
+  if (scenarioFile_.empty()) sim::applyContentAdSettings(*world_, "windowAds");
   for (const std::string& arg : options.platform)
     if (std::string why = sim::applyPlatformArgument(host_->extensions(), *world_, arg); !why.empty()) report_(why);
   world_->onSceneLoaded([this](engine::Scene&) { tapper_.sceneLoaded(*world_, host_->gameplayScene()); });
@@ -60,6 +61,10 @@ std::function<std::optional<std::string>(const std::string&)> DesktopSession::co
 }
 
 bool DesktopSession::start() {
+  if (!scenarioFile_.empty()) {
+    scenario_ = WindowScenario::start(scenarioFile_, *host_, report_);
+    return scenario_ != nullptr;
+  }
   if (world_->buildList().empty() || !world_->loadSceneNow(world_->buildList().front())) {
     report_("no scene to start from");
     return false;
@@ -73,6 +78,7 @@ void DesktopSession::setScreenSize(int width, int height) {
 }
 
 void DesktopSession::runFrame(double seconds) {
+  if (scenario_) scenario_->beforeFrame();
   host_->runFrame(seconds);
   tapper_.afterFrame(*world_);
   audio_->update();

@@ -10,6 +10,7 @@
 #include "app/desktop/desktop_options.h"
 #include "platform/audio/openal_output.h"
 #include "app/desktop/start_tapper.h"
+#include "app/desktop/window_scenario.h"
 #include "app/desktop/window_device.h"
 #include "app/sim/game_host.h"
 #include "platform/assets/file_assets.h"
@@ -25,7 +26,7 @@ class DesktopSession {
   // receives the console from the start, so what choosing the level reports is seen.
   DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
                  std::function<double()> clock, std::function<void(const engine::LogLine&)> logSink = nullptr);
-  // Loads the first scene; false (with a message) when there is none.
+  // Loads the first scene, or begins the scenario file; false (with a message) when it cannot.
   bool start();
   void setScreenSize(int width, int height);
   // One frame of the game, then the start tap and the sound's housekeeping.
@@ -45,6 +46,8 @@ class DesktopSession {
   std::unique_ptr<sim::GameHost> host_;
   std::shared_ptr<platform::FileAssets> content_;
   StartTapper tapper_;
+  std::string scenarioFile_;
+  std::unique_ptr<WindowScenario> scenario_;
   engine::World* world_ = nullptr;  // for the sound switch, which is made before the world
 };
 

@@ -48,14 +48,18 @@ class WindowScreenshots : public testing::Test {
     std::error_code ec;
     if (!dir.empty()) std::filesystem::remove_all(dir, ec);
   }
-  Picture shoot(const std::string& name, const std::string& flags) {
+  // `expectOk`: the window exits 0; otherwise only its log is of interest.
+  Picture shoot(const std::string& name, const std::string& flags, bool expectOk = true) {
     std::string png = (dir / (name + ".png")).string();
     // The GL driver keeps allocations it never frees; in a sanitizer build that is not ours to report.
-    std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' ") +
-                      NUMBERRUN_DESKTOP_BINARY + " --store " +
-                      (dir / (name + ".db")).string() + " --screenshot " + png + " " + flags + " >" +
-                      (dir / (name + ".log")).string() + " 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    // From the checkout's root, where scenario files name their level files.
+    const std::string root = (std::filesystem::path(NUMBERRUN_TEST_DATA) / ".." / "..").string();
+    std::string cmd = "cd '" + root + "' && ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' ";
+    cmd += std::string(NUMBERRUN_DESKTOP_BINARY) + " --store " + (dir / (name + ".db")).string() + " --screenshot " + png +
+           " " + flags + " >" + (dir / (name + ".log")).string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    if (!expectOk) return {};
+    EXPECT_EQ(status, 0) << cmd;
     Picture p;
     int channels = 0;
     unsigned char* data = stbi_load(png.c_str(), &p.width, &p.height, &channels, 3);
@@ -103,6 +107,22 @@ TEST_F(WindowScreenshots, TheMenuAndARunShowSkyTrackAndNumber) {
 }
 
 int brightness(Picture::Pixel p) { return p.r + p.g + p.b; }
+
+// A scenario file plays in the window from the gameplay scene: its level (the night fixture, a
+// dark sky), its steps at their game times up to its end, which the window reports and plays on
+// past; a file that cannot run is named and the window does not open.
+TEST_F(WindowScreenshots, PlaysAScenarioFileAtItsTimes) {
+  Picture run = shoot("scenario", "--scenario tests/data/scenarios/window_night_steer.json --at 8.2");
+  ASSERT_EQ(run.width, 540);
+  EXPECT_LT(brightness(run.at(0.05f, 0.05f)), 200) << "not the night level's sky";
+  EXPECT_NE(log("scenario").find("window_night_steer.json: the scenario ends at 8.00 s, outcome running"), std::string::npos)
+      << log("scenario");
+
+  std::ofstream(dir / "broken.json") << R"({"steps": [{"at": 1, "jump": true}]})";
+  shoot("broken", "--scenario " + (dir / "broken.json").string() + " --at 1", false);
+  EXPECT_NE(log("broken").find("broken.json: steps[0]: unknown key \"jump\""), std::string::npos) << log("broken");
+  EXPECT_FALSE(std::filesystem::exists(dir / "broken.png"));
+}
 
 // The sun casts the number's shadow on the track with a soft edge; the statistics panel shows
 // with --stats; sound without a device is one line of the game's own, not the libraries' chatter.
