@@ -53,13 +53,15 @@ TEST_P(RewardCompletion, PaysTheNumberOrItsMultipleAndLoadsTheNextLevel) {
     EXPECT_EQ(after["GameManager.CompletePannel"]["active"], false);
   }
   EXPECT_EQ(out["samples"].back()["values"]["GameManager.MultiplierText"], "x1.0");
+  for (auto& line : out["log"])
+    EXPECT_EQ(line.get<std::string>().rfind("Null Reference", 0), std::string::npos) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RewardCompletion, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CompletionCase>& i) { return test::caseName(i.param.file); });
 
-TEST(RewardCompletionEvents, AWatchedVideoOnTheNeedleOrWheelReportsItsClose) {
-  for (const char* file : {"reward_needle_watch", "reward_wheel_watch"}) {
+TEST(RewardCompletionEvents, AWatchedVideoOnEveryScreenReportsItsClose) {
+  for (const char* file : {"reward_needle_watch", "reward_slider_watch", "reward_wheel_watch"}) {
     json out = test::runScenarioFile(std::string("scenarios/") + file + ".json").out;
     const std::string level = std::to_string(out["prefs"]["CurrentLevel"].get<int>());
     std::vector<std::string> events;
