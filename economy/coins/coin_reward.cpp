@@ -37,7 +37,14 @@ void coinReward::CountCoins() {
     }
     delay += 0.1f;
   }
+  showCoins();
   startRoutine(CountDollars());
+}
+
+// The counter is read as the player's coins, so it shows the balance as every other coin text
+// does; the pile's own running total is kept, not shown.
+void coinReward::showCoins() {
+  counter.deref().setText(std::to_string(game::keys::read(world().store(), game::keys::TotalCash)));
 }
 
 engine::Routine coinReward::CountDollars() {
@@ -47,7 +54,7 @@ engine::Routine coinReward::CountDollars() {
   int total = engine::saturatingAdd(engine::saturatingAdd(k::read(store, k::CountDollar), k::read(store, k::BPrize)),
                                     kAmountPerPlay);
   k::write(store, k::CountDollar, total);
-  counter.deref().setText(std::to_string(total));
+  showCoins();
   k::write(store, k::BPrize, 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The coin pile of a reward screen: its coin images pop up, fly to the counter and shrink away,
-// while the counter's own running total ("CountDollar") grows by a fixed amount per play.
+// while the pile's own running total ("CountDollar") grows by a fixed amount per play. The
+// counter shows the player's coins ("TotalCash").
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 
@@ -18,6 +19,7 @@ class coinReward : public engine::Component {
  private:
   void CountCoins();
   engine::Routine CountDollars();
+  void showCoins();
 
   engine::Ref<engine::GameObject> pileOfCoins;  // its children are the coin images
   engine::Ref<engine::Text> counter;
