@@ -55,6 +55,19 @@ TEST_F(CoinPile, AddsAPendingBonusOnce) {
   EXPECT_EQ(counter(), "0");
 }
 
+// The screen closes as soon as the player declines: a pile shut before its count still counts,
+// and only once.
+TEST_F(CoinPile, ClosedBeforeItsCountItStillCountsOnce) {
+  loadPile();
+  seconds(0.2);
+  EXPECT_EQ(store->getInt("CountDollar"), 0);
+  object("Canvas/Reward").setActive(false);
+  EXPECT_EQ(store->getInt("CountDollar"), 50);
+  object("Canvas/Reward").setActive(true);
+  seconds(1);
+  EXPECT_EQ(store->getInt("CountDollar"), 50);
+}
+
 TEST_F(CoinPile, TheCoinsPopUpFlyToTheCounterAndShrinkAway) {
   loadPile();
   seconds(0.35);
