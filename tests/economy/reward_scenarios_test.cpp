@@ -80,6 +80,7 @@ void PrintTo(const OncePerLevelCase& c, std::ostream* os) { *os << c.file; }
 const OncePerLevelCase kOncePerLevel[] = {
     {"reward_needle_nothanks_twice", 6, 0},  // two taps on no thanks within half a second
     {"reward_slider_decline_early", 16, 50},  // declined before the pile's count came
+    {"reward_wheel_nothanks_twice", 11, 0},   // two taps on the wheel's no thanks
 };
 
 class RewardPaysOnce : public testing::TestWithParam<OncePerLevelCase> {};
