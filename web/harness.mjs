@@ -192,7 +192,7 @@ export async function finger(context, page) {
 
 // A sweep of the finger left, right and back to where it went down, holding `ms` at each step;
 // the runner ends where it started across the track.
-export async function sweep(touch, page, { x0 = PHONE.width / 2, y = 600, step = 6, steps = 8, ms = 20 } = {}) {
+export async function sweep(touch, page, { x0 = PHONE.width / 2, y = 600, step = 2.5, steps = 8, ms = 20 } = {}) {
   const xs = [];
   for (let k = 1; k <= steps; ++k) xs.push(x0 - step * k);
   for (let k = steps - 1; k >= -steps; --k) xs.push(x0 - step * k);

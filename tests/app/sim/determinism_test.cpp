@@ -41,9 +41,9 @@ const char* kRun = R"({
   "prefs": {"CurrentLevel": 1},
   "steps": [
     {"at": 5.5, "tap": "Canvas/MainMenu/Start"},
-    {"at": 6.2, "drag": {"dx": 220, "dy": 0, "frames": 12}},
-    {"at": 7.5, "drag": {"dx": -400, "dy": 0, "frames": 20}},
-    {"at": 9.0, "drag": {"dx": 180, "dy": 0, "frames": 8}}
+    {"at": 6.2, "drag": {"dx": 91.6667, "dy": 0, "frames": 12}},
+    {"at": 7.5, "drag": {"dx": -166.6667, "dy": 0, "frames": 20}},
+    {"at": 9.0, "drag": {"dx": 75, "dy": 0, "frames": 8}}
   ],
   "until": {"seconds": 16},
   "dump": ["Number.number", "NumberValue.Value"]
@@ -80,7 +80,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
-  constexpr std::uint64_t kExpected = 0x6a7bf0df018f2266ull;
+  constexpr std::uint64_t kExpected = 0x548a287e871c8f5cull;
   // One world at a time, as in a launch of the game: the scene singletons of a world still alive
   // would keep the next world's from registering.
   auto run = [] {
