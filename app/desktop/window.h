@@ -1,7 +1,8 @@
 #pragma once
 // The GLFW window with an OpenGL ES 3.0 context. Mouse events go to the engine's input as the
-// primary finger, in framebuffer pixels with y up; F11 toggles full screen; other keys go to
-// onKey.
+// primary finger, in pixels of the game's picture with y up (the framebuffer less the picture's
+// origin, see setInputOrigin); F11 toggles full screen; other keys go to onKey when pressed and
+// to onKeyUp when let go.
 #include <functional>
 #include <string>
 
@@ -29,7 +30,12 @@ class Window {
   void framebufferSize(int& width, int& height) const;
   void toggleFullScreen();
   void feedInput(engine::Input* input) { input_ = input; }
-  std::function<void(int key)> onKey;
+  // Where the game's picture starts in the framebuffer (it may sit between bars).
+  void setInputOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+  }
+  std::function<void(int key)> onKey, onKeyUp;
 
  private:
   static void onMouseButton(GLFWwindow* w, int button, int action, int mods);
@@ -41,6 +47,7 @@ class Window {
   engine::Input* input_ = nullptr;
   std::string error_;
   int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
+  int originX_ = 0, originY_ = 0;
 };
 
 }  // namespace desktop
