@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_raycast.h"
 #include "game/launch_state.h"
 #include "tests/support/case_names.h"
 
@@ -70,9 +71,8 @@ TEST_P(TouchTargets, EveryButtonIsAFingertipWideAndHigh) {
   }
   std::ostringstream small;
   for (size_t i = 0; i < buttons.size(); ++i) {
-    const engine::Canvas* root = engine::rootCanvasOf(*buttons[i]);
-    ASSERT_NE(root, nullptr) << paths[i];
-    const engine::Vec2 css = root->canvasToScreen(engine::canvasRectOf(*buttons[i]).size) * (1.f / phone.ratio);
+    ASSERT_NE(engine::rootCanvasOf(*buttons[i]), nullptr) << paths[i];
+    const engine::Vec2 css = engine::screenRectOf(*buttons[i]).size * (1.f / phone.ratio);
     if (css.x + 0.01f < kFingertipCss || css.y + 0.01f < kFingertipCss)
       small << "\n  " << paths[i] << ": " << css.x << " x " << css.y << " CSS px";
   }
