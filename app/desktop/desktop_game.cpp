@@ -56,7 +56,7 @@ int runDesktopGame(const DesktopOptions& options) {
     window.framebufferSize(fbw, fbh);
     game = gameViewport(fbw, fbh);
     session.setScreenSize(game.width, game.height);
-    window.setInputOrigin(game.x, game.y);
+    window.setGameViewport(game);
     double now = glfwGetTime();
     double dt = shooting ? kScreenshotFrame : std::min(now - last, kLongestFrame);
     last = now;
