@@ -32,15 +32,30 @@ Renderer::Renderer(RendererOptions options)
 }
 
 void Renderer::draw(const engine::World& world, int width, int height, const Overlay* overlay) {
+  draw(world, width, height, Viewport{0, 0, width, height}, overlay);
+}
+
+void Renderer::draw(const engine::World& world, int frameWidth, int frameHeight, const Viewport& game,
+                    const Overlay* overlay) {
   counts_ = FrameCounts{};
-  if (width <= 0 || height <= 0) return;
-  state_.setViewport(width, height);
+  if (frameWidth <= 0 || frameHeight <= 0 || game.width <= 0 || game.height <= 0) return;
+  const int width = game.width, height = game.height;
   state_.setDepth(true, true);
+  if (!(game == Viewport{0, 0, frameWidth, frameHeight})) {
+    state_.setViewport(frameWidth, frameHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  state_.setViewport(game);
   CameraView camera = cameraView(world, static_cast<float>(width) / static_cast<float>(height));
   Look look = look_;
   applyAtmosphere(world, look, camera);
+  // Clears stop at the scissor box, viewports do not.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(game.x, game.y, game.width, game.height);
   glClearColor(look.horizon.x, look.horizon.y, look.horizon.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   auto reportOnce = [this](const std::string& message) {
     if (reported_.insert(message).second) options_.report(message);
   };

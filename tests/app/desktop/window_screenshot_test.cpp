@@ -164,4 +164,30 @@ TEST_F(WindowScreenshots, ARunShowsASoftShadowStatisticsAndQuietSound) {
   }
 }
 
+bool blackLike(Picture::Pixel p) { return std::max({p.r, p.g, p.b}) < 8; }
+
+// A landscape window shows the upright game at full height between black bars, its menu whole:
+// the sky at the picture's top corners, the start button across the middle.
+TEST_F(WindowScreenshots, AWideWindowShowsTheUprightGameBetweenBars) {
+  Picture wide = shoot("wide", "--size 1920x1080 --at 11.5");
+  ASSERT_EQ(wide.width, 1920);
+  ASSERT_EQ(wide.height, 1080);
+  const float left = 656.f / 1920.f, right = (656.f + 608.f) / 1920.f;
+  for (float y : {0.02f, 0.5f, 0.98f}) {
+    EXPECT_TRUE(blackLike(wide.at(left * 0.5f, y))) << "no bar on the left at " << y;
+    EXPECT_TRUE(blackLike(wide.at((1 + right) * 0.5f, y))) << "no bar on the right at " << y;
+  }
+  EXPECT_FALSE(blackLike(wide.at(left + 0.005f, 0.3f))) << "the picture does not reach its left edge";
+  EXPECT_FALSE(blackLike(wide.at(right - 0.005f, 0.3f))) << "the picture does not reach its right edge";
+  EXPECT_TRUE(skyLike(wide.at(left + 0.01f, 0.01f)));
+  EXPECT_TRUE(skyLike(wide.at(right - 0.01f, 0.01f)));
+  // TAP TO PLAY: a green bar across the picture's middle, about two thirds of the way down.
+  int green = 0;
+  for (float y = 0.55f; y <= 0.75f; y += 0.005f) {
+    Picture::Pixel p = wide.at(0.5f, y);
+    green += p.g > 180 && p.r < 120 && p.b < 180;
+  }
+  EXPECT_GT(green, 3) << "no start button in the middle of the picture";
+}
+
 }  // namespace
