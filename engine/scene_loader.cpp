@@ -60,6 +60,7 @@ void SceneLoader::reportIn(const std::string& file, const LoadWhere& where, cons
 
 LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
   LoadContext c;
+  c.lists = lists_;
   Scene* scene = &scene_;
   World* world = &world_;
   Ref<GameObject> base(templateRoot);

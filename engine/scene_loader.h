@@ -143,6 +143,9 @@ class SceneLoader {
     std::string file;  // the content file it was described in
   };
   std::vector<Built> built_;
+  // Shared by the contexts of this load, so a list loaded again is known whichever object's
+  // context loads it.
+  std::shared_ptr<LoadContext::ListLoads> lists_ = std::make_shared<LoadContext::ListLoads>();
   // Paths of objects kept in files that could not be loaded (reported already).
   std::shared_ptr<std::set<std::string>> leftOut_ = std::make_shared<std::set<std::string>>();
   bool quiet_ = false;

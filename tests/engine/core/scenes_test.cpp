@@ -72,6 +72,36 @@ TEST_F(SceneFixture, LoadsObjectsFieldsReferencesAndTemplates) {
   EXPECT_EQ(lid->peer.get(), box->getComponent<Holder>());
 }
 
+// A copy whose override gives the template's list of references more (or fewer) entries: the
+// list's storage is replaced while the template's references still wait to be written, and those
+// writes must not land in the old storage (the sanitizer builds see it; the entries show it here).
+TEST_F(SceneFixture, AnOverriddenListOfReferencesGetsOnlyItsOwnEntries) {
+  assets->files["prefabs/Row.json"] = R"({"name": "Row", "components": [{"type": "Holder", "list": ["./A"]}],
+    "children": [{"name": "A"}, {"name": "B"}]})";
+  assets->files["scenes/A.json"] = R"({"objects": [
+    {"name": "Other"},
+    {"template": "Row", "name": "Longer", "override": {"Holder": {"list": ["./B", ".", "Other", "./A"]}}},
+    {"template": "Row", "name": "Shorter", "override": {"Holder": {"list": []}}},
+    {"template": "Row", "name": "Twice", "override": {"Holder": {"list": ["./B"]}},
+     "components": [{"type": "Holder", "list": ["Other", "Other"]}]}
+  ]})";
+  ASSERT_TRUE(world->loadSceneNow("A"));
+  EXPECT_TRUE(world->log().lines().empty()) << world->log().lines().front().text;
+  auto* longer = world->find("Longer")->getComponent<Holder>();
+  ASSERT_EQ(longer->list.size(), 4u);
+  EXPECT_EQ(longer->list[0].get(), world->find("Longer/B"));
+  EXPECT_EQ(longer->list[1].get(), world->find("Longer"));
+  EXPECT_EQ(longer->list[2].get(), world->find("Other"));
+  EXPECT_EQ(longer->list[3].get(), world->find("Longer/A"));
+  EXPECT_TRUE(world->find("Shorter")->getComponent<Holder>()->list.empty());
+  auto twice = world->find("Twice")->getComponents<Holder>();
+  ASSERT_EQ(twice.size(), 2u);
+  ASSERT_EQ(twice[0]->list.size(), 1u);
+  EXPECT_EQ(twice[0]->list[0].get(), world->find("Twice/B"));
+  ASSERT_EQ(twice[1]->list.size(), 2u);
+  EXPECT_EQ(twice[1]->list[1].get(), world->find("Other"));
+}
+
 TEST_F(SceneFixture, CopiesPointIntoThemselves) {
   world->loadSceneNow("A");
   engine::GameObject* box = world->find("Box1");
