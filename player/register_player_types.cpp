@@ -8,6 +8,7 @@
 #include "player/numeral_japanese.h"
 #include "player/numeral_selecter.h"
 #include "player/object_mover.h"
+#include "player/pop_punch.h"
 
 namespace player {
 
@@ -25,6 +26,7 @@ void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<KeepObjectOnGround>();
   types.add<MoveOnRamp>();
   types.add<CurvedRampMovement>();
+  types.add<PopPunch>();
 }
 
 }  // namespace player

@@ -2,9 +2,13 @@
 
 #include "engine/type_registry.h"
 #include "ui/disable_anim.h"
+#include "ui/run_hud.h"
 
 namespace ui {
 
-void registerUiTypes(engine::TypeRegistry& types) { types.add<DisAbleAnim>(); }
+void registerUiTypes(engine::TypeRegistry& types) {
+  types.add<DisAbleAnim>();
+  types.add<RunHud>();
+}
 
 }  // namespace ui
