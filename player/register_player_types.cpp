@@ -9,6 +9,7 @@
 #include "player/numeral_label.h"
 #include "player/numeral_selecter.h"
 #include "player/object_mover.h"
+#include "player/pop_punch.h"
 
 namespace player {
 
@@ -27,6 +28,7 @@ void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<KeepObjectOnGround>();
   types.add<MoveOnRamp>();
   types.add<CurvedRampMovement>();
+  types.add<PopPunch>();
 }
 
 }  // namespace player

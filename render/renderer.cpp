@@ -16,7 +16,8 @@ RendererOptions withReporter(RendererOptions options) {
 
 Renderer::Renderer(RendererOptions options)
     : options_(withReporter(std::move(options))),
-      atlas_(FontAtlas::bake(options_.fontPath, options_.fontPixelHeight)),
+      atlas_(FontAtlas::bake(options_.fontPath, options_.fontPixelHeight, 1024,
+                             FontAtlas::numeralDigitFonts(options_.fontPath))),
       worldFonts_(AtlasFonts::load(options_.read, options_.report)),
       scene_(options_.report, options_.read),
       figures_(options_.read, options_.report),
@@ -24,6 +25,7 @@ Renderer::Renderer(RendererOptions options)
       particles_(options_.report),
       ui_(options_.report) {
   if (!atlas_.error().empty()) options_.report(atlas_.error() + "; texts are not drawn");
+  for (const std::string& e : atlas_.extraErrors()) options_.report(e);
   bool sceneOk = scene_.init(state_);
   bool particlesOk = particles_.init(state_);
   bool uiOk = ui_.init(state_, atlas_);

@@ -4,6 +4,7 @@
 #include "track/change_number_pos.h"
 #include "track/cutter_anim.h"
 #include "track/destroy_mesh.h"
+#include "track/floating_label.h"
 #include "track/freeze_y_position.h"
 #include "track/gate_controller.h"
 #include "track/greater_number_finish.h"
@@ -36,6 +37,7 @@ void registerTrackTypes(engine::TypeRegistry& types) {
   types.add<ChangeNumberPos>();
   types.add<GroundCheck>();
   types.add<FreezeYPosition>();
+  types.add<FloatingLabel>();
   tags::registerTags(types);
 }
 
