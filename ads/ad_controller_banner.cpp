@@ -1,6 +1,7 @@
 // The bottom banner and the MREC.
 #include "ads/ad_constants.h"
 #include "ads/ad_controller.h"
+#include "ads/ad_error_line.h"
 #include "ads/ads_ids.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -13,9 +14,6 @@ using services::AdRevenue;
 
 namespace {
 constexpr int kBannerWidth = 320;
-std::string failed(const char* what, const AdError& e) {
-  return std::string("-------- ") + what + " with error code: " + e.code + " --------";
-}
 }  // namespace
 
 bool AdController::IsBannerAdReadyToLoad() {
@@ -46,7 +44,7 @@ void AdController::subscribeBanner() {
   };
   cb.loadFailed = [self](const AdError& e) {
     if (!self) return;
-    self->info(failed("Banner ad failed to load", e));
+    self->info(adErrorLine("Banner ad failed to load", e));
     self->isBannerAdisbeingLoaded = false;
     self->isBannerAdShowing = false;
     ++self->bannerRetryAttempt;
@@ -133,7 +131,7 @@ void AdController::subscribeMRec() {
   };
   cb.loadFailed = [self](const AdError& e) {
     if (!self) return;
-    self->info(failed("MRec ad failed to load", e));
+    self->info(adErrorLine("MRec ad failed to load", e));
     self->isMRECBannerAdShowing = self->isMRECBannerAdisbeingLoaded = false;
     ++self->mRecRetryAttempt;  // no reload: the next ShowMRec asks again
   };

@@ -1,6 +1,7 @@
 // Interstitials and rewarded videos, from the load to the reward.
 #include "ads/ad_constants.h"
 #include "ads/ad_controller.h"
+#include "ads/ad_error_line.h"
 #include "ads/ads_ids.h"
 #include "ads/reward_dispatch.h"
 
@@ -12,9 +13,6 @@ using services::AdRevenue;
 
 namespace {
 constexpr double kRewardedLoadGuard = 60;  // a load the SDK never answers stops blocking new ones
-std::string failed(const char* what, const AdError& e) {
-  return std::string("-------- ") + what + " with error code: " + e.code + " --------";
-}
 }  // namespace
 
 // ---------------------------------------------------------------- interstitial
@@ -44,14 +42,14 @@ void AdController::subscribeInterstitial() {
     if (!self) return;
     ++self->interstitialRetryAttempt;
     const double delay = retryDelay(self->interstitialRetryAttempt);
-    self->info(failed("Interstitial failed to load", e));
+    self->info(adErrorLine("Interstitial failed to load", e));
     self->isInterstitialAdisbeingLoaded = false;
     self->invoke("LoadInterstitial", delay);
   };
   cb.displayFailed = [self](const AdError& e) {
     if (!self) return;
     AdConstants::resumeFromAds = false;
-    self->info(failed("Interstitial failed to display", e));
+    self->info(adErrorLine("Interstitial failed to display", e));
     self->ToggleBannerVisibility(true);
     self->UpdateGameSound(self->previousSoundState);
     self->LoadInterstitial();
@@ -126,7 +124,7 @@ void AdController::subscribeRewarded() {
     if (!self) return;
     ++self->rewardedRetryAttempt;
     const double delay = retryDelay(self->rewardedRetryAttempt);
-    self->info(failed("Rewarded ad failed to load", e));
+    self->info(adErrorLine("Rewarded ad failed to load", e));
     self->isRewardedAdisbeingLoaded = false;
     self->cancelInvoke("resetRewardedAdisbeingLoaded");
     self->invoke("LoadRewardedAd", delay);
@@ -134,7 +132,7 @@ void AdController::subscribeRewarded() {
   cb.displayFailed = [self](const AdError& e) {
     if (!self) return;
     AdConstants::resumeFromAds = false;
-    self->info(failed("Rewarded ad failed to display", e));
+    self->info(adErrorLine("Rewarded ad failed to display", e));
     self->ToggleBannerVisibility(true);
     self->UpdateGameSound(self->previousSoundState);
     self->NoAdAvailable();

@@ -5,6 +5,7 @@
 #include "ads/audio_mob_manager.h"
 #include "ads/garbage_memory_manager.h"
 #include "ads/inapp_review_manager.h"
+#include "ads/no_ads_button.h"
 #include "engine/type_registry.h"
 
 namespace ads {
@@ -14,6 +15,7 @@ void registerAdsTypes(engine::TypeRegistry& types) {
   types.add<InappReviewManager>();
   types.add<AudioMobManager>();
   types.add<GarbageMemoryManager>();
+  types.add<NoAdsButton>();
   registerAppOpenAndPurchaseTypes(types);
 }
 

@@ -5,6 +5,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "economy/reward/horizontal_spiner.h"
 #include "economy/spin/spin_prize.h"
 #include "player/number.h"
 #include "track/trigger_controller.h"
@@ -21,7 +22,8 @@ track::TriggerController& rules() { return track::TriggerController::Instance.de
 std::string levelNumber() { return std::to_string(engine::saturatingAdd(manager().LevelNo, 1)); }
 
 // The completion panel is reached through the game manager's reference, the wheel through its own
-// instance.
+// instance; the slider screen takes its grant itself once it sees the flag served, so it is not
+// called and is no missing screen.
 void earnCompleteReward() {
   if (engine::GameObject* panel = manager().completePannelReward.get()) {
     for (auto& c : panel->components())
@@ -31,7 +33,12 @@ void earnCompleteReward() {
       }
     throw engine::NullReference("the completion panel " + panel->name + " has no EarnReward");
   }
-  economy::SpinPrize::Instance.deref().EarnReward();
+  if (auto& wheel = economy::SpinPrize::Instance) {
+    wheel->EarnReward();
+    return;
+  }
+  if (economy::horizontalSpiner::Instance) return;
+  throw engine::NullReference("no level-complete screen takes the reward");
 }
 
 void popUpReward(engine::World& world, int value, float income, const char* event) {

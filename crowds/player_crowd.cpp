@@ -43,7 +43,10 @@ void PlayerCrowd::AnimateObjects() { playDefaultClips(AllEnemies); }
 void PlayerCrowd::update() {
   track::TriggerController* rules = track::TriggerController::Instance.get();
   if (!rules) return;
-  if (!IsHoleTrack && spawned_ && AllEnemies.empty() && !rules->IsFail) {
+  // The crowd's own latch, not the rules' fail flag: that one stays set after a revive, and a
+  // crowd emptied after a revive must still play the level again.
+  if (!IsHoleTrack && spawned_ && AllEnemies.empty() && !lost_) {
+    lost_ = true;
     rules->IsFail = true;
     startRoutine(reloadAfterFailure());
   }

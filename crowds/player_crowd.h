@@ -38,6 +38,7 @@ class PlayerCrowd : public engine::Component {
   float Radius = 0;
   bool IsComplete = false;
   bool spawned_ = false;  // the crowd has had figures, so an empty list means they are all gone
+  bool lost_ = false;     // the crowd was emptied in a clash and the replay has started
 };
 
 }  // namespace crowds

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -32,9 +33,31 @@ struct LoadContext {
   std::function<GameObject*(const std::string& path)> resolve;
   // Reports a reference that names nothing (the field stays empty and loading goes on).
   std::function<void(const std::string& message)> report;
+  // Whether a path names an object that was left out of the load with a message of its own (a
+  // level file that could not be read): a reference to it is not reported a second time.
+  std::function<bool(const std::string& path)> leftOut;
   std::vector<std::function<void()>> deferred;
+  // A list field loaded again in the same load (a template copy's override giving a template's
+  // list more entries) gets new storage, so the references waiting to be written into its old
+  // entries must not be: each load of a list holds a token, cleared when the list is loaded again,
+  // and the writes waiting inside it check the tokens of every list they sit in.
+  struct ListLoads {
+    std::unordered_map<const void*, std::shared_ptr<bool>> live;
+  };
+  std::shared_ptr<ListLoads> lists;
+  std::vector<std::shared_ptr<bool>> within;  // tokens of the lists being loaded, outermost first
 
-  void defer(std::function<void()> f) { deferred.push_back(std::move(f)); }
+  void defer(std::function<void()> f) {
+    if (within.empty()) {
+      deferred.push_back(std::move(f));
+      return;
+    }
+    deferred.push_back([f = std::move(f), tokens = within] {
+      for (const auto& t : tokens)
+        if (!*t) return;
+      f();
+    });
+  }
   void finish() {
     for (size_t i = 0; i < deferred.size(); ++i) deferred[i]();
     deferred.clear();
@@ -181,6 +204,15 @@ struct Codec<std::vector<T>> {
   }
   static void load(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_array()) throw FieldError("expected an array, got " + excerpt(j));
+    if (!ctx.lists) ctx.lists = std::make_shared<LoadContext::ListLoads>();
+    std::shared_ptr<bool>& token = ctx.lists->live[&v];
+    if (token) *token = false;
+    token = std::make_shared<bool>(true);
+    ctx.within.push_back(token);
+    struct Leave {
+      LoadContext& ctx;
+      ~Leave() { ctx.within.pop_back(); }
+    } leave{ctx};
     v.clear();
     v.resize(j.size());  // sized once so deferred reference loads keep stable addresses
     for (size_t i = 0; i < j.size(); ++i) Codec<T>::load(v[i], j[i], ctx);

@@ -20,10 +20,11 @@ struct Codec<Ref<T>> {
     // The resolver is taken now: the loader points it at each object's own template root.
     auto resolve = ctx.resolve;
     auto report = ctx.report;
-    ctx.defer([&r, path, resolve, report] {
+    auto leftOut = ctx.leftOut;
+    ctx.defer([&r, path, resolve, report, leftOut] {
       GameObject* go = resolve(path);
       if (!go) {
-        if (report) report("no object at \"" + path + "\"");
+        if (report && !(leftOut && leftOut(path))) report("no object at \"" + path + "\"");
         return;
       }
       if constexpr (std::is_same_v<T, GameObject>) {

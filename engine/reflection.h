@@ -2,6 +2,7 @@
 // One table per component type: fields (for loading scene data, copying templates and dumping
 // state) and operations (for buttons, animation events, delayed calls and scenarios).
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -166,6 +167,22 @@ class TypeBuilder {
     };
     replaceOp(std::move(o));
     return *this;
+  }
+
+  // A check of a field's value run once a load's references are resolved; what it reports is
+  // named with the file, the object and "Type.field". Adds to the field's own checks.
+  TypeBuilder& check(const std::string& fieldName,
+                     std::function<void(const T&, const std::function<void(const std::string&)>& report)> fn) {
+    for (auto& f : info_.fields)
+      if (f.name == fieldName) {
+        auto before = f.check;
+        f.check = [before, fn](const Component& c, const std::function<void(const std::string&)>& report) {
+          if (before) before(c, report);
+          fn(static_cast<const T&>(c), report);
+        };
+        return *this;
+      }
+    throw std::logic_error(info_.name + ": a check for the unknown field " + fieldName);
   }
 
   TypeBuilder& dumpAs(std::function<nlohmann::json(const T&)> f) {

@@ -25,6 +25,12 @@ int objectKeyIndex(const std::string& k) {
 
 LoadWhere objectWhere(const GameObject& go) { return LoadWhere(go); }
 
+// A key of an entry that is not built yet, placed under the object it would be built in.
+LoadWhere inside(const LoadWhere& parent, const std::string& key) {
+  std::string place = parent.str();
+  return LoadWhere(place.empty() ? key : place + ": " + key);
+}
+
 // A message cut to a bounded length at a character boundary.
 std::string bounded(std::string line) {
   if (line.size() <= kLongestMessage) return line;
@@ -40,18 +46,21 @@ std::string LoadWhere::str() const { return object ? "object " + quoteText(objec
 SceneLoader::SceneLoader(World& world, Scene& scene, std::string file, LoadLimits limits)
     : world_(world), scene_(scene), file_(std::move(file)), limits_(limits) {}
 
-void SceneLoader::report(const LoadWhere& where, const std::string& message) {
+void SceneLoader::report(const LoadWhere& where, const std::string& message) { reportIn(file_, where, message); }
+
+void SceneLoader::reportIn(const std::string& file, const LoadWhere& where, const std::string& message) {
   // Escaped as a whole too: a message must stay valid text whatever reached it.
   std::string place = where.str();
-  std::string line = bounded(escapeText(file_ + ": " + (place.empty() ? "" : place + ": ") + message));
+  std::string line = bounded(escapeText(file + ": " + (place.empty() ? "" : place + ": ") + message));
   // The same mistake met again (a template listing itself twice) is still one message.
   if (!reported_.insert(line).second) return;
   errors_.push_back(line);
-  world_.log().error(line);
+  if (!quiet_) world_.log().error(line);
 }
 
 LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
   LoadContext c;
+  c.lists = lists_;
   Scene* scene = &scene_;
   World* world = &world_;
   Ref<GameObject> base(templateRoot);
@@ -74,7 +83,11 @@ LoadContext SceneLoader::contextFor(GameObject& go, GameObject* templateRoot) {
   };
   // The object's place is written out only when there is something to report.
   Ref<GameObject> self(&go);
-  c.report = [this, self](const std::string& m) { report(self ? objectWhere(*self.get()) : LoadWhere(), m); };
+  c.report = [this, self, file = file_](const std::string& m) {
+    reportIn(file, self ? objectWhere(*self.get()) : LoadWhere(), m);
+  };
+  std::shared_ptr<const std::set<std::string>> leftOut = leftOut_;
+  c.leftOut = [leftOut](const std::string& path) { return leftOut->count(path) > 0; };
   return c;
 }
 
@@ -89,10 +102,21 @@ std::vector<GameObject*> SceneLoader::buildAll(const nlohmann::json& nodes, Tran
   return out;
 }
 
-GameObject* SceneLoader::build(const nlohmann::json& node, Transform* parent, bool inactive) {
+GameObject* SceneLoader::build(const nlohmann::json& node, Transform* parent, bool inactive, bool* dataActive) {
   GameObject* go = buildObject(node, parent, nullptr, 0);
+  if (go && dataActive) *dataActive = go->activeSelf_;
   if (go && inactive) go->activeSelf_ = false;
   return go;
+}
+
+bool SceneLoader::buildable(const nlohmann::json& node) {
+  Flat flat;
+  try {
+    return flatten(node, flat, "");
+  } catch (const std::exception& e) {
+    report("", "left out: " + escapeText(e.what()));
+    return false;
+  }
 }
 
 const nlohmann::json* SceneLoader::document(const std::string& path, const LoadWhere& where) {
@@ -181,7 +205,8 @@ bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const LoadWhere
       return false;
     }
     const std::string& path = file->get_ref<const std::string&>();
-    if (!include(path, "file " + quoteText(path), out)) return false;
+    if (out.file.empty()) out.file = path;
+    if (!include(path, inside(where, "file " + quoteText(path)), out)) return false;
     mergeKeys(node, out, Lists::Replace, "file");
     return true;
   }
@@ -192,7 +217,7 @@ bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const LoadWhere
       return false;
     }
     const std::string& name = templ->get_ref<const std::string&>();
-    if (!include("prefabs/" + name + ".json", "template " + quoteText(name), out)) return false;
+    if (!include("prefabs/" + name + ".json", inside(where, "template " + quoteText(name)), out)) return false;
     // The instance's own keys replace the template's; extra components and children add to them.
     mergeKeys(node, out, Lists::Append, "template");
     out.templated = true;
@@ -217,7 +242,16 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& node, Transform* pare
   }
   try {
     Flat flat;
-    if (!flatten(node, flat, where)) return nullptr;
+    if (!flatten(node, flat, where)) {
+      // An object kept in its own file is by custom named as the file: references to it would
+      // only repeat that the file could not be loaded.
+      if (!flat.file.empty()) {
+        std::string stem = flat.file.substr(flat.file.rfind('/') + 1);
+        stem = stem.substr(0, stem.rfind(".json"));
+        leftOut_->insert(parent ? parent->gameObject().path() + "/" + stem : stem);
+      }
+      return nullptr;
+    }
     return buildFlat(flat, parent, templateRoot, depth);
   } catch (const std::exception& e) {
     // nlohmann's exceptions derive from std::exception; whatever slipped past the field checks
@@ -228,6 +262,14 @@ GameObject* SceneLoader::buildObject(const nlohmann::json& node, Transform* pare
 }
 
 GameObject* SceneLoader::buildFlat(const Flat& flat, Transform* parent, GameObject* templateRoot, int depth) {
+  // What an object kept in a file of its own holds is reported under that file.
+  std::string outer = file_;
+  if (!flat.file.empty()) file_ = flat.file;
+  struct Restore {
+    std::string& file;
+    std::string saved;
+    ~Restore() { file = std::move(saved); }
+  } restore{file_, std::move(outer)};
   std::string name = "GameObject";
   const nlohmann::json* named = flat.keys[kName];
   bool badName = named && !named->is_string();
@@ -305,20 +347,26 @@ void SceneLoader::applyObjectKeys(GameObject& go, const Flat& flat) {
     if (!j || tooDeep(where, kObjectKeys[key], *j)) return nullptr;
     return j;
   };
-  try {
-    if (auto* j = get(kTag)) {
-      Codec<std::string>::load(go.tag, *j, plain);
-      if (!world_.types().tags().known(go.tag)) report(where, "unknown tag " + quoteText(go.tag));
+  // Each key on its own, so a bad one costs only itself and its message names it.
+  auto load = [&](int key, auto&& apply) {
+    const nlohmann::json* j = get(key);
+    if (!j) return;
+    try {
+      apply(*j);
+    } catch (const std::exception& e) {
+      report(where, std::string(kObjectKeys[key]) + ": " + e.what());
     }
-    if (auto* j = get(kLayer)) Codec<int>::load(go.layer, *j, plain);
-    if (auto* j = get(kActive)) {
-      bool a = true;
-      Codec<bool>::load(a, *j, plain);
-      go.activeSelf_ = a;
-    }
-  } catch (const std::exception& e) {
-    report(where, e.what());
-  }
+  };
+  load(kTag, [&](const nlohmann::json& j) {
+    Codec<std::string>::load(go.tag, j, plain);
+    if (!world_.types().tags().known(go.tag)) report(where, "unknown tag " + quoteText(go.tag));
+  });
+  load(kLayer, [&](const nlohmann::json& j) { Codec<int>::load(go.layer, j, plain); });
+  load(kActive, [&](const nlohmann::json& j) {
+    bool a = true;
+    Codec<bool>::load(a, j, plain);
+    go.activeSelf_ = a;
+  });
   for (int key : {kPosition, kRotation, kScale})
     if (auto* j = get(key)) applyPose(go, kObjectKeys[key], *j, where);
 }
@@ -333,7 +381,7 @@ void SceneLoader::applyPose(GameObject& go, std::string_view key, const nlohmann
     else if (key == "scale") Codec<Vec3>::load(go.transform().localScale.edit(), value, plain);
     else report(where, "Transform has no field " + quoteText(std::string(key)) + " (position, rotation, scale)");
   } catch (const std::exception& e) {
-    report(where, e.what());
+    report(where, std::string(key) + ": " + e.what());
   }
 }
 
@@ -363,7 +411,7 @@ void SceneLoader::applyComponent(GameObject& go, const nlohmann::json& node, Loa
     return;
   }
   Component* c = go.attach(info->create(), *info);
-  built_.emplace_back(c);
+  built_.push_back({Ref<Component>(c), file_});
   applyFields(*c, node, local, true);
 }
 
@@ -385,6 +433,16 @@ void SceneLoader::applyFields(Component& c, const nlohmann::json& fields, LoadCo
     if (tooDeep(where, type, it.value(), key)) continue;
     try {
       if (f) {
+        // A reference that names nothing is found later; its message names the field too.
+        auto plain = local.report;
+        local.report = [plain, field = type + "." + key + ": "](const std::string& m) {
+          if (plain) plain(field + m);
+        };
+        struct Restore {
+          LoadContext& ctx;
+          std::function<void(const std::string&)> saved;
+          ~Restore() { ctx.report = std::move(saved); }
+        } restore{local, std::move(plain)};
         f->set(c, it.value(), local);
       } else {
         bool on = true;
@@ -433,14 +491,14 @@ void SceneLoader::applyOverrides(GameObject& root, const nlohmann::json& overrid
 }
 
 void SceneLoader::checkBuilt() {
-  for (auto& ref : built_) {
-    Component* c = ref.get();
+  for (auto& built : built_) {
+    Component* c = built.component.get();
     if (!c) continue;
     for (const FieldInfo& f : c->typeInfo().fields) {
       if (!f.check) continue;
       LoadWhere where = objectWhere(c->gameObject());
       std::string prefix = c->typeInfo().name + "." + f.name + ": ";
-      f.check(*c, [&](const std::string& m) { report(where, prefix + m); });
+      f.check(*c, [&](const std::string& m) { reportIn(built.file, where, prefix + m); });
     }
   }
   built_.clear();

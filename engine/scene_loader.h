@@ -62,8 +62,15 @@ class SceneLoader {
   SceneLoader(World& world, Scene& scene, std::string file, LoadLimits limits = {});
   // Builds each object description of the array under parent (or as roots); nothing runs yet.
   std::vector<GameObject*> buildAll(const nlohmann::json& nodes, Transform* parent = nullptr);
-  // One object; `inactive` builds its root switched off whatever the data says.
-  GameObject* build(const nlohmann::json& node, Transform* parent = nullptr, bool inactive = false);
+  // One object; `inactive` builds its root switched off whatever the data says (`dataActive`,
+  // when given, tells what the data said).
+  GameObject* build(const nlohmann::json& node, Transform* parent = nullptr, bool inactive = false,
+                    bool* dataActive = nullptr);
+  // Whether the description makes an object at all (its templates and files read, parsed and
+  // objects), without building anything; the reasons it does not are in errors().
+  bool buildable(const nlohmann::json& node);
+  // Problems go to errors() only, not to the world's log (a check before the real load).
+  void collectOnly() { quiet_ = true; }
   // Resolves the references of everything built, then checks what needs them (bound
   // operations); call once before activating.
   void finish();
@@ -88,6 +95,7 @@ class SceneLoader {
     std::vector<const nlohmann::json*> overrides;  // innermost template's first
     std::vector<std::string> notes;     // reported once the object exists
     std::vector<std::string> included;  // content paths it came from, outermost first
+    std::string file;                   // the content file of a "file" entry: what its problems name
     bool templated = false;
   };
   enum class Lists { Replace, Append };
@@ -109,6 +117,7 @@ class SceneLoader {
   bool tooDeep(const LoadWhere& where, std::string_view label, const nlohmann::json& value, std::string_view field = {});
   void checkBuilt();
   void report(const LoadWhere& where, const std::string& message);
+  void reportIn(const std::string& file, const LoadWhere& where, const std::string& message);
   // A content file's object (a template, an object kept in its own file), read and parsed once
   // per load; null, reported once under `where`, when unusable.
   const nlohmann::json* document(const std::string& path, const LoadWhere& where);
@@ -129,7 +138,17 @@ class SceneLoader {
   };
   std::shared_ptr<IndexHolder> index_ = std::make_shared<IndexHolder>();
   std::vector<std::string> including_;                // content paths being expanded, outermost first
-  std::vector<Ref<Component>> built_;
+  struct Built {
+    Ref<Component> component;
+    std::string file;  // the content file it was described in
+  };
+  std::vector<Built> built_;
+  // Shared by the contexts of this load, so a list loaded again is known whichever object's
+  // context loads it.
+  std::shared_ptr<LoadContext::ListLoads> lists_ = std::make_shared<LoadContext::ListLoads>();
+  // Paths of objects kept in files that could not be loaded (reported already).
+  std::shared_ptr<std::set<std::string>> leftOut_ = std::make_shared<std::set<std::string>>();
+  bool quiet_ = false;
   size_t objectCount_ = 0;
   bool reportedTooMany_ = false;
   bool reportedTooDeep_ = false;

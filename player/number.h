@@ -127,6 +127,9 @@ class Number : public engine::Component {
   void spawnDigits(int value);
   engine::GameObject* spawnDigit(int digit);
   void clearRow();
+  bool paidOut_ = false;  // this level's number has been paid
+  // A display-only row at the row height, flat on the track once the run is complete.
+  void settleDisplayRow();
   // Meshes and material on every template; the outline colour too when given.
   void applyDigitSet(const std::vector<DigitMesh>& meshes, const Material& material, const engine::Color* outline);
   const std::vector<DigitMesh>& meshesOf(NumeralStyle style) const;

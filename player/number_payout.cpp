@@ -19,6 +19,10 @@ constexpr float kBuzzAmplitude = 0.05f, kBuzzFrequency = 1.0f, kBuzzSeconds = 0.
 }  // namespace
 
 void Number::ReduceNum(float) {
+  // One payout per level: the reward screens' controls can start it more than once before the
+  // reload (two quick taps on no thanks, a decline and a grant).
+  if (paidOut_) return;
+  paidOut_ = true;
   beforeupdatecash = k::read(store(), k::TotalCash);
   totalcollectedcash = number;
   setGravity(false);

@@ -74,7 +74,11 @@ void Number::AddNum1(int value) {
   spawnDigits(value);
   for (auto& figure : SpwaningList)
     if (figure) figure->transform().localPosition = {};
-  if (SpwaningList.size() > 1) ApplySpacing();
+  // Laid out by width like every other row: a uniform gap narrower than a figure stacks them.
+  if (SpwaningList.size() > 1) {
+    AddSpacing();
+    settleDisplayRow();
+  }
 }
 
 void Number::AddSpacing() {
@@ -114,6 +118,10 @@ void Number::ApplySpacing() {
     if (figure) figure->transform().setPosition({centre.x + x, centre.y, centre.z});
     x += spacing;
   }
+  settleDisplayRow();
+}
+
+void Number::settleDisplayRow() {
   auto* rules = track::TriggerController::Instance.get();
   const bool complete = rules && rules->Iscomplete;
   for (auto& figure : SpwaningList) {

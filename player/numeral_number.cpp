@@ -4,6 +4,7 @@
 #include "game/level/level_manager.h"
 #include "player/number.h"
 #include "economy/skins/non_player_mesh_change.h"
+#include "player/numeral_label.h"
 #include "player/numeral_style.h"
 
 namespace player {
@@ -28,6 +29,8 @@ void Number::ChangeModernNumber(int index) {
   if (level)
     for (auto& gate : level->gateControllers)
       if (gate) engine::callOnObject(*gate, "ChangeModernNum");
+  // And every other number on the track: loose numbers, multipliers, finish blocks, steps.
+  for (NumeralLabel* label : world().findObjectsOfType<NumeralLabel>()) label->ChangeModernNum();
   AddNum(number);
 }
 

@@ -59,11 +59,47 @@ std::string styledDigit(char ascii, NumeralStyle style) {
 
 }  // namespace
 
-std::string numeralDigits(int value, NumeralStyle style) {
-  const std::string decimal = std::to_string(value);
-  if (style == NumeralStyle::Modern) return decimal;
+std::string numeralDigits(int value, NumeralStyle style) { return restyledDigits(std::to_string(value), style); }
+
+namespace {
+
+// The digit's value when `text` holds a digit of one of the three styles at `i`, with its length
+// in bytes; -1 otherwise.
+int digitAt(const std::string& text, size_t i, size_t& length) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  if (byte(i) >= '0' && byte(i) <= '9') {
+    length = 1;
+    return byte(i) - '0';
+  }
+  // U+0660..U+0669 are D9 A0..D9 A9; U+0966..U+096F are E0 A5 A6..E0 A5 AF.
+  if (byte(i) == 0xD9 && i + 1 < text.size() && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xA9) {
+    length = 2;
+    return byte(i + 1) - 0xA0;
+  }
+  if (byte(i) == 0xE0 && i + 2 < text.size() && byte(i + 1) == 0xA5 && byte(i + 2) >= 0xA6 && byte(i + 2) <= 0xAF) {
+    length = 3;
+    return byte(i + 2) - 0xA6;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string restyledDigits(const std::string& text, NumeralStyle style) {
   std::string out;
-  for (char c : decimal) out += (c >= '0' && c <= '9') ? styledDigit(c, style) : std::string(1, c);
+  out.reserve(text.size() * 3);
+  for (size_t i = 0; i < text.size();) {
+    size_t length = 0;
+    const int d = digitAt(text, i, length);
+    if (d < 0) {
+      out += text[i++];
+      continue;
+    }
+    const char ascii = static_cast<char>('0' + d);
+    if (style == NumeralStyle::Modern) out += ascii;
+    else out += styledDigit(ascii, style);
+    i += length;
+  }
   return out;
 }
 

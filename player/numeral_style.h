@@ -21,5 +21,8 @@ void writeNumeralStyle(engine::SettingsStore& store, NumeralStyle style);
 // `value` in decimal with the style's digits (Arabic-Indic U+0660.., Devanagari U+0966..), as
 // UTF-8; a minus sign stays ASCII.
 std::string numeralDigits(int value, NumeralStyle style);
+// `text` with every digit of any of the three styles written in `style`'s digits; everything
+// else (signs, letters, broken UTF-8) kept as it is.
+std::string restyledDigits(const std::string& text, NumeralStyle style);
 
 }  // namespace player

@@ -6,8 +6,10 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/numeral_japanese.h"
+#include "player/numeral_label.h"
 #include "player/numeral_selecter.h"
 #include "player/object_mover.h"
+#include "player/pop_punch.h"
 
 namespace player {
 
@@ -16,6 +18,7 @@ void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<NumberValue>();
   types.add<ModernNumberSelecter>();
   types.add<JapaneseNumericConverter>();
+  types.add<NumeralLabel>();
   types.add<ObjectMover>();
   types.add<PlayerLimitValue>();
   types.add<SetOutterBounds>();
@@ -25,6 +28,7 @@ void registerPlayerTypes(engine::TypeRegistry& types) {
   types.add<KeepObjectOnGround>();
   types.add<MoveOnRamp>();
   types.add<CurvedRampMovement>();
+  types.add<PopPunch>();
 }
 
 }  // namespace player

@@ -19,6 +19,7 @@
 #include "render/text/font_atlas.h"
 #include "render/text/world_text_pass.h"
 #include "render/ui/ui_pass.h"
+#include "render/viewport.h"
 
 namespace engine {
 class World;
@@ -38,7 +39,10 @@ class Renderer {
   explicit Renderer(RendererOptions options);
   // False when a shader failed; the frame is then drawn with what works.
   bool ready() const { return ready_; }
+  // The whole width x height framebuffer is the game's picture.
   void draw(const engine::World& world, int width, int height, const Overlay* overlay = nullptr);
+  // The picture (and the overlay) in `game`, the rest of the framebuffer black.
+  void draw(const engine::World& world, int width, int height, const Viewport& game, const Overlay* overlay);
   // What the last draw cost.
   const FrameCounts& counts() const { return counts_; }
   Look& look() { return look_; }

@@ -1,6 +1,7 @@
 #include "track/gate_controller.h"
 
 #include "player/numeral_style.h"
+#include "track/label_checks.h"
 
 namespace track {
 
@@ -61,7 +62,17 @@ void GateController::reflect(engine::TypeBuilder<GateController>& b) {
       .field("HindiText", &GateController::HindiText)
       .field("AddLook", &GateController::AddLook)
       .field("SubtractLook", &GateController::SubtractLook)
-      .op("ChangeModernNum", &GateController::ChangeModernNum);
+      .op("ChangeModernNum", &GateController::ChangeModernNum)
+      .check("IsGreen", checkGateFlags);
+  struct Label {
+    const char* field;
+    engine::Ref<engine::Text> GateController::*member;
+  };
+  for (Label l : {Label{"Textvalue", &GateController::Textvalue}, Label{"ArabicText", &GateController::ArabicText},
+                  Label{"HindiText", &GateController::HindiText}})
+    b.check(l.field, [m = l.member](const GateController& g, const LoadReport& report) {
+      if (const engine::Text* t = (g.*m).get()) checkGateLabel(g, t->text, report);
+    });
 }
 
 }  // namespace track

@@ -1,5 +1,7 @@
 #include "track/level_file.h"
 
+#include <utility>
+
 #include "engine/json_text.h"
 #include "engine/engine.h"
 #include "engine/quoting.h"
@@ -30,6 +32,20 @@ void listTrackObjects(engine::GameObject& level) {
     for (auto* g : level.getComponentsInChildren<GateController>(true)) manager->gateControllers.emplace_back(&g->gameObject());
 }
 
+// The other objects beside `level` (under the same parent, or among the scene's roots) that bear
+// its name.
+std::vector<engine::GameObject*> namesakes(engine::Scene& scene, engine::GameObject& level) {
+  std::vector<engine::GameObject*> out;
+  auto consider = [&](engine::GameObject* go) {
+    if (go != &level && go->name == level.name) out.push_back(go);
+  };
+  if (engine::Transform* parent = level.transform().parent())
+    for (engine::Transform* t : parent->children()) consider(&t->gameObject());
+  else
+    for (engine::GameObject* go : scene.rootObjects()) consider(go);
+  return out;
+}
+
 }  // namespace
 
 std::string levelAssetPath(const std::string& nameOrPath) {
@@ -37,20 +53,37 @@ std::string levelAssetPath(const std::string& nameOrPath) {
   return "levels/" + nameOrPath + ".json";
 }
 
+std::string levelRootProblem(engine::World& world, const nlohmann::json& doc, const std::string& file) {
+  if (!doc.is_object())
+    return engine::escapeText(file) + ": a level file holds one level object ({\"name\": ..., \"children\": [...]}), got " +
+           std::string(doc.type_name());
+  engine::SceneLoader loader(world, world.activeScene(), file);
+  loader.collectOnly();
+  if (loader.buildable(doc)) return {};
+  return loader.errors().empty() ? engine::escapeText(file) + ": makes no level object" : loader.errors().front();
+}
+
 LevelBuild buildLevel(engine::World& world, engine::Scene& scene, const nlohmann::json& doc, const std::string& file,
                       engine::Transform* parent) {
   LevelBuild out;
   if (!doc.is_object()) {
-    std::string msg = engine::escapeText(file) + ": a level file holds one level object ({\"name\": ..., \"children\": [...]}), got " +
-                      std::string(doc.type_name());
+    std::string msg = levelRootProblem(world, doc, file);
     world.log().error(msg);
     out.errors.push_back(msg);
     return out;
   }
   engine::SceneLoader loader(world, scene, file);
   // Built switched off, so nothing of it runs before it takes its place.
-  out.level = loader.build(doc, parent, /*inactive=*/true);
+  out.level = loader.build(doc, parent, /*inactive=*/true, &out.startsActive);
+  // A level file names its own objects by scene path ("Levels/Level01/Gate1"), and the level it
+  // replaces, or a stored level, may bear the same name: those are unnamed while the references
+  // resolve, so the paths find the new level's objects rather than a namesake's.
+  std::vector<std::pair<engine::GameObject*, std::string>> hidden;
+  if (out.level)
+    for (engine::GameObject* other : namesakes(scene, *out.level))
+      hidden.emplace_back(other, std::exchange(other->name, {}));
   loader.finish();
+  for (auto& [other, name] : hidden) other->name = std::move(name);
   out.errors = loader.errors();
   if (out.level) listTrackObjects(*out.level);
   return out;
@@ -66,7 +99,11 @@ engine::GameObject* playLevelText(engine::World& world, const std::string& text,
   return playLevelInstead(world, parsed.value, file);
 }
 
-engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json& doc, const std::string& file) {
+LevelBuild buildLevelInstead(engine::World& world, const nlohmann::json& doc, const std::string& file) {
+  if (std::string why = levelRootProblem(world, doc, file); !why.empty()) {
+    world.log().error(why);
+    return {nullptr, {why}};
+  }
   engine::Scene& scene = world.activeScene();
   game::GameManager* gm = world.findObjectOfType<game::GameManager>(true);
   engine::GameObject* old = nullptr;
@@ -80,7 +117,7 @@ engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json&
       }
   engine::Transform* parent = old ? old->transform().parent() : nullptr;
   LevelBuild built = buildLevel(world, scene, doc, file, parent);
-  if (!built.level) return nullptr;
+  if (!built.level) return built;
   if (old) {
     // Switched off first so its colliders leave the physics world at once; destroyed so the
     // level manager it registered gives way to the new one.
@@ -91,7 +128,11 @@ engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json&
     gm->Levels.emplace_back(built.level);
   }
   built.level->setActive(true);
-  return built.level;
+  return built;
+}
+
+engine::GameObject* playLevelInstead(engine::World& world, const nlohmann::json& doc, const std::string& file) {
+  return buildLevelInstead(world, doc, file).level;
 }
 
 }  // namespace track

@@ -4,11 +4,13 @@
 #include "track/change_number_pos.h"
 #include "track/cutter_anim.h"
 #include "track/destroy_mesh.h"
+#include "track/floating_label.h"
 #include "track/freeze_y_position.h"
 #include "track/gate_controller.h"
 #include "track/greater_number_finish.h"
 #include "track/ground_check.h"
 #include "track/mesh_breaker.h"
+#include "track/multiplier_gate.h"
 #include "track/reduce_able_object.h"
 #include "track/stair_step.h"
 #include "track/tags.h"
@@ -21,6 +23,7 @@ void registerTrackTypes(engine::TypeRegistry& types) {
   types.add<TriggerController>();
   types.add<GateController>();
   types.add<MuliplicationValue>();
+  types.add<MultiplierGate>();
   types.add<CompleteObstacleValue>();
   types.add<JumpValue>();
   types.add<multiplier>();
@@ -34,6 +37,7 @@ void registerTrackTypes(engine::TypeRegistry& types) {
   types.add<ChangeNumberPos>();
   types.add<GroundCheck>();
   types.add<FreezeYPosition>();
+  types.add<FloatingLabel>();
   tags::registerTags(types);
 }
 

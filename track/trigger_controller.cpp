@@ -3,6 +3,7 @@
 #include "cameras/camera_follow.h"
 #include "engine/fracture/fracture.h"
 #include "engine/haptics/haptics_service.h"
+#include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
@@ -12,6 +13,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "track/floating_label.h"
 #include "track/pop_scales.h"
 #include "track/tags.h"
 
@@ -127,6 +129,16 @@ void TriggerController::additionPop(int added) {
   startRoutine(NumberAddUp());
 }
 
+void TriggerController::floatGateLabel(engine::GameObject& gate, const std::string& text) {
+  if (!GateLabel) return;
+  // The gate's colour is that of its first visible part (the frame its kind shows).
+  engine::Color colour{1, 1, 1, 1};
+  if (auto* look = gate.getComponentInChildren<engine::MeshRenderer>(false)) colour = look->color;
+  colour.a = 1;
+  const engine::Vec3 at = gate.transform().position() + engine::Vec3{0, 2.2f, 0};
+  FloatingLabel::spawn(*GateLabel, at, text, colour, &gameObject());
+}
+
 void TriggerController::multiplicationPopScale() {
   player::Number* n = number();
   transform().localScale = engine::Vec3::one() * track::multiplicationPopScale(n ? n->number : 0);
@@ -188,6 +200,7 @@ void TriggerController::reflect(engine::TypeBuilder<TriggerController>& b) {
       .field("IsCompleteObstacle", &T::IsCompleteObstacle)
       .field("shiftAmount", &T::shiftAmount)
       .field("CompleteParticle", &T::CompleteParticle)
+      .field("GateLabel", &T::GateLabel)
       .field("ChildAnim", &T::ChildAnim)
       .field("rb", &T::rb)
       .field("IsLastObstacle", &T::IsLastObstacle)

@@ -58,6 +58,8 @@ class TriggerController : public engine::Component {
   engine::Ref<engine::GameObject> NumParent;
   engine::Ref<engine::ParticleSystem> SplatParticles, SplatParticlesRed;
   engine::Ref<engine::AudioSource> DecreaseNumAudio;
+  // Template of the sign that rises from a taken gate (a FloatingLabel); none: no sign.
+  engine::Ref<engine::GameObject> GateLabel;
   engine::Ref<engine::GameObject> admultiplier;
   int RewAddition = 0;
   bool IsClashComplete = false;
@@ -175,6 +177,8 @@ class TriggerController : public engine::Component {
   void additionPop(int added);
   void multiplicationPopScale();
   void popParticles();
+  // The gate's sign rising from it in the colour it shows; call before the gate is hidden.
+  void floatGateLabel(engine::GameObject& gate, const std::string& text);
   void playPop();
   void setValue(int v);
   int value() const;

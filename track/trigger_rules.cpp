@@ -17,6 +17,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "track/floating_label.h"
 #include "track/gate_controller.h"
 #include "track/pop_scales.h"
 #include "track/tags.h"
@@ -169,6 +170,7 @@ void TriggerController::multiplyGate(engine::Collider& other) {
   multiplicationPopScale();
   popParticles();
   playOneShot(NumAddsound);
+  floatGateLabel(other.gameObject(), multiplierSign(factor->valuemultiplierfloat, player::storedNumeralStyle(world().store())));
   hide(other.gameObject());
   const float product = static_cast<float>(value()) * factor->valuemultiplierfloat;
   world().log().info("Value" + player::floatText(product));
@@ -229,6 +231,7 @@ bool TriggerController::gate(engine::Collider& other) {
     setValue(value() + g->Value);
     updateNumberMaterials();
     additionPop(g->Value);
+    floatGateLabel(other.gameObject(), gateSign('+', g->Value, player::storedNumeralStyle(world().store())));
     hide(other.gameObject());
     return false;
   }
@@ -246,6 +249,7 @@ bool TriggerController::gate(engine::Collider& other) {
     SplatParticlesRed->play();
   }
   vibrate(engine::HapticPreset::LightImpact);
+  floatGateLabel(other.gameObject(), gateSign('-', g->Value, player::storedNumeralStyle(world().store())));
   hide(other.gameObject());
   return false;
 }

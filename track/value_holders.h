@@ -1,6 +1,8 @@
 #pragma once
 // Numbers the level data puts on track objects for the rule engine to read.
 #include "engine/engine.h"
+#include "engine/ui/text.h"
+#include "track/label_checks.h"
 
 namespace track {
 
@@ -18,7 +20,8 @@ class MuliplicationValue : public engine::Component {
     b.field("MultiplierNumber", &MuliplicationValue::MultiplierNumber)
         .field("mulplicationValue", &MuliplicationValue::mulplicationValue)
         .field("valuemultiplierfloat", &MuliplicationValue::valuemultiplierfloat)
-        .field("IsMultiply", &MuliplicationValue::IsMultiply);
+        .field("IsMultiply", &MuliplicationValue::IsMultiply)
+        .check("valuemultiplierfloat", checkFactorLabels);
   }
 };
 
@@ -28,8 +31,15 @@ class CompleteObstacleValue : public engine::Component {
   static constexpr const char* kTypeName = "CompleteObstacleValue";
 
   int value = 0;
+  engine::Ref<engine::Text> Label;  // shows the value, written when the block first runs
 
-  static void reflect(engine::TypeBuilder<CompleteObstacleValue>& b) { b.field("value", &CompleteObstacleValue::value); }
+  void start() override;
+
+  static void reflect(engine::TypeBuilder<CompleteObstacleValue>& b) {
+    b.field("value", &CompleteObstacleValue::value)
+        .field("Label", &CompleteObstacleValue::Label)
+        .check("value", checkFinishLabel);
+  }
 };
 
 // On a long-jump pad: its presence makes the jump high; Height is kept for the level data only.

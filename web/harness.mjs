@@ -30,9 +30,9 @@ function stubVibrate() {
   });
 }
 
-// Serves buildDir and opens a phone-shaped browser on it (at the phone's pixel ratio unless
-// `ratio` says otherwise); close() ends both.
-export async function openPhone(buildDir, ratio = PHONE.ratio) {
+// Serves buildDir and opens a phone-shaped browser on it (at the phone's pixel ratio and size
+// unless `ratio` or `screen` say otherwise); close() ends both.
+export async function openPhone(buildDir, ratio = PHONE.ratio, screen = PHONE) {
   const port = await freePort();
   const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", buildDir], {
     stdio: "ignore",
@@ -49,7 +49,7 @@ export async function openPhone(buildDir, ratio = PHONE.ratio) {
     throw e;
   }
   const context = await browser.newContext({
-    viewport: { width: PHONE.width, height: PHONE.height },
+    viewport: { width: screen.width, height: screen.height },
     deviceScaleFactor: ratio,
     isMobile: true,
     hasTouch: true,
@@ -105,6 +105,18 @@ export async function findButton(page, path, anywhere = false) {
       for (let x = 4; x < innerWidth; x += 12) if (hits(x, y) && hits(x + 8, y + 8)) return { x: x + 4, y: y + 4 };
     return null;
   }, [path, anywhere]);
+}
+
+// The smallest a button may be in either direction, in CSS pixels: a fingertip.
+export const FINGERTIP = 44;
+
+// The buttons a tap reaches now that are smaller than a fingertip, as "path W x H" texts, and
+// how many buttons there are.
+export async function smallButtons(page) {
+  const buttons = await page.evaluate(() => window.numberrun.buttons());
+  const small = buttons.filter((b) => b.width < FINGERTIP - 0.01 || b.height < FINGERTIP - 0.01)
+    .map((b) => `${b.path} ${b.width.toFixed(1)} x ${b.height.toFixed(1)}`);
+  return { small, paths: buttons.map((b) => b.path) };
 }
 
 // Waits for a button to come up anywhere on the screen; its tap point, or null.
@@ -192,7 +204,7 @@ export async function finger(context, page) {
 
 // A sweep of the finger left, right and back to where it went down, holding `ms` at each step;
 // the runner ends where it started across the track.
-export async function sweep(touch, page, { x0 = PHONE.width / 2, y = 600, step = 6, steps = 8, ms = 20 } = {}) {
+export async function sweep(touch, page, { x0 = PHONE.width / 2, y = 600, step = 2.5, steps = 8, ms = 20 } = {}) {
   const xs = [];
   for (let k = 1; k <= steps; ++k) xs.push(x0 - step * k);
   for (let k = steps - 1; k >= -steps; --k) xs.push(x0 - step * k);

@@ -4,13 +4,16 @@
 // steers with a finger left and right and checks the runner's number changes by the first
 // gate's value where that gate stands, with a vibration there; plays the level out, reloads and
 // checks the level reached and the coins survived; then, with vibration switched off in the
-// settings ("Haptics" 1), passes the next level's first gate without a vibration.
+// settings ("Haptics" 1), passes the next level's first gate without a vibration. On the way it
+// checks every button of the menu and of the settings panel is at least a fingertip (44 x 44 CSS
+// px), here and on a 360x640 phone; a phone on its side (844x390) keeps the game upright between
+// bars with a hint to turn the phone, and the page's buttonAt answers in page coordinates there.
 // Usage: node phone_test.mjs BUILD_DIR SHOTS_DIR   (BUILD_DIR holds numberrun.html)
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import {
-  PHONE, START_BUTTON, audioState, findButton, finger, gates, holdAudio, load, openPhone, startTrace, stillShot, sweep,
-  takeTrace, waitForButton, waitForStart, waitForState,
+  FINGERTIP, PHONE, START_BUTTON, audioState, findButton, finger, gates, holdAudio, load, openPhone, smallButtons,
+  startTrace, stillShot, sweep, takeTrace, waitForButton, waitForStart, waitForState,
 } from "./harness.mjs";
 
 const [buildDir, shotsDir] = process.argv.slice(2);
@@ -25,7 +28,12 @@ mkdirSync(shotsDir, { recursive: true });
 // slow software-rendered frame carries it.
 const GATE_CONTACT = 1;
 const FREE_CASH_BUTTON = "Canvas/MainMenu/FreeCash_btn";
+const REMOVE_ADS_BUTTON = "Canvas/MainMenu/RemoveAds_btn";
+const SETTINGS_BUTTON = "Canvas/MainMenu/Setting_btn";
+const SETTINGS_BACK = "Canvas/SettingPannel/Back";
 const TEST_AD_CLOSE = "TestAdOverlay/Close";
+const SMALL_PHONE = { width: 360, height: 640 };
+const SIDEWAYS_PHONE = { width: 844, height: 390 };
 
 const results = [];
 function check(name, ok, detail = "") {
@@ -80,6 +88,87 @@ function checkGate(name, run) {
   check(name, atGate && run.change.number === expected, describeChange(run) + `, expected ${expected}`);
 }
 
+// Every button a tap reaches on the menu is a fingertip wide and high, FREE 200 and NO ADS among them.
+async function checkMenuButtons(page, screen) {
+  const { small, paths } = await smallButtons(page);
+  const offers = [FREE_CASH_BUTTON, REMOVE_ADS_BUTTON, START_BUTTON].filter((p) => !paths.includes(p));
+  check(`at ${screen}, every menu button is at least ${FINGERTIP} x ${FINGERTIP} CSS px`,
+        small.length === 0 && offers.length === 0,
+        small.length ? small.join(", ") : offers.length ? "missing: " + offers.join(", ") : `${paths.length} buttons`);
+}
+
+// The settings panel's buttons, opened from the menu and closed by its Back button.
+async function checkSettingsButtons(page, screen) {
+  const open = await findButton(page, SETTINGS_BUTTON, true);
+  if (open) await page.touchscreen.tap(open.x, open.y);
+  const back = await waitForButton(page, SETTINGS_BACK, 10);
+  const { small, paths } = await smallButtons(page);
+  check(`at ${screen}, every settings button is at least ${FINGERTIP} x ${FINGERTIP} CSS px`,
+        back && small.length === 0, back ? (small.length ? small.join(", ") : `${paths.length} buttons`) : "no settings panel");
+  if (back) await page.touchscreen.tap(back.x, back.y);
+  const closed = await page.waitForFunction((p) => !window.numberrun.buttons().some((b) => b.path === p), SETTINGS_BACK,
+                                            { timeout: 5000 }).then(() => true, () => false);
+  check(`at ${screen}, the settings panel's Back closes it`, closed);
+}
+
+// A smaller phone held upright: the menu's and the settings panel's buttons keep a fingertip's size.
+async function checkSmallPhone() {
+  const small = await openPhone(buildDir, PHONE.ratio, SMALL_PHONE);
+  try {
+    const loaded = await load(small.page, small.url);
+    const start = loaded.started && (await waitForStart(small.page));
+    check("the game starts on a 360x640 phone", !!start, loaded.failure);
+    if (!start) return;
+    await checkMenuButtons(small.page, "360x640");
+    await small.page.screenshot({ path: join(shotsDir, "web_phone_small_menu.png") });
+    await checkSettingsButtons(small.page, "360x640");
+    check("no script errors at 360x640", small.errors.length === 0, small.errors.join("; "));
+  } finally {
+    await small.close();
+  }
+}
+
+// A phone on its side: the game stays upright between two bars at the screen's full height, the
+// page asks for the phone to be turned, and buttonAt takes page coordinates.
+async function checkSidewaysPhone() {
+  const side = await openPhone(buildDir, PHONE.ratio, SIDEWAYS_PHONE);
+  const { page } = side;
+  try {
+    const loaded = await load(page, side.url);
+    const start = loaded.started && (await waitForStart(page));
+    check("the game starts on a phone on its side", !!start, loaded.failure);
+    if (!start) return;
+    const layout = await page.evaluate(() => {
+      const box = document.getElementById("canvas").getBoundingClientRect();
+      const turn = document.getElementById("turn");
+      return { left: box.left, top: box.top, width: box.width, height: box.height,
+               hint: getComputedStyle(turn).display !== "none" ? turn.textContent.trim() : "" };
+    });
+    const upright = Math.round(SIDEWAYS_PHONE.height * 9 / 16);
+    check("on its side, the game stays upright between bars",
+          layout.width === upright && layout.height === SIDEWAYS_PHONE.height &&
+          Math.abs(layout.left - (SIDEWAYS_PHONE.width - upright) / 2) <= 1, JSON.stringify(layout));
+    check("on its side, the page asks to turn the phone", /turn your phone/i.test(layout.hint), layout.hint || "no hint");
+    await stillShot(page, join(shotsDir, "web_phone_landscape.png"));
+    // The start button as the game lays it out, in page coordinates: buttonAt finds it there,
+    // and nothing in the bars beside the game.
+    const listed = (await page.evaluate(() => window.numberrun.buttons())).find((b) => b.path === START_BUTTON);
+    const centre = listed && { x: listed.x + listed.width / 2, y: listed.y + listed.height / 2 };
+    const at = centre && (await page.evaluate(([x, y]) => window.numberrun.buttonAt(x, y), [centre.x, centre.y]));
+    const inBar = centre && (await page.evaluate(([x, y]) => window.numberrun.buttonAt(x, y), [layout.left / 2, centre.y]));
+    check("on its side, buttonAt answers in page coordinates",
+          listed && centre.x > layout.left && centre.x < layout.left + layout.width && at === START_BUTTON && inBar === "",
+          listed ? `start at (${centre.x.toFixed(0)}, ${centre.y.toFixed(0)}) -> "${at}", in the bar -> "${inBar}"` : "no start button listed");
+    if (centre) await page.touchscreen.tap(centre.x, centre.y);
+    const gone = await page.waitForFunction((p) => !window.numberrun.buttons().some((b) => b.path === p), START_BUTTON,
+                                            { timeout: 10000 }).then(() => true, () => false);
+    check("on its side, a tap on the start button starts the run", gone);
+    check("no script errors on its side", side.errors.length === 0, side.errors.join("; "));
+  } finally {
+    await side.close();
+  }
+}
+
 const phone = await openPhone(buildDir);
 const { page, context, url, errors } = phone;
 let failedHard = false;
@@ -96,6 +185,9 @@ try {
   check("the canvas is drawn at the pixel ratio",
         drawn && drawn[0] === PHONE.width * PHONE.ratio && drawn[1] === PHONE.height * PHONE.ratio, JSON.stringify(drawn));
   await page.screenshot({ path: join(shotsDir, "web_phone_menu.png") });
+  const hint = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+  check("held upright, the page shows no hint to turn the phone", hint === "none", hint);
+  await checkMenuButtons(page, "390x844");
 
   const silent = await holdAudio(page);
   check("the audio is held until a touch", silent === "suspended", silent);
@@ -118,6 +210,7 @@ try {
     () => typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state === "running", null, { timeout: 3000 },
   ).then(() => "running", async () => audioState(page));
   check("the first touch wakes the audio", awake === "running", awake);
+  await checkSettingsButtons(page, "390x844");
 
   start = start && (await findButton(page, START_BUTTON));
   if (start) {
@@ -179,6 +272,15 @@ try {
   console.error(e);
 } finally {
   await phone.close();
+}
+if (!failedHard) {
+  try {
+    await checkSmallPhone();
+    await checkSidewaysPhone();
+  } catch (e) {
+    failedHard = true;
+    console.error(e);
+  }
 }
 const failed = results.filter((ok) => !ok).length + (failedHard ? 1 : 0);
 console.log(`${results.length - failed} passed, ${failed} failed`);

@@ -7,9 +7,10 @@
 
 #include "app/desktop/desktop_session.h"
 #include "app/desktop/frame_overlay.h"
+#include "app/desktop/game_viewport.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
-#include "engine/by_name.h"
+#include "app/desktop/window_keys.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
@@ -34,19 +35,17 @@ int runDesktopGame(const DesktopOptions& options) {
   }
   int fbw = 0, fbh = 0;
   window.framebufferSize(fbw, fbh);
-  DesktopSession session(options, report, [] { return glfwGetTime(); });
-  session.setScreenSize(fbw, fbh);
+  render::Viewport game = gameViewport(fbw, fbh);
+  DesktopSession session(options, report, [] { return glfwGetTime(); },
+                         [](const engine::LogLine& l) { std::cout << l.text << "\n"; });
+  session.setScreenSize(game.width, game.height);
   engine::World& w = session.world();
   FrameOverlay overlay(session.haptics());
   if (options.showStats) overlay.toggleStats();
-  w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   window.feedInput(&w.input());
-  window.onKey = [&](int key) {
-    // Escape opens the settings panel, as the menu's settings button does.
-    if (key == GLFW_KEY_ESCAPE && !engine::callOnSceneType(w, "GameManager", "OnClickSetting"))
-      std::cerr << "no settings panel in this scene\n";
-    if (key == GLFW_KEY_F3) overlay.toggleStats();
-  };
+  WindowKeys keys(overlay);
+  window.onKey = [&](int key) { keys.pressed(w, key); };
+  window.onKeyUp = [&](int key) { keys.released(key); };
   if (!session.start()) return 1;
 
   render::Renderer renderer({kUiFont, 64, report, session.contentReader()});
@@ -55,11 +54,14 @@ int runDesktopGame(const DesktopOptions& options) {
   while (!window.shouldClose()) {
     window.pollEvents();
     window.framebufferSize(fbw, fbh);
-    session.setScreenSize(fbw, fbh);
+    game = gameViewport(fbw, fbh);
+    session.setScreenSize(game.width, game.height);
+    window.setGameViewport(game);
     double now = glfwGetTime();
     double dt = shooting ? kScreenshotFrame : std::min(now - last, kLongestFrame);
     last = now;
     overlay.beginFrame(w);
+    keys.beforeFrame(w, dt);
     session.runFrame(dt);
     overlay.logicDone(w);
     if (shooting && w.time().time + 1e-9 < options.screenshotAt) continue;
@@ -71,8 +73,8 @@ int runDesktopGame(const DesktopOptions& options) {
       continue;
     }
     // A screenshot has no earlier frame to take the statistics from: it draws its frame twice.
-    if (shooting && overlay.showsStats()) renderer.draw(w, fbw, fbh);
-    renderer.draw(w, fbw, fbh, &overlay.build(renderer.counts(), fbw, fbh));
+    if (shooting && overlay.showsStats()) renderer.draw(w, fbw, fbh, game, nullptr);
+    renderer.draw(w, fbw, fbh, game, &overlay.build(renderer.counts(), game.width, game.height));
     if (shooting) {
       std::string why = saveScreenshot(options.screenshot, fbw, fbh);
       if (!why.empty()) std::cerr << why << "\n";

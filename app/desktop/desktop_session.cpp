@@ -25,8 +25,8 @@ nlohmann::json levelArgument(const std::string& level) {
 }  // namespace
 
 DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
-                               std::function<double()> clock)
-    : report_(std::move(report)), tapper_{options.startAfter} {
+                               std::function<double()> clock, std::function<void(const engine::LogLine&)> logSink)
+    : report_(std::move(report)), tapper_{options.startAfter}, scenarioFile_(options.scenario) {
   if (!options.bot.empty()) {
     bot_.emplace();
     if (tapper_.after < 0) tapper_.after = 0;
@@ -44,9 +44,11 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   hostOptions.audio = audio_;
   host_ = std::make_unique<sim::GameHost>(hostOptions);
   world_ = &host_->world();
+  if (logSink) world_->log().setSink(std::move(logSink));
   haptics_ = std::make_shared<platform::PulseHaptics>(std::move(clock));
   world_->services().set<engine::Haptics>(haptics_);
-  sim::applyContentAdSettings(*world_, "windowAds");
+  // A scenario plays with the stand-ins numberrun-sim gives it, so its run is the headless one.
+  if (scenarioFile_.empty()) sim::applyContentAdSettings(*world_, "windowAds");
   for (const std::string& arg : options.platform)
     if (std::string why = sim::applyPlatformArgument(host_->extensions(), *world_, arg); !why.empty()) report_(why);
   world_->onSceneLoaded([this](engine::Scene&) {
@@ -66,6 +68,10 @@ std::function<std::optional<std::string>(const std::string&)> DesktopSession::co
 }
 
 bool DesktopSession::start() {
+  if (!scenarioFile_.empty()) {
+    scenario_ = WindowScenario::start(scenarioFile_, *host_, report_);
+    return scenario_ != nullptr;
+  }
   if (world_->buildList().empty() || !world_->loadSceneNow(world_->buildList().front())) {
     report_("no scene to start from");
     return false;
@@ -79,6 +85,7 @@ void DesktopSession::setScreenSize(int width, int height) {
 }
 
 void DesktopSession::runFrame(double seconds) {
+  if (scenario_) scenario_->beforeFrame();
   if (bot_) bot_->beforeFrame(*world_);
   host_->runFrame(seconds);
   tapper_.afterFrame(*world_);

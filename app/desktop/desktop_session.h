@@ -11,6 +11,7 @@
 #include "app/desktop/desktop_options.h"
 #include "platform/audio/openal_output.h"
 #include "app/desktop/start_tapper.h"
+#include "app/desktop/window_scenario.h"
 #include "app/desktop/window_device.h"
 #include "app/sim/game_host.h"
 #include "platform/assets/file_assets.h"
@@ -22,10 +23,11 @@ inline constexpr const char* kUiFont = "/usr/share/fonts/truetype/noto/NotoSans-
 
 class DesktopSession {
  public:
-  // `clock` gives real seconds (vibration pulses play out in real time).
+  // `clock` gives real seconds (vibration pulses play out in real time). `logSink`, when given,
+  // receives the console from the start, so what choosing the level reports is seen.
   DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
-                 std::function<double()> clock);
-  // Loads the first scene; false (with a message) when there is none.
+                 std::function<double()> clock, std::function<void(const engine::LogLine&)> logSink = nullptr);
+  // Loads the first scene, or begins the scenario file; false (with a message) when it cannot.
   bool start();
   void setScreenSize(int width, int height);
   // One frame of the game, then the start tap and the sound's housekeeping.
@@ -46,6 +48,8 @@ class DesktopSession {
   std::shared_ptr<platform::FileAssets> content_;
   StartTapper tapper_;
   std::optional<BotAtControls> bot_;
+  std::string scenarioFile_;
+  std::unique_ptr<WindowScenario> scenario_;
   engine::World* world_ = nullptr;  // for the sound switch, which is made before the world
 };
 

@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include "app/desktop/cursor_pixels.h"
 #include "engine/input/input.h"
 
 namespace desktop {
@@ -72,15 +73,13 @@ void Window::toggleFullScreen() {
   glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
-// Cursor coordinates are in window units from the top-left; the game wants framebuffer pixels
-// from the bottom-left (they differ on high-density screens).
 void Window::toPixels(double x, double y, float& px, float& py) const {
-  int ww = 1, wh = 1, fw = 1, fh = 1;
-  glfwGetWindowSize(window_, &ww, &wh);
-  glfwGetFramebufferSize(window_, &fw, &fh);
-  double sx = ww > 0 ? double(fw) / ww : 1, sy = wh > 0 ? double(fh) / wh : 1;
-  px = static_cast<float>(x * sx);
-  py = static_cast<float>((wh - y) * sy);
+  WindowShape shape;
+  glfwGetWindowSize(window_, &shape.windowWidth, &shape.windowHeight);
+  glfwGetFramebufferSize(window_, &shape.framebufferWidth, &shape.framebufferHeight);
+  const engine::Vec2 p = cursorToGamePixels(x, y, shape, game_);
+  px = p.x;
+  py = p.y;
 }
 
 void Window::onMouseButton(GLFWwindow* w, int button, int action, int) {
@@ -106,6 +105,10 @@ void Window::onCursor(GLFWwindow* w, double x, double y) {
 
 void Window::onKeyEvent(GLFWwindow* w, int key, int, int action, int) {
   auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w));
+  if (action == GLFW_RELEASE) {
+    if (self->onKeyUp) self->onKeyUp(key);
+    return;
+  }
   if (action != GLFW_PRESS) return;
   if (key == GLFW_KEY_F11) self->toggleFullScreen();
   else if (self->onKey) self->onKey(key);

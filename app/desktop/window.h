@@ -1,9 +1,12 @@
 #pragma once
 // The GLFW window with an OpenGL ES 3.0 context. Mouse events go to the engine's input as the
-// primary finger, in framebuffer pixels with y up; F11 toggles full screen; other keys go to
-// onKey.
+// primary finger, in pixels of the game's picture with y up (the framebuffer less the picture's
+// origin, see setGameViewport); F11 toggles full screen; other keys go to onKey when pressed and
+// to onKeyUp when let go.
 #include <functional>
 #include <string>
+
+#include "render/viewport.h"
 
 struct GLFWwindow;
 
@@ -29,7 +32,9 @@ class Window {
   void framebufferSize(int& width, int& height) const;
   void toggleFullScreen();
   void feedInput(engine::Input* input) { input_ = input; }
-  std::function<void(int key)> onKey;
+  // Where the game's picture sits in the framebuffer (it may be between bars).
+  void setGameViewport(const render::Viewport& game) { game_ = game; }
+  std::function<void(int key)> onKey, onKeyUp;
 
  private:
   static void onMouseButton(GLFWwindow* w, int button, int action, int mods);
@@ -41,6 +46,7 @@ class Window {
   engine::Input* input_ = nullptr;
   std::string error_;
   int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
+  render::Viewport game_;
 };
 
 }  // namespace desktop

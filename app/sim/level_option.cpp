@@ -42,27 +42,20 @@ std::string levelDocument(engine::World& w, const nlohmann::json& level,
     std::string text = readLevelText(w, level.get<std::string>(), file);
     if (file.empty()) return "cannot read the level file " + engine::quoteText(level.get<std::string>());
     engine::JsonParse parsed = engine::parseContent(text);
-    if (!parsed.ok()) {
-      // A broken file is the level's fault, not the scenario's: reported, and the stored level plays.
-      w.log().error(engine::escapeText(file) + ": not a level file: " + parsed.error);
-      return {};
-    }
+    if (!parsed.ok()) return engine::escapeText(file) + ": not a level file: " + parsed.error;
     if (parsed.pruned) w.log().error(engine::escapeText(file) + ": " + engine::prunedMessage());
     doc = std::move(parsed.value);
   } else if (level.is_object()) {
     // Copied below, and copying recurses: a runaway depth is turned away first.
-    if (engine::nestsDeeperThan(level, engine::kMaxValueDepth)) {
-      w.log().error(file + ": nests deeper than " + std::to_string(engine::kMaxValueDepth) + " levels; the stored level plays");
-      return {};
-    }
+    if (engine::nestsDeeperThan(level, engine::kMaxValueDepth))
+      return file + ": nests deeper than " + std::to_string(engine::kMaxValueDepth) + " levels";
     doc = level;
   } else {
     return "must be a level index, a level file path or a level document";
   }
-  if (!doc.is_object()) {
-    w.log().error(engine::escapeText(file) + ": a level file holds one level object, got " + std::string(doc.type_name()));
-    return {};
-  }
+  // A level that cannot be built at all is refused here: playing the stored level in its place
+  // would report that level's outcome as this one's.
+  if (std::string why = track::levelRootProblem(w, doc, file); !why.empty()) return why;
   // Every load of a scene with levels plays this one, so a replay keeps it.
   auto shared = std::make_shared<const nlohmann::json>(std::move(doc));
   w.onSceneLoaded([shared, file](engine::Scene& scene) {

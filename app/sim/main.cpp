@@ -9,6 +9,7 @@
 #include "app/sim/bot_run.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
+#include "app/sim/level_file_check.h"
 #include "app/sim/level_solve.h"
 #include "app/sim/level_table.h"
 #include "app/sim/scenario.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
   levels->add_option("--write-best", solveOptions.writeBest, "with --solve: write each level's best line as a scenario file into this folder");
   levels->add_flag("--markdown", solveOptions.markdown, "with --solve: print the README's level table");
 
+  auto* check = app.add_subcommand("check", "load level files (or every .json in folders) without playing; one line per problem");
+  std::vector<std::string> checkPaths;
+  check->add_option("files", checkPaths, "level files or folders")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
     return sim::runSolve(solveOptions, std::cout);
   }
   if (levels->parsed()) return sim::runLevelTable(content, levelSeconds, frameTime, levelsJson, std::cout);
+  if (check->parsed()) return sim::checkLevelFiles(content, checkPaths, std::cout, std::cerr);
 
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
   if (scenario->parsed()) {

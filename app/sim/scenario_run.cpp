@@ -1,4 +1,5 @@
 #include "app/sim/scenario.h"
+#include "app/sim/scenario_player.h"
 #include "services/ad_platform.h"
 #include "services/service_of.h"
 #include "engine/engine.h"
@@ -8,13 +9,14 @@
 namespace sim {
 
 namespace {
-
 constexpr double kEpsilon = 1e-9;
+}  // namespace
 
-struct Runner {
+struct ScenarioPlayer::Runner {
   const Scenario& sc;
   GameHost& host;
   engine::World& w = host.world();
+  size_t next = 0, nextSample = 0, initialLoads = 0;
 
   void note(const ScenarioStep& step, const std::string& msg) { w.log().warning("scenario: " + step.place + ": " + msg); }
 
@@ -106,43 +108,69 @@ struct Runner {
   }
 };
 
-}  // namespace
+ScenarioPlayer::ScenarioPlayer(const Scenario& scenario, GameHost& host)
+    : runner_(std::make_unique<Runner>(Runner{scenario, host})) {}
 
-void startScenario(const Scenario& sc, GameHost& host) {
-  Runner r{sc, host};
-  engine::World& w = host.world();
+ScenarioPlayer::~ScenarioPlayer() = default;
+
+void ScenarioPlayer::begin() {
+  Runner& r = *runner_;
+  const Scenario& sc = r.sc;
+  engine::World& w = r.w;
   w.random().reseed(sc.seed);
   services::serviceOf<services::AdPlatform>(w).reseed(sc.seed);
   engine::applyJsonToStore(w.store(), sc.prefs);
   r.platform(sc.platform);
   if (!sc.level.is_null()) {
-    if (!host.extensions().levelOverride) throw ScenarioError(sc.file + ": level: this build cannot choose levels");
-    std::string err = host.extensions().levelOverride(w, sc.level);
+    if (!r.host.extensions().levelOverride) throw ScenarioError(sc.file + ": level: this build cannot choose levels");
+    std::string err = r.host.extensions().levelOverride(w, sc.level);
     if (!err.empty()) throw ScenarioError(sc.file + ": level: " + err);
   }
   std::string scene = r.startScene();
   if (!w.loadSceneNow(scene)) throw ScenarioError(sc.file + ": scene \"" + scene + "\" could not be loaded");
+  r.initialLoads = w.sceneLoads().size();
+}
+
+void ScenarioPlayer::stepsDue() {
+  Runner& r = *runner_;
+  const Scenario& sc = r.sc;
+  const double now = r.w.time().time;
+  while (r.next < sc.steps.size() && sc.steps[r.next].at <= now + kEpsilon) r.run(sc.steps[r.next++]);
+  // Read after the steps of the same time, at the first frame boundary at or past each time.
+  while (r.nextSample < sc.sampleTimes.size() && sc.sampleTimes[r.nextSample] <= now + kEpsilon)
+    r.sample(sc.sampleTimes[r.nextSample++]);
+}
+
+bool ScenarioPlayer::reachedEnd() const {
+  const Runner& r = *runner_;
+  const engine::Time& t = r.w.time();
+  if (t.time + kEpsilon >= r.sc.untilSeconds) return true;
+  // A pause nothing lifts would hold game time still for ever: the real clock ends it.
+  return t.timeScale == 0 && t.unscaledTime + kEpsilon >= r.sc.untilSeconds;
+}
+
+bool ScenarioPlayer::stoppedByReload() const {
+  const Runner& r = *runner_;
+  return r.sc.untilSceneReload && r.w.sceneLoads().size() > r.initialLoads;
+}
+
+nlohmann::json ScenarioPlayer::output() { return runner_->output(); }
+
+void startScenario(const Scenario& sc, GameHost& host) {
+  ScenarioPlayer player(sc, host);
+  player.begin();
 }
 
 nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime) {
-  Runner r{sc, host};
-  engine::World& w = host.world();
-  startScenario(sc, host);
-  size_t initialLoads = w.sceneLoads().size();
-
-  size_t next = 0, nextSample = 0;
+  ScenarioPlayer player(sc, host);
+  player.begin();
   for (;;) {
-    while (next < sc.steps.size() && sc.steps[next].at <= w.time().time + kEpsilon) r.run(sc.steps[next++]);
-    // Read after the steps of the same time, at the first frame boundary at or past each time.
-    while (nextSample < sc.sampleTimes.size() && sc.sampleTimes[nextSample] <= w.time().time + kEpsilon)
-      r.sample(sc.sampleTimes[nextSample++]);
-    if (w.time().time + kEpsilon >= sc.untilSeconds) break;
-    // A pause nothing lifts would hold game time still for ever: the real clock ends it.
-    if (w.time().timeScale == 0 && w.time().unscaledTime + kEpsilon >= sc.untilSeconds) break;
+    player.stepsDue();
+    if (player.reachedEnd()) break;
     host.runFrame(frameTime);
-    if (sc.untilSceneReload && w.sceneLoads().size() > initialLoads) break;
+    if (player.stoppedByReload()) break;
   }
-  return r.output();
+  return player.output();
 }
 
 }  // namespace sim

@@ -35,6 +35,8 @@ EMSCRIPTEN_KEEPALIVE char* nr_button_at(web::WebGame* game, double cssX, double 
   return handOver(game->buttonAt(cssX, cssY));
 }
 
+EMSCRIPTEN_KEEPALIVE char* nr_buttons(web::WebGame* game) { return handOver(game->buttons()); }
+
 EMSCRIPTEN_KEEPALIVE char* nr_peek(web::WebGame* game, const char* path) { return handOver(game->peek(path)); }
 
 EMSCRIPTEN_KEEPALIVE char* nr_frame_times(web::WebGame* game) { return handOver(game->takeFrameTimes()); }

@@ -147,13 +147,35 @@ nlohmann::json WebGame::state() {
   return out;
 }
 
+bool WebGame::cssSize(double& width, double& height) const {
+  width = height = 0;
+  emscripten_get_element_css_size(kCanvas, &width, &height);
+  return width > 0 && height > 0 && width_ > 0 && height_ > 0;
+}
+
 std::string WebGame::buttonAt(double cssX, double cssY) {
   double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-  if (cssW <= 0 || cssH <= 0) return {};
+  if (!cssSize(cssW, cssH)) return {};
   engine::Vec2 p{float(cssX * width_ / cssW), float((cssH - cssY) * height_ / cssH)};
   engine::Button* b = engine::buttonAtScreenPoint(host_->world(), p);
   return b ? b->gameObject().path() : std::string();
+}
+
+nlohmann::json WebGame::buttons() {
+  nlohmann::json out = nlohmann::json::array();
+  double cssW = 0, cssH = 0;
+  if (!cssSize(cssW, cssH)) return out;
+  const double perPixelX = cssW / width_, perPixelY = cssH / height_;
+  engine::World& w = host_->world();
+  for (engine::Button* b : engine::tappableButtons(w)) {
+    const engine::Rect r = engine::screenRectOf(b->gameObject());
+    out.push_back({{"path", b->gameObject().path()},
+                   {"x", r.min.x * perPixelX},
+                   {"y", (height_ - r.max().y) * perPixelY},
+                   {"width", r.size.x * perPixelX},
+                   {"height", r.size.y * perPixelY}});
+  }
+  return out;
 }
 
 nlohmann::json WebGame::peek(const std::string& path) { return engine::peekFieldPath(host_->world(), path); }

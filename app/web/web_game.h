@@ -36,6 +36,9 @@ class WebGame {
   nlohmann::json state();
   // The name of the button a tap at the CSS point would press, or empty.
   std::string buttonAt(double cssX, double cssY);
+  // The buttons a tap reaches now (each active button that is the one hit at its centre), with
+  // their rectangles in CSS pixels from the canvas's top-left: [{path, x, y, width, height}].
+  nlohmann::json buttons();
   // A value by field path as the scenarios' dumps read it ("Number.position"), null when absent.
   nlohmann::json peek(const std::string& path);
   // The frames since the last call, in milliseconds: "work" (the engine's frame and the draw
@@ -44,6 +47,8 @@ class WebGame {
 
  private:
   void fitCanvas();
+  // The canvas's size in CSS pixels; false while it has none.
+  bool cssSize(double& width, double& height) const;
 
   GLFWwindow* window_ = nullptr;
   std::shared_ptr<desktop::WindowDevice> device_;

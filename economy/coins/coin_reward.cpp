@@ -37,17 +37,35 @@ void coinReward::CountCoins() {
     }
     delay += 0.1f;
   }
+  showCoins();
+  count_ = Count::Waiting;
   startRoutine(CountDollars());
+}
+
+// The counter is read as the player's coins, so it shows the balance as every other coin text
+// does; the pile's own running total is kept, not shown.
+void coinReward::showCoins() {
+  if (counter) counter->setText(std::to_string(game::keys::read(world().store(), game::keys::TotalCash)));
 }
 
 engine::Routine coinReward::CountDollars() {
   co_await engine::waitRealtime(0.5);
+  count();
+}
+
+void coinReward::onDisable() {
+  if (count_ == Count::Waiting) count();
+}
+
+void coinReward::count() {
+  if (count_ == Count::Done) return;
+  count_ = Count::Done;
   namespace k = game::keys;
   auto& store = world().store();
   int total = engine::saturatingAdd(engine::saturatingAdd(k::read(store, k::CountDollar), k::read(store, k::BPrize)),
                                     kAmountPerPlay);
   k::write(store, k::CountDollar, total);
-  counter.deref().setText(std::to_string(total));
+  showCoins();
   k::write(store, k::BPrize, 0);
 }
 

@@ -16,6 +16,8 @@ using game::GameManager;
 
 namespace {
 
+constexpr int kOfferCount = 3;  // the starting number, the income, both
+
 void setText(engine::Text* t, const std::string& s) {
   if (t) t->setText(s);
 }
@@ -23,6 +25,16 @@ void setText(engine::Text* t, const std::string& s) {
 std::string levelNumber() {
   auto* gm = GameManager::Instance.get();
   return std::to_string(engine::saturatingAdd(gm ? gm->LevelNo : 0, 1));
+}
+
+// The three offers come in turn; a stored index outside them (an older build's, a hand-edited
+// store) is read back into the turn instead of showing the double offer and counting on for ever.
+int offerInTurn(engine::World& world, int stored) {
+  const int inTurn = ((stored % kOfferCount) + kOfferCount) % kOfferCount;
+  if (inTurn != stored)
+    world.log().warning("CurrentPannelIndex " + std::to_string(stored) + " is outside 0-2; read as " +
+                        std::to_string(inTurn));
+  return inTurn;
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ void PopUpPannels::fillIncomeTexts(engine::Text* now, engine::Text* after) {
 
 void PopUpPannels::chooseOffer() {
   auto& store = world().store();
-  CurrentPannelIndex = k::read(store, k::CurrentPannelIndex);
+  CurrentPannelIndex = offerInTurn(world(), k::read(store, k::CurrentPannelIndex));
   if (CurrentPannelIndex == 0 || CurrentPannelIndex == 1) {
     isUpgradeNum = CurrentPannelIndex == 0;
     IsUpgradeIncome = CurrentPannelIndex == 1;

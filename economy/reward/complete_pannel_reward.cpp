@@ -24,6 +24,8 @@ void CompletePannelReward::StopToGiveReward() { requestCompleteReward(world()); 
 void CompletePannelReward::EarnReward() { grantMultiplied(*this, MultiplyValue); }
 
 void CompletePannelReward::OnClickNoThanks() {
+  if (declined_) return;  // a second tap while the panel closes
+  declined_ = true;
   if (Click_Nothanks) Click_Nothanks->play("Click_Nothanks");
   invoke("AfterClickNoThanks", 0.5);
 }

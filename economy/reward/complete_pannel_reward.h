@@ -28,6 +28,9 @@ class CompletePannelReward : public engine::Component {
   void StartAnim();
 
   static void reflect(engine::TypeBuilder<CompletePannelReward>& b);
+
+ private:
+  bool declined_ = false;  // no thanks was tapped: the panel is on its way out
 };
 
 // On the needle: its animation's events call UpdateMultiplyValue as the needle enters a zone.

@@ -76,6 +76,30 @@ GameObject* raycastScreen(const World& world, Vec2 screenPoint) {
 Button* buttonAtCanvasPoint(const Canvas& canvas, Vec2 canvasPoint) { return buttonAbove(raycastCanvas(canvas, canvasPoint)); }
 Button* buttonAtScreenPoint(const World& world, Vec2 screenPoint) { return buttonAbove(raycastScreen(world, screenPoint)); }
 
+Rect screenRectOf(const GameObject& go) {
+  const Rect r = canvasRectOf(go);
+  const Canvas* canvas = rootCanvasOf(go);
+  if (!canvas) return r;
+  return {canvas->canvasToScreen(r.min), canvas->canvasToScreen(r.size)};
+}
+
+namespace {
+void collectButtons(const GameObject& go, std::vector<Button*>& out) {
+  if (go.destroyPending() || !go.activeInHierarchy()) return;
+  for (Button* b : go.getComponents<Button>())
+    if (b->whyNotClickable().empty()) out.push_back(b);
+  for (const Transform* child : go.transform().children()) collectButtons(child->gameObject(), out);
+}
+}  // namespace
+
+std::vector<Button*> tappableButtons(const World& world) {
+  std::vector<Button*> all, out;
+  for (Canvas* c : rootCanvasesTopFirst(world)) collectButtons(c->gameObject(), all);
+  for (Button* b : all)
+    if (buttonAtScreenPoint(world, screenRectOf(b->gameObject()).center()) == b) out.push_back(b);
+  return out;
+}
+
 std::string tapObject(World& world, const std::string& path) {
   GameObject* go = world.find(path);
   if (!go) return "no object \"" + path + "\"";

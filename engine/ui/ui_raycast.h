@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -23,6 +24,12 @@ GameObject* raycastCanvas(const Canvas& canvas, Vec2 canvasPoint);
 GameObject* raycastScreen(const World& world, Vec2 screenPoint);
 Button* buttonAtCanvasPoint(const Canvas& canvas, Vec2 canvasPoint);
 Button* buttonAtScreenPoint(const World& world, Vec2 screenPoint);
+
+// An object's rectangle on the screen: its canvas rectangle through its root canvas's scale.
+Rect screenRectOf(const GameObject& go);
+// The buttons a tap can press now: each clickable Button that a tap at the centre of its screen
+// rectangle reaches (not covered by a panel or another element), topmost canvas first.
+std::vector<Button*> tappableButtons(const World& world);
 
 // Clicks the Button of the object at path in the loaded scenes. Returns empty on success, else
 // why nothing happened (no such object, no button, inactive, disabled, not interactable).

@@ -2,6 +2,7 @@
 
 #include "game/level/assign_parent_material.h"
 #include "game/level/collectable_contacts.h"
+#include "engine/camera/atmosphere.h"
 #include "player/number_value.h"
 
 namespace game {
@@ -19,7 +20,16 @@ void LevelManager::awake() {
   engine::claimInstance(Instance, this);
 }
 
-void LevelManager::start() { world().services().set(std::make_shared<SceneSky>(SceneSky{newSkyboxMaterial})); }
+void LevelManager::start() {
+  world().services().set(std::make_shared<SceneSky>(SceneSky{newSkyboxMaterial}));
+  // A level that names no sky keeps the camera's.
+  if (newSkyboxMaterial.name.empty() && newSkyboxMaterial.color == engine::Color{}) return;
+  // The renderer draws the sky from the scene's atmosphere: the level's own (its horizon and
+  // fog), or one made here for the sky alone.
+  auto* air = gameObject().getComponent<engine::Atmosphere>();
+  if (!air) air = gameObject().addComponent<engine::Atmosphere>();
+  air->skyColor = newSkyboxMaterial.color;
+}
 
 void LevelManager::update() {
   if (!IsMagnet) return;

@@ -53,6 +53,14 @@ void GameManager::StartLevels() {
     LevelNo = c;
     index = levelObjectIndex(LevelNo);
   }
+  // A level whose file did not load (reported by the loader) gives way to the next one that did.
+  std::vector<bool> loaded;
+  for (auto& l : Levels) loaded.push_back(static_cast<bool>(l));
+  if (int playable = loadedLevelIndex(loaded, index); playable != index && playable >= 0) {
+    world().log().warning("GameManager: level object " + std::to_string(index + 1) + " did not load; level object " +
+                          std::to_string(playable + 1) + " plays in its place");
+    index = playable;
+  }
   // A scene with fewer level objects than the level asks for plays nothing rather than failing.
   if (index < 0 || index >= static_cast<int>(Levels.size()) || !Levels[static_cast<size_t>(index)]) {
     world().log().error("GameManager: no level object at index " + std::to_string(index) + " (the scene has " +

@@ -1,5 +1,6 @@
 // The game manager's fields and operations as scene data, buttons and scenarios name them.
 #include "game/manager/game_manager.h"
+#include "engine/quoting.h"
 #include "player/object_mover.h"
 
 namespace game {
@@ -77,6 +78,15 @@ void GameManager::reflect(engine::TypeBuilder<GameManager>& b) {
   flag("isgetcash", &isgetcash);
   b.template property<int>("LevelCounter", [](const G&) { return LevelCounter; }, [](G&, int v) { LevelCounter = v; });
   b.template property<int>("PannelCounter", [](const G&) { return PannelCounter; }, [](G&, int v) { PannelCounter = v; });
+
+  // The game switches on the one level it plays; one that starts on registers its level manager
+  // first and takes the place of the level played.
+  b.check("Levels", [](const G& gm, const std::function<void(const std::string&)>& report) {
+    for (auto& level : gm.Levels)
+      if (level && level->activeSelf())
+        report("level " + engine::quoteText(level->path()) +
+               " starts active: only the level played may be on (give its file \"active\": false)");
+  });
 
   b.op("StartLevels", &G::StartLevels)
       .op("OnClickMenuBtn", &G::OnClickMenuBtn)

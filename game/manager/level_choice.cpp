@@ -18,4 +18,14 @@ int levelObjectIndex(int currentLevel) {
   return i < 0 ? i + kLevelPeriod : i;
 }
 
+int loadedLevelIndex(const std::vector<bool>& loaded, int index) {
+  const int n = static_cast<int>(loaded.size());
+  if (index < 0 || index >= n) return index;
+  for (int step = 0; step < n; ++step) {
+    int i = (index + step) % n;
+    if (loaded[static_cast<size_t>(i)]) return i;
+  }
+  return -1;
+}
+
 }  // namespace game

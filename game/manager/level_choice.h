@@ -1,6 +1,7 @@
 #pragma once
 // Which level object a level number plays, and how the menu labels it.
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -16,5 +17,9 @@ std::string testLevelLabel(int levelNo);
 int levelNumber(int levelNo);
 // Index into the level objects for a 0-based level count (never negative).
 int levelObjectIndex(int currentLevel);
+// The level object that plays for `index` when some failed to load (`loaded[i]` false): the
+// index itself when it loaded, else the next loaded one in build order, wrapping; -1 when none
+// did. Indexes outside the list are kept as they are.
+int loadedLevelIndex(const std::vector<bool>& loaded, int index);
 
 }  // namespace game

@@ -26,10 +26,10 @@ void VibrateHaptics::playConstant(float amplitude, float frequency, float durati
   vibrate();
 }
 
-// The pulse already holds the length the game asked for, bounded to what a motor should run.
+// The pulse already holds the motor's length: what the game asked for, bounded to what a motor should run.
 void VibrateHaptics::vibrate() {
   if (!outputEnabled()) return;
-  nr_vibrate(static_cast<int>(std::lround(lastPulse().duration * 1000)));
+  nr_vibrate(static_cast<int>(std::lround(lastPulse().motorSeconds * 1000)));
 }
 
 }  // namespace platform

@@ -14,6 +14,9 @@ struct HapticPulse {
   float duration = 0;
   float strength = 0;  // 0..1 at its peak
   engine::HapticPreset kind = engine::HapticPreset::LightImpact;
+  // How long a phone's motor runs for it: a light impact is a short tap (30 ms) while its pulse
+  // on screen stays long enough to be seen.
+  float motorSeconds = 0;
 };
 
 class PulseHaptics : public engine::Haptics {

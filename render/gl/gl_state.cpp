@@ -43,11 +43,10 @@ void GlState::setBlend(bool on) {
   blend_ = on;
 }
 
-void GlState::setViewport(int width, int height) {
-  if (width == width_ && height == height_) return;
-  glViewport(0, 0, width, height);
-  width_ = width;
-  height_ = height;
+void GlState::setViewport(const Viewport& viewport) {
+  if (viewport == viewport_) return;
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  viewport_ = viewport;
 }
 
 void GlState::reset() { *this = GlState{}; }

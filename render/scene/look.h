@@ -1,7 +1,8 @@
 #pragma once
 // The lighting and atmosphere of a frame: a bright, warm sun from the upper left behind the
 // camera, a sky-blue hemisphere fill, and fog that reaches the horizon colour near the far end.
-// The sun casts shadows over the stretch of track in front of the camera.
+// The sun casts shadows over the stretch of track in front of the camera. A scene's Atmosphere
+// replaces the horizon and the fog's reach for its frames (atmosphere_look.h).
 #include "engine/math.h"
 
 namespace render {

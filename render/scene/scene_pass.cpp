@@ -50,7 +50,7 @@ void ScenePass::setFrameMesh(GlState& state, const std::string& name, const Mesh
 }
 
 void ScenePass::drawShadowMap(GlState& state, const Mat4& lightViewProj, const std::vector<MeshDraw>& draws,
-                              int width, int height, FrameCounts& counts) {
+                              FrameCounts& counts) {
   shadowMap_.begin(state);
   state.setBlend(false);
   state.useProgram(shadowProgram_.id());
@@ -70,7 +70,7 @@ void ScenePass::drawShadowMap(GlState& state, const Mat4& lightViewProj, const s
     counts.triangles += m.indexCount() / 3;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  shadowMap_.end(state, width, height);
+  shadowMap_.end(state);
 }
 
 void ScenePass::drawSky(GlState& state, const CameraView& camera, const Look& look, FrameCounts& counts) {
@@ -94,7 +94,7 @@ void ScenePass::draw(GlState& state, const CameraView& camera, const std::vector
   const bool shadows = shadowProgram_ && shadowMap_;
   LightFrame light = lightFrame(camera.eye, camera.rotation, look.toLight, look.shadowReach, look.shadowDepth,
                                 ShadowMap::kSize);
-  if (shadows && meshProgram_) drawShadowMap(state, light.viewProj, draws, width, height, counts);
+  if (shadows && meshProgram_) drawShadowMap(state, light.viewProj, draws, counts);
   if (skyProgram_) drawSky(state, camera, look, counts);
   if (!meshProgram_) return;
   state.setDepth(true, true);

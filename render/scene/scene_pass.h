@@ -22,7 +22,7 @@ class ScenePass {
  public:
   ScenePass(std::function<void(const std::string&)> report, ContentReader read = {});
   bool init(GlState& state);
-  // width and height: the target's size, restored after the shadow map is drawn.
+  // width and height: the size of the picture drawn (outlines grow with it).
   void draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look,
             int width, int height, FrameCounts& counts);
   // A library mesh by name, as the pass draws it.
@@ -32,8 +32,8 @@ class ScenePass {
 
  private:
   const GpuMesh& mesh(GlState& state, const std::string& name);
-  void drawShadowMap(GlState& state, const Mat4& lightViewProj, const std::vector<MeshDraw>& draws, int width,
-                     int height, FrameCounts& counts);
+  void drawShadowMap(GlState& state, const Mat4& lightViewProj, const std::vector<MeshDraw>& draws,
+                     FrameCounts& counts);
   void drawSky(GlState& state, const CameraView& camera, const Look& look, FrameCounts& counts);
   // With the mesh program in use and its frame uniforms set.
   void drawMesh(GlState& state, const MeshDraw& d, FrameCounts& counts);

@@ -39,15 +39,16 @@ void ShadowMap::begin(GlState& state) {
   GLint current = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
   outer_ = static_cast<GLuint>(current);
+  outerViewport_ = state.viewport();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   state.setViewport(kSize, kSize);
   state.setDepth(true, true);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::end(GlState& state, int width, int height) {
+void ShadowMap::end(GlState& state) {
   glBindFramebuffer(GL_FRAMEBUFFER, outer_);
-  state.setViewport(width, height);
+  state.setViewport(outerViewport_);
 }
 
 }  // namespace render

@@ -19,13 +19,14 @@ class ShadowMap {
   bool init();
   explicit operator bool() const { return framebuffer_ != 0; }
   // Binds the map's framebuffer and viewport and clears it; end() returns to the framebuffer
-  // that was bound before (the window's, or an off-screen target).
+  // and the viewport that were in use before (the window's, or an off-screen target).
   void begin(GlState& state);
-  void end(GlState& state, int width, int height);
+  void end(GlState& state);
   GLuint texture() const { return texture_; }
 
  private:
   GLuint texture_ = 0, framebuffer_ = 0, outer_ = 0;
+  Viewport outerViewport_;
 };
 
 }  // namespace render

@@ -85,4 +85,17 @@ TEST(StoreScenarioOptions, BadValuesAreRefusedWithTheirPlace) {
   }
 }
 
+// The menu's NO ADS button is there until ad removal is bought, goes when the store answers and
+// stays away in the level loaded next.
+TEST(StoreScenarioMenu, NoAdsButtonGoesOnceAdRemovalIsBought) {
+  json out = test::runScenarioFile("scenarios/purchase_no_ads_button.json").out;
+  EXPECT_EQ(field(out["purchases"], "result"), std::vector<std::string>{"success"});
+  const std::vector<bool> shown = {true, true, false, false};  // before the tap, before the answer, after, next load
+  ASSERT_EQ(out["samples"].size(), shown.size());
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(out["samples"][i]["values"]["Canvas/MainMenu/RemoveAds_btn:active"], shown[i]) << out["samples"][i]["time"];
+  ASSERT_EQ(out["sceneLoads"].back()["name"], "Gameplay");
+  EXPECT_GT(out["sceneLoads"].back()["time"].get<double>(), out["samples"][2]["time"].get<double>()) << "a fresh load";
+}
+
 }  // namespace

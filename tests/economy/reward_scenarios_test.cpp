@@ -53,13 +53,15 @@ TEST_P(RewardCompletion, PaysTheNumberOrItsMultipleAndLoadsTheNextLevel) {
     EXPECT_EQ(after["GameManager.CompletePannel"]["active"], false);
   }
   EXPECT_EQ(out["samples"].back()["values"]["GameManager.MultiplierText"], "x1.0");
+  for (auto& line : out["log"])
+    EXPECT_EQ(line.get<std::string>().rfind("Null Reference", 0), std::string::npos) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RewardCompletion, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CompletionCase>& i) { return test::caseName(i.param.file); });
 
-TEST(RewardCompletionEvents, AWatchedVideoOnTheNeedleOrWheelReportsItsClose) {
-  for (const char* file : {"reward_needle_watch", "reward_wheel_watch"}) {
+TEST(RewardCompletionEvents, AWatchedVideoOnEveryScreenReportsItsClose) {
+  for (const char* file : {"reward_needle_watch", "reward_slider_watch", "reward_wheel_watch"}) {
     json out = test::runScenarioFile(std::string("scenarios/") + file + ".json").out;
     const std::string level = std::to_string(out["prefs"]["CurrentLevel"].get<int>());
     std::vector<std::string> events;
@@ -67,5 +69,33 @@ TEST(RewardCompletionEvents, AWatchedVideoOnTheNeedleOrWheelReportsItsClose) {
     EXPECT_EQ(events.back(), "CompleteLeve_RewardedAd_Close" + level) << file;
   }
 }
+
+struct OncePerLevelCase {
+  const char* file;
+  int paid;        // coins added to the 100 the scenario starts with: the number, once
+  int pileCount;   // "CountDollar" after the run: the slider's coin pile counts once, the needle has none
+};
+void PrintTo(const OncePerLevelCase& c, std::ostream* os) { *os << c.file; }
+
+const OncePerLevelCase kOncePerLevel[] = {
+    {"reward_needle_nothanks_twice", 6, 0},  // two taps on no thanks within half a second
+    {"reward_slider_decline_early", 16, 50},  // declined before the pile's count came
+    {"reward_wheel_nothanks_twice", 11, 0},   // two taps on the wheel's no thanks
+};
+
+class RewardPaysOnce : public testing::TestWithParam<OncePerLevelCase> {};
+
+TEST_P(RewardPaysOnce, WhateverIsTappedTheLevelPaysOnce) {
+  const OncePerLevelCase& c = GetParam();
+  const json out = test::runScenarioFile(std::string("scenarios/") + c.file + ".json").out;
+  EXPECT_EQ(out["outcome"], "complete");
+  EXPECT_EQ(out["samples"][0]["values"]["Number.number"], c.paid);
+  EXPECT_EQ(out["prefs"]["TotalCash"], 100 + c.paid);
+  EXPECT_EQ(out["prefs"].value("CountDollar", 0), c.pileCount);
+  EXPECT_EQ(out["sceneLoads"].size(), 2u) << "one reload into the next level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RewardPaysOnce, testing::ValuesIn(kOncePerLevel),
+                         [](const testing::TestParamInfo<OncePerLevelCase>& i) { return test::caseName(i.param.file); });
 
 }  // namespace

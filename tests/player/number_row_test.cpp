@@ -130,16 +130,30 @@ TEST_F(NumberRow, TestHooksStopAtTheLargestValue) {
   EXPECT_EQ(number().number, INT_MAX);
 }
 
-TEST_F(NumberRow, DisplayOnlyRowUsesTheUniformGap) {
-  load();
-  number().spacing = 0.8f;
-  number().AddNum1(456);
-  auto& row = number().SpwaningList;
-  ASSERT_EQ(row.size(), 3u);
+// The reward screens' display-only row (a doubled 16 shows 32) stands where the running row
+// would: side by side by width, never on top of each other, whatever uniform gap the data holds.
+TEST_F(NumberRow, DisplayOnlyRowIsLaidOutByWidthLikeTheRunningRow) {
+  for (int value : {32, 456}) {
+    SCOPED_TRACE(value);
+    SetUp();
+    load();
+    number().spacing = 0.8f;
+    number().AddNum(value);
+    std::vector<float> running;
+    for (auto& f : number().SpwaningList) running.push_back(f->transform().position().x);
+    number().AddNum1(value);
+    auto& row = number().SpwaningList;
+    ASSERT_EQ(row.size(), running.size());
+    for (size_t i = 0; i < row.size(); ++i) EXPECT_NEAR(row[i]->transform().position().x, running[i], 1e-5f) << i;
+    for (size_t i = 1; i < row.size(); ++i)
+      EXPECT_GE(row[i]->transform().position().x - row[i - 1]->transform().position().x, widthOf(*row[i - 1]))
+          << "figure " << i << " overlaps the one before";
+    for (auto& f : row) EXPECT_FLOAT_EQ(f->transform().localPosition->y, 0.6f);
+  }
+  number().ApplySpacing();  // the uniform layout stays there to be called by itself
   const float px = playerObject().transform().position().x;
-  EXPECT_NEAR(row[0]->transform().position().x, px - 0.8f, 1e-5f);
-  EXPECT_NEAR(row[2]->transform().position().x, px + 0.8f, 1e-5f);
-  for (auto& f : row) EXPECT_FLOAT_EQ(f->transform().localPosition->y, 0.6f);
+  EXPECT_NEAR(number().SpwaningList[0]->transform().position().x, px - 0.8f, 1e-5f);
+  EXPECT_NEAR(number().SpwaningList[2]->transform().position().x, px + 0.8f, 1e-5f);
   number().AddNum1(0);
   EXPECT_TRUE(shownDigits().empty()) << "the display-only row makes no zero";
   EXPECT_FALSE(rules().IsFail);

@@ -1,5 +1,5 @@
 // The numeral styles as scenario files show them: a choice in the menu's panel, and a stored
-// style at the level start.
+// style at the level start, on the number, the gates and every other number on the track.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,6 +56,31 @@ const NumeralScenario kScenarios[] = {
        EXPECT_EQ(d["Levels/Level01/Gate1/HindiLabel:active"], true);
        EXPECT_EQ(d["Levels/Level01/Gate1/Label:active"], false);
        EXPECT_FALSE(out["prefs"].contains("OrignalSkinSelect")) << "the skin step never ran";
+     }},
+    {"numeral_track_labels.json",
+     [](const json& out) {
+       const json& d = out["dump"];
+       const std::string level = "Levels/LookClearDay/";
+       EXPECT_EQ(d[level + "GateGreen:GateController.ArabicText"], "+\u0663");
+       EXPECT_EQ(d[level + "Double/Label:Text.text"], "\u00d7\u0662") << "x2 in Arabic-Indic digits";
+       EXPECT_EQ(d[level + "Halve/Label:Text.text"], "\u00f7\u0662") << "a factor of 0.5 reads as a division";
+       EXPECT_EQ(d[level + "Small/Label:Text.text"], "\u0662");
+       EXPECT_EQ(d[level + "Large/Label:Text.text"], "\u0664\u0660");
+       EXPECT_EQ(d[level + "Block2/Label:Text.text"], "\u0661\u0662");
+       EXPECT_EQ(d[level + "Block3/Label:Text.text"], "\u0661\u0660\u0660");
+     }},
+    {"numeral_track_labels_switch.json",
+     [](const json& out) {
+       ASSERT_EQ(out["samples"].size(), 2u);
+       const json& before = out["samples"][0]["values"];
+       const json& after = out["samples"][1]["values"];
+       const std::string level = "Levels/LookClearDay/";
+       EXPECT_EQ(before[level + "Double/Label:Text.text"], "\u00d72");
+       EXPECT_EQ(before[level + "Small/Label:Text.text"], "2");
+       EXPECT_EQ(before[level + "Block3/Label:Text.text"], "100");
+       EXPECT_EQ(after[level + "Double/Label:Text.text"], "\u00d7\u0968");
+       EXPECT_EQ(after[level + "Small/Label:Text.text"], "\u0968");
+       EXPECT_EQ(after[level + "Block3/Label:Text.text"], "\u0967\u0966\u0966");
      }},
 };
 

@@ -23,9 +23,11 @@ constexpr const char* kPanel = "Canvas/ModernNumPannel";
 constexpr const char* kFigure = "Figure";
 
 struct NumeralWorld : test::GameFixture {
-  // The stored prefs, then the gameplay scene with one inactive digit figure (digit 7) at the root.
+  // The stored prefs, then the gameplay scene with one inactive digit figure (digit 7) at the root,
+  // playing the first level as it first shipped.
   void start(const json& prefs) {
     for (auto it = prefs.begin(); it != prefs.end(); ++it) store->setInt(it.key(), it.value().get<int>());
+    playLevelFile("levels/classic/Level01.json");
     loadGameplay([](json& doc) {
       doc["objects"].push_back({{"name", kFigure},
                                 {"active", false},
@@ -241,5 +243,29 @@ TEST(NumeralDigits, WriteTheStylesOwnDigits) {
   EXPECT_EQ(player::numeralDigits(-45, player::NumeralStyle::Hindi), "-\u096a\u096b");
   EXPECT_EQ(player::numeralDigits(INT_MIN, player::NumeralStyle::Hindi).substr(0, 4), "-\u0968");
 }
+
+struct RestyleCase {
+  const char* name;
+  const char* text;
+  player::NumeralStyle style;
+  const char* expected;
+};
+void PrintTo(const RestyleCase& c, std::ostream* os) { *os << c.name; }
+
+struct RestyledDigits : testing::TestWithParam<RestyleCase> {};
+
+TEST_P(RestyledDigits, RewriteDigitsOfAnyStyleAndKeepTheRest) {
+  EXPECT_EQ(player::restyledDigits(GetParam().text, GetParam().style), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestyledDigits,
+    testing::Values(RestyleCase{"LatinToArabic", "×19", player::NumeralStyle::Arabic, "×\u0661\u0669"},
+                    RestyleCase{"ArabicToHindi", "-\u0660\u0669", player::NumeralStyle::Hindi, "-\u0966\u096f"},
+                    RestyleCase{"MixedToLatin", "\u0967\u0662 3", player::NumeralStyle::Modern, "12 3"},
+                    RestyleCase{"NoDigits", "Go!", player::NumeralStyle::Hindi, "Go!"},
+                    // A neighbour of a digit's code point, and a lead byte cut off at the end.
+                    RestyleCase{"NotQuiteDigits", "\u066a\u0965\xd9", player::NumeralStyle::Arabic, "\u066a\u0965\xd9"}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

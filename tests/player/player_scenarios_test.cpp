@@ -29,8 +29,8 @@ struct SteerCase {
 };
 
 const SteerCase kSteer[] = {
-    {"player_steer.json", 3, 1.1},            // 300 pixels at 0.01
-    {"player_steer_limit.json", -7.6f, 1.1},  // 2000 pixels to the left
+    {"player_steer.json", 3, 1.1},            // 125 pixels at 0.024
+    {"player_steer_limit.json", -7.6f, 1.1},  // 833 pixels to the left
 };
 
 TEST(PlayerScenario, StartTapRunsAtTheLevelSpeedAndDragsSteerWithinTheLimits) {

@@ -65,7 +65,7 @@ TEST_F(PlayerOnTrack, LimitZoneHoldsTheSteeringAndLeavingItRestoresTheDefaults) 
   seconds(1);  // 6 units on: inside the zone
   EXPECT_FLOAT_EQ(mover().SwapLeftLimit, -2);
   EXPECT_FLOAT_EQ(mover().SwapRightLimit, 1.5f);
-  world->input().scriptDrag(500, 0, 10);
+  world->input().scriptDrag(208.3333f, 0, 10);
   frames(14);
   EXPECT_FLOAT_EQ(playerObject().transform().position().x, 1.5f) << "clamped to the zone's limit";
   seconds(1.5);
@@ -73,7 +73,7 @@ TEST_F(PlayerOnTrack, LimitZoneHoldsTheSteeringAndLeavingItRestoresTheDefaults) 
   EXPECT_FLOAT_EQ(mover().SwapRightLimit, 7.6f);
   EXPECT_FLOAT_EQ(mover().left, -7.6f);
   EXPECT_FLOAT_EQ(mover().right, 7.6f);
-  world->input().scriptDrag(500, 0, 10);
+  world->input().scriptDrag(208.3333f, 0, 10);
   frames(14);
   EXPECT_NEAR(playerObject().transform().position().x, 6.5f, 1e-4f);
 }

@@ -1,6 +1,6 @@
-// The gameplay scene's menu and settings panel on a 540 x 960 window and on a tall phone: every
-// button is drawn where its taps land, nothing else catches a tap at its centre, and the menu's
-// parts stay on screen without covering each other.
+// The gameplay scene's menu and settings panel on a 540 x 960 window, on a tall phone and in a wide
+// window's upright picture: every button is drawn where its taps land, nothing else catches a tap
+// at its centre, and the menu's parts stay on screen without covering each other.
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -27,7 +27,9 @@ struct Screen {
   int width, height;
 };
 
-const Screen kScreens[] = {{"window 540x960", 540, 960}, {"phone 1080x2400", 1080, 2400}};
+// The picture of a 1920 x 1080 window is its middle 608 x 1080 (see the pillarbox tests).
+const Screen kScreens[] = {
+    {"window 540x960", 540, 960}, {"phone 1080x2400", 1080, 2400}, {"window 1920x1080 between bars", 608, 1080}};
 
 const char* const kMenuParts[] = {"Start",         "Setting_btn",   "SkinSelect_btn",    "NumeralStyle_btn",
                                   "FreeCash_btn",  "RemoveAds_btn", "BaseNumberUpgrade", "IncomeUpgrade",
@@ -127,9 +129,13 @@ TEST_P(MenuLayout, MenuPartsStayOnScreenApart) {
 TEST_P(MenuLayout, TheSettingsPanelTakesTheTapsWhileOpen) {
   world->find("Canvas/SettingPannel")->setActive(true);
   expectButtonsTapWhereDrawn("Canvas/SettingPannel");
-  // The menu under the panel does not start the run.
+  // The menu under the panel does not start the run: a tap there reaches nothing, or one of the
+  // panel's own buttons where the panel reaches down that far (a tall phone).
   const Vec2 start = screenRect("Canvas/MainMenu/Start").center();
-  EXPECT_EQ(engine::buttonAtScreenPoint(*world, start), nullptr);
+  const engine::Button* hit = engine::buttonAtScreenPoint(*world, start);
+  if (hit) {
+    EXPECT_EQ(hit->gameObject().path().rfind("Canvas/SettingPannel/", 0), 0u) << hit->gameObject().path();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout, testing::ValuesIn(kScreens), test::ByName());

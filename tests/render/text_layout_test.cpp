@@ -110,5 +110,35 @@ TEST(FontAtlas, AMissingFontLeavesTheSolidBlockForRectangles) {
   EXPECT_TRUE(layoutText(a, "HI", 40, {{0, 0}, {100, 100}}, TextAnchor::MiddleCenter).empty());
 }
 
+// The numeral-style cards write their digits in the UI: the atlas takes them from the fonts
+// beside the main one, each in its own place, and goes on without a font it cannot read.
+TEST(FontAtlas, TakesTheNumeralStylesDigitsFromTheirFontsAndGoesOnWithoutOne) {
+  FontAtlas a = FontAtlas::bake(render_test::kFont, 64, 1024, FontAtlas::numeralDigitFonts(render_test::kFont));
+  ASSERT_TRUE(a.hasGlyphs()) << a.error();
+  EXPECT_TRUE(a.extraErrors().empty());
+  std::vector<const Glyph*> seen{a.glyph('9')};
+  for (std::uint32_t zero : {0x0660u, 0x0966u})
+    for (std::uint32_t d = 0; d < 10; ++d) {
+      const Glyph* g = a.glyph(zero + d);
+      ASSERT_NE(g, nullptr) << std::hex << zero + d;
+      EXPECT_GT(g->x1, g->x0);
+      EXPECT_GT(g->y1, g->y0);
+      EXPECT_GT(g->advance, 0);
+      EXPECT_LE(g->y1, a.size() * a.solidV() - 2) << "clear of the solid block";
+      for (const Glyph* other : seen)
+        EXPECT_TRUE(g->x1 <= other->x0 || other->x1 <= g->x0 || g->y1 <= other->y0 || other->y1 <= g->y0)
+            << std::hex << zero + d << " overlaps another glyph";
+      seen.push_back(g);
+    }
+  const Rect box{{0, 0}, {400, 100}};
+  EXPECT_EQ(layoutText(a, "+\xE0\xA5\xA7" "5", 40, box, TextAnchor::MiddleCenter).size(), 3u);  // "+१5"
+
+  FontAtlas without = FontAtlas::bake(render_test::kFont, 64, 1024, {{"/nonexistent/arabic.ttf", {0x0661}}});
+  EXPECT_TRUE(without.hasGlyphs());
+  EXPECT_EQ(without.glyph(0x0661), nullptr);
+  ASSERT_EQ(without.extraErrors().size(), 1u);
+  EXPECT_NE(without.extraErrors()[0].find("/nonexistent/arabic.ttf"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace render

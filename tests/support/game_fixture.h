@@ -94,6 +94,14 @@ struct GameFixture : testing::Test {
   }
   void loadGameplay(const SceneEdit& edit = nullptr) { loadScene(host->gameplayScene(), edit); }
 
+  // From now on every load of the gameplay scene plays this level file (under tests/data) in
+  // place of the stored level, as a scenario's "level" does: for tests that read a level's
+  // content and must not follow changes to the shipped levels.
+  void playLevelFile(const std::string& path) {
+    std::string err = host->extensions().levelOverride(*world, std::string(NUMBERRUN_TEST_DATA) + "/" + path);
+    ASSERT_TRUE(err.empty()) << err;
+  }
+
   void frames(int n) {
     for (int i = 0; i < n; ++i) world->runFrame(1.0 / 60.0);
   }

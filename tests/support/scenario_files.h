@@ -17,9 +17,6 @@ struct ScenarioFileRun {
   nlohmann::json out;
 };
 
-// `path` is under tests/data (e.g. "scenarios/flow_settings.json") or absolute. Level files the
-// scenario names as "tests/data/..." are read from this checkout, wherever the test runs. A stop
-// time, when given, replaces the file's "until".
 // Runs a scenario document; `file` names it in messages. A stop time, when given, replaces the
 // document's "until".
 inline ScenarioFileRun runScenarioText(const std::string& doc, const std::string& file,
@@ -36,17 +33,22 @@ inline ScenarioFileRun runScenarioText(const std::string& doc, const std::string
   return run;
 }
 
-// `path` is under tests/data (e.g. "scenarios/flow_settings.json") or absolute. Level files the
-// scenario names as "tests/data/..." are read from this checkout, wherever the test runs.
+// A scenario document with the level files it names as "tests/data/..." read from this checkout,
+// wherever the test runs.
+inline std::string withCheckoutPaths(std::string doc) {
+  const std::string rel = "\"tests/data/", full = "\"" + std::string(NUMBERRUN_TEST_DATA) + "/";
+  for (size_t at = doc.find(rel); at != std::string::npos; at = doc.find(rel, at + full.size()))
+    doc.replace(at, rel.size(), full);
+  return doc;
+}
+
+// `path` is under tests/data (e.g. "scenarios/flow_settings.json") or absolute; its level paths
+// as withCheckoutPaths reads them.
 inline ScenarioFileRun runScenarioFile(const std::string& path, std::optional<double> stopAt = std::nullopt) {
   const std::string file = path.rfind('/', 0) == 0 ? path : std::string(NUMBERRUN_TEST_DATA) + "/" + path;
   auto text = platform::readFile(file);
   if (!text) throw std::runtime_error("cannot read " + file);
-  std::string doc = *text;
-  const std::string rel = "\"tests/data/", full = "\"" + std::string(NUMBERRUN_TEST_DATA) + "/";
-  for (size_t at = doc.find(rel); at != std::string::npos; at = doc.find(rel, at + full.size()))
-    doc.replace(at, rel.size(), full);
-  return runScenarioText(doc, file, stopAt);
+  return runScenarioText(withCheckoutPaths(*text), file, stopAt);
 }
 
 }  // namespace test

@@ -1,7 +1,7 @@
-// Every MeshFilter in the templates, scenes and levels that names a digit or crowd-figure mesh
-// says how far that mesh reaches: the number is spaced by these widths and a figure's parts are
-// put back together inside them, so bounds that drift from the files put figures into each other
-// or apart, or stretch them. (Track pieces are stretched onto the bounds they are given.)
+// Every MeshFilter in the templates, scenes and levels that names a digit or crowd-figure mesh (or
+// the ground's lane markings) says how far that mesh reaches: the number is spaced by these
+// widths and a figure's parts are put back together inside them, so bounds that drift from the
+// files put figures into each other or apart, or stretch them. (Track pieces are stretched onto the bounds they are given.)
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -79,7 +79,8 @@ std::vector<std::string> boundsMismatches(const nlohmann::json& doc, const std::
 std::map<std::string, tools::Box> committedMeshes() {
   std::map<std::string, tools::Box> meshes;
   for (const auto& e : tools::readMeshIndex((tooltest::content() / "meshes" / "meshes.json").string()))
-    if (e.group == "digits" || e.group == "figures") meshes[e.name] = e.bounds;
+    // The lane markings sit in the ground's own coordinates and are placed by their bounds too.
+    if (e.group == "digits" || e.group == "figures" || e.name == "lane_lines") meshes[e.name] = e.bounds;
   return meshes;
 }
 

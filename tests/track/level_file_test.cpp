@@ -42,6 +42,59 @@ TEST_F(LevelFile, BadFieldNamesFileObjectAndFieldAndTheRestLoads) {
   EXPECT_NE(b.level->findChild("X"), nullptr);
 }
 
+// A level file may keep the name of a level already in the scene: the one it replaces, or a
+// stored level beside the one the game chose (a first level's file played on the second). Its
+// paths from the scene root still name its own objects.
+struct Namesake {
+  const char* name;
+  bool besideTheChosen;  // the chosen level is another; the namesake stays, switched off
+};
+
+void PrintTo(const Namesake& n, std::ostream* os) { *os << n.name; }
+
+const Namesake kNamesakes[] = {{"ReplacingItsNamesake", false}, {"BesideTheChosenLevel", true}};
+
+struct LevelNamesakes : TrackWorld, testing::WithParamInterface<Namesake> {};
+
+TEST_P(LevelNamesakes, PathsFromTheSceneRootNameTheNewLevelsOwnObjects) {
+  json scene = trackScene();
+  if (GetParam().besideTheChosen) {
+    test::rootObject(scene, "Levels")["children"].push_back(
+        {{"name", "Chosen"}, {"active", false}, {"components", json::array({{{"type", "LevelManager"}}})}});
+    json& gm = test::componentEntry(test::rootObject(scene, "GameManager"), "GameManager");
+    for (auto& path : gm["Levels"]) path = "Levels/Chosen";
+  }
+  engine::applyJsonToStore(*store, {{"StartGame", 1}});
+  world->loadSceneFromJson("Gameplay", scene);
+  engine::GameObject* namesake = world->find("Levels/Standin");
+
+  json doc = level({at("Gate", 5, {}, "G"), at("Collectable", 9, {}, "C")});
+  doc["name"] = "Standin";
+  doc["override"]["LevelManager"]["gateControllers"] = {"Levels/Standin/G"};
+  doc["override"]["LevelManager"]["allNumbers"] = {"Levels/Standin/C"};
+  doc["override"]["LevelManager"]["LastPos"] = "Levels/Standin/G";
+  engine::GameObject* built = track::playLevelInstead(*world, doc, "levels/Standin.json");
+  ASSERT_NE(built, nullptr);
+  frames(1);
+  for (auto& line : world->log().texts()) EXPECT_EQ(line.find("no object at"), std::string::npos) << line;
+  auto* manager = built->getComponent<game::LevelManager>();
+  ASSERT_EQ(manager->gateControllers.size(), 1u);
+  EXPECT_EQ(manager->gateControllers[0].get(), built->findChild("G"));
+  ASSERT_EQ(manager->allNumbers.size(), 1u);
+  ASSERT_TRUE(manager->allNumbers[0]);
+  EXPECT_EQ(&manager->allNumbers[0]->gameObject(), built->findChild("C"));
+  EXPECT_EQ(manager->LastPos.get(), built->findChild("G"));
+  if (GetParam().besideTheChosen) {
+    EXPECT_EQ(world->find("Levels/Standin"), namesake) << "the namesake keeps its name and its place";
+    EXPECT_EQ(world->find("Levels/Chosen"), nullptr) << "the chosen level gave way";
+  } else {
+    EXPECT_EQ(world->find("Levels/Standin"), built);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelNamesakes, testing::ValuesIn(kNamesakes),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 struct HostileLevel {
   const char* name;
   std::string text;

@@ -47,13 +47,15 @@ TEST(TrackScenario, ReducibleCountsDownWithASteadyBuzz) {
   EXPECT_EQ(constants, 1);
 }
 
-TEST(TrackScenario, BrokenLevelFileIsReportedOnceAndTheStoredLevelPlays) {
-  json out = runFile("track_broken_level.json");
-  int reports = 0;
-  for (auto& l : out["log"]) reports += l.get<std::string>().find("track_broken.json: not a level file") != std::string::npos;
-  EXPECT_EQ(reports, 1);
-  EXPECT_EQ(out["dump"]["GameManager.Levels"][0]["name"], "Level01");
-  EXPECT_EQ(out["dump"]["GameManager.Levels"][0]["active"], true);
+// Playing the stored level instead would report its outcome as the broken level's.
+TEST(TrackScenario, BrokenLevelFileRefusesTheScenarioInsteadOfPlayingTheStoredLevel) {
+  try {
+    runFile("track_broken_level.json");
+    FAIL() << "the scenario ran";
+  } catch (const sim::ScenarioError& e) {
+    EXPECT_NE(std::string(e.what()).find("track_broken_level.json: level: "), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("track_broken.json: not a level file"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -75,11 +75,12 @@ inline json trackScene() {
                {{"name", "UI"}, {"children", ui}},
                {{"template", "Fracture"}, {"name", "Fracture"}},
                {{"name", "DecreaseSound"}, {"active", false}, {"components", json::array({{{"type", "AudioSource"}, {"loop", true}}})}},
+               {{"name", "GateLabel"}, {"active", false}, {"components", json::array({{{"type", "FloatingLabel"}}, {{"type", "Text"}}})}},
                {{"template", "CameraRig"}, {"name", "CameraRig"}},
                {{"template", "Player"},
                 {"name", "Player"},
                 {"layer", 11},
-                {"override", {{"Rigidbody", {{"constraints", 112}}}, {"TriggerController", {{"exploder", "Fracture"}, {"DecreaseNumAudio", "DecreaseSound"}}}}}},
+                {"override", {{"Rigidbody", {{"constraints", 112}}}, {"TriggerController", {{"exploder", "Fracture"}, {"DecreaseNumAudio", "DecreaseSound"}, {"GateLabel", "GateLabel"}}}}}},
                {{"name", "Levels"}, {"children", json::array({lvl})}},
                {{"name", "GameManager"}, {"components", json::array({gm})}},
            })}};

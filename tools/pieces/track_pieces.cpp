@@ -25,12 +25,18 @@ Mesh box() { return painted(bevelledBox({-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f
 Mesh ground() {
   Mesh m = painted(bevelledBox({-0.45f, -0.5f, -0.5f}, {0.45f, 0.4f, 0.5f}, 0), kAsphalt);
   for (float x : {-0.5f, 0.45f}) m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.05f, 0.5f, 0.5f}, 0.01f), kEdge));
-  // Two dashed lines split the strip into three lanes; eight dashes per unit of length.
-  const float y = 0.402f;
+  return m;
+}
+
+// The ground's lane markings on their own, so a level can colour them apart from the ground: two
+// dashed lines, thin slabs standing a hair above its top, split the strip into three lanes; eight
+// dashes per unit of length. In the ground's coordinates: a template places it with these bounds.
+Mesh laneLines() {
+  Mesh m;
   for (float x : {-0.45f / 3, 0.45f / 3})
     for (int i = 0; i < 8; ++i) {
       float z = -0.5f + i / 8.0f;
-      m.append(decal({x - 0.01f, y, z + 0.08f}, {x + 0.01f, y, z + 0.08f}, {x + 0.01f, y, z + 0.02f}, {x - 0.01f, y, z + 0.02f}, kMarking));
+      m.append(painted(bevelledBox({x - 0.01f, 0.4f, z + 0.02f}, {x + 0.01f, 0.404f, z + 0.08f}, 0), kMarking));
     }
   return m;
 }
@@ -216,7 +222,7 @@ Mesh triangleShard() {
 }  // namespace
 
 std::vector<TrackPiece> trackPieces() {
-  return {{"box", box()},           {"ground", ground()}, {"gate", gate()},   {"cutter", cutter()},
+  return {{"box", box()},           {"ground", ground()}, {"lane_lines", laneLines()}, {"gate", gate()},   {"cutter", cutter()},
           {"ramp", ramp()},         {"jump_pad", jumpPad()}, {"coin", coin()}, {"stair_step", stairStep()},
           {"finish_block", finishBlock()}, {"number_token", numberToken()}, {"magnet_pad", magnetPad()},
           {"booster_pad", arrowPad(3, kWhite)}, {"slide_mat", slideMat()}, {"brick_wall", brickWall()},

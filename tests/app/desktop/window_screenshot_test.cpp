@@ -48,14 +48,18 @@ class WindowScreenshots : public testing::Test {
     std::error_code ec;
     if (!dir.empty()) std::filesystem::remove_all(dir, ec);
   }
-  Picture shoot(const std::string& name, const std::string& flags) {
+  // `expectOk`: the window exits 0; otherwise only its log is of interest.
+  Picture shoot(const std::string& name, const std::string& flags, bool expectOk = true) {
     std::string png = (dir / (name + ".png")).string();
     // The GL driver keeps allocations it never frees; in a sanitizer build that is not ours to report.
-    std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' ") +
-                      NUMBERRUN_DESKTOP_BINARY + " --store " +
-                      (dir / (name + ".db")).string() + " --screenshot " + png + " " + flags + " >" +
-                      (dir / (name + ".log")).string() + " 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    // From the checkout's root, where scenario files name their level files.
+    const std::string root = (std::filesystem::path(NUMBERRUN_TEST_DATA) / ".." / "..").string();
+    std::string cmd = "cd '" + root + "' && ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' ";
+    cmd += std::string(NUMBERRUN_DESKTOP_BINARY) + " --store " + (dir / (name + ".db")).string() + " --screenshot " + png +
+           " " + flags + " >" + (dir / (name + ".log")).string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    if (!expectOk) return {};
+    EXPECT_EQ(status, 0) << cmd;
     Picture p;
     int channels = 0;
     unsigned char* data = stbi_load(png.c_str(), &p.width, &p.height, &channels, 3);
@@ -74,16 +78,19 @@ class WindowScreenshots : public testing::Test {
   std::filesystem::path dir;
 };
 
+// The shots look at the first level as it first shipped, whatever the shipped one becomes.
+const std::string kLevel = std::string(" --level ") + NUMBERRUN_TEST_DATA + "/levels/classic/Level01.json";
+
 bool skyLike(Picture::Pixel p) { return p.b > 180 && p.g > p.r + 40; }
 bool whiteLike(Picture::Pixel p) { return std::min({p.r, p.g, p.b}) > 190; }
 
 TEST_F(WindowScreenshots, TheMenuAndARunShowSkyTrackAndNumber) {
-  Picture menu = shoot("menu", "--at 11.5");
+  Picture menu = shoot("menu", "--at 11.5" + kLevel);
   ASSERT_EQ(menu.width, 540);
   ASSERT_EQ(menu.height, 960);
   EXPECT_GT(menu.distinctColours(), 8) << "the menu looks blank";
 
-  Picture run = shoot("run", "--start-after 5.5 --at 13.5");
+  Picture run = shoot("run", "--start-after 5.5 --at 13.5" + kLevel);
   ASSERT_EQ(run.width, 540);
   EXPECT_GT(run.distinctColours(), 8) << "the run looks blank";
   // Sky above the far end of the track, in a top corner.
@@ -101,10 +108,26 @@ TEST_F(WindowScreenshots, TheMenuAndARunShowSkyTrackAndNumber) {
 
 int brightness(Picture::Pixel p) { return p.r + p.g + p.b; }
 
+// A scenario file plays in the window from the gameplay scene: its level (the night fixture, a
+// dark sky), its steps at their game times up to its end, which the window reports and plays on
+// past; a file that cannot run is named and the window does not open.
+TEST_F(WindowScreenshots, PlaysAScenarioFileAtItsTimes) {
+  Picture run = shoot("scenario", "--scenario tests/data/scenarios/window_night_steer.json --at 8.2");
+  ASSERT_EQ(run.width, 540);
+  EXPECT_LT(brightness(run.at(0.05f, 0.05f)), 200) << "not the night level's sky";
+  EXPECT_NE(log("scenario").find("window_night_steer.json: the scenario ends at 8.00 s, outcome running"), std::string::npos)
+      << log("scenario");
+
+  std::ofstream(dir / "broken.json") << R"({"steps": [{"at": 1, "jump": true}]})";
+  shoot("broken", "--scenario " + (dir / "broken.json").string() + " --at 1", false);
+  EXPECT_NE(log("broken").find("broken.json: steps[0]: unknown key \"jump\""), std::string::npos) << log("broken");
+  EXPECT_FALSE(std::filesystem::exists(dir / "broken.png"));
+}
+
 // The sun casts the number's shadow on the track with a soft edge; the statistics panel shows
 // with --stats; sound without a device is one line of the game's own, not the libraries' chatter.
 TEST_F(WindowScreenshots, ARunShowsASoftShadowStatisticsAndQuietSound) {
-  Picture run = shoot("shadow", "--start-after 5.5 --at 13.5 --stats");
+  Picture run = shoot("shadow", "--start-after 5.5 --at 13.5 --stats" + kLevel);
   ASSERT_EQ(run.width, 540);
   EXPECT_FALSE(skyLike(run.at(0.05f, 0.05f))) << "no statistics panel in the top-left corner";
   EXPECT_TRUE(skyLike(run.at(0.95f, 0.05f)));
@@ -139,6 +162,32 @@ TEST_F(WindowScreenshots, ARunShowsASoftShadowStatisticsAndQuietSound) {
   if (first != std::string::npos) {
     EXPECT_EQ(out.find("no audio device", first + 1), std::string::npos);
   }
+}
+
+bool blackLike(Picture::Pixel p) { return std::max({p.r, p.g, p.b}) < 8; }
+
+// A landscape window shows the upright game at full height between black bars, its menu whole:
+// the sky at the picture's top corners, the start button across the middle.
+TEST_F(WindowScreenshots, AWideWindowShowsTheUprightGameBetweenBars) {
+  Picture wide = shoot("wide", "--size 1920x1080 --at 11.5");
+  ASSERT_EQ(wide.width, 1920);
+  ASSERT_EQ(wide.height, 1080);
+  const float left = 656.f / 1920.f, right = (656.f + 608.f) / 1920.f;
+  for (float y : {0.02f, 0.5f, 0.98f}) {
+    EXPECT_TRUE(blackLike(wide.at(left * 0.5f, y))) << "no bar on the left at " << y;
+    EXPECT_TRUE(blackLike(wide.at((1 + right) * 0.5f, y))) << "no bar on the right at " << y;
+  }
+  EXPECT_FALSE(blackLike(wide.at(left + 0.005f, 0.3f))) << "the picture does not reach its left edge";
+  EXPECT_FALSE(blackLike(wide.at(right - 0.005f, 0.3f))) << "the picture does not reach its right edge";
+  EXPECT_TRUE(skyLike(wide.at(left + 0.01f, 0.01f)));
+  EXPECT_TRUE(skyLike(wide.at(right - 0.01f, 0.01f)));
+  // TAP TO PLAY: a green bar across the picture's middle, about two thirds of the way down.
+  int green = 0;
+  for (float y = 0.55f; y <= 0.75f; y += 0.005f) {
+    Picture::Pixel p = wide.at(0.5f, y);
+    green += p.g > 180 && p.r < 120 && p.b < 180;
+  }
+  EXPECT_GT(green, 3) << "no start button in the middle of the picture";
 }
 
 }  // namespace

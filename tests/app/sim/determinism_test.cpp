@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "game/manager/game_manager.h"
 #include "tests/support/scenario_files.h"
 
 namespace {
@@ -32,19 +33,31 @@ class Fnv1a {
   std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-// Level02 (gates, collectables, finish row), steered left and right, until just after the finish.
+// The second level as it first shipped (gates, collectables, finish row), steered left and
+// right, until just after the finish.
 const char* kRun = R"({
   "seed": 7,
+  "level": "tests/data/levels/classic/Level02.json",
   "prefs": {"CurrentLevel": 1},
   "steps": [
     {"at": 5.5, "tap": "Canvas/MainMenu/Start"},
-    {"at": 6.2, "drag": {"dx": 220, "dy": 0, "frames": 12}},
-    {"at": 7.5, "drag": {"dx": -400, "dy": 0, "frames": 20}},
-    {"at": 9.0, "drag": {"dx": 180, "dy": 0, "frames": 8}}
+    {"at": 6.2, "drag": {"dx": 91.6667, "dy": 0, "frames": 12}},
+    {"at": 7.5, "drag": {"dx": -166.6667, "dy": 0, "frames": 20}},
+    {"at": 9.0, "drag": {"dx": 75, "dy": 0, "frames": 8}}
   ],
   "until": {"seconds": 16},
   "dump": ["Number.number", "NumberValue.Value"]
 })";
+
+// The stored levels the run never played: their bare objects come from the shipped level files,
+// not from the run.
+bool unplayedLevel(const engine::GameObject& go) {
+  const game::GameManager* gm = game::GameManager::Instance.get();
+  if (!gm || go.activeSelf()) return false;
+  for (const auto& level : gm->Levels)
+    if (level.get() == &go) return true;
+  return false;
+}
 
 std::uint64_t stateHash(const test::ScenarioFileRun& run) {
   engine::World& w = run.host->world();
@@ -52,6 +65,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
   h.number(static_cast<std::int64_t>(w.time().frameCount));
   for (engine::Scene* scene : w.loadedScenes())
     for (const auto& go : scene->objects()) {
+      if (unplayedLevel(*go)) continue;
       h.text(go->name);
       h.number(static_cast<std::int64_t>(go->activeInHierarchy()));
       engine::Vec3 p = go->transform().position();
@@ -66,11 +80,11 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
-  constexpr std::uint64_t kExpected = 0xd487caeb23888b9full;
+  constexpr std::uint64_t kExpected = 0xc5d135389b7a1252ull;
   // One world at a time, as in a launch of the game: the scene singletons of a world still alive
   // would keep the next world's from registering.
   auto run = [] {
-    test::ScenarioFileRun r = test::runScenarioText(kRun, "determinism.json");
+    test::ScenarioFileRun r = test::runScenarioText(test::withCheckoutPaths(kRun), "determinism.json");
     EXPECT_EQ(r.out["outcome"], "complete") << r.out.dump(2);
     return stateHash(r);
   };

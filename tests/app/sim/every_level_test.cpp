@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(0, kLevels),
 struct SlowFrames {
   int level;  // index
   double frameTime;
-  // Where the number stops: the finish ground, or the step of Level03 its 13 climbs to (past the
-  // step of 12, up to the one of 20).
+  // Where the number stops: the finish ground, or the last step of Level03 the bot's number climbs to.
   double height = 0;
 };
 
@@ -58,7 +57,7 @@ TEST_P(EveryLevelAtSlowFrames, StillCompletesOnTheFinishGround) {
   EXPECT_NEAR(run.height, GetParam().height, 0.1) << "the number stands on the finish ground";
 }
 
-const SlowFrames kSlowFrames[] = {{0, 0.1},       {0, 0.25},       {2, 0.1, 5.03}, {2, 0.25, 5.03},
+const SlowFrames kSlowFrames[] = {{0, 0.1},       {0, 0.25},       {2, 0.1, 6.03}, {2, 0.25, 6.03},
                                   {5, 0.1},       {5, 0.25},       {9, 0.1},       {10, 0.25},
                                   {23, 0.1},      {23, 0.3}};
 

@@ -1,4 +1,4 @@
-// Level 1 of the gameplay scene played end to end from a scenario file: the number runs on the
+// Level 1, as first shipped, played end to end from a scenario file: the number runs on the
 // ground, steers, meets the gates and the collectable, reaches the finish and the level reloads.
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ struct Moment {
 };
 
 const Moment kMoments[] = {
-    {6.5, 2, 1.5, "the fresh install's 2; steered right by the 150-pixel drag"},
+    {6.5, 2, 1.5, "the fresh install's 2; steered right by the 62.5-pixel drag"},
     {7.5, 5, 0.0, "+3 gate taken off-centre; dragged back to the middle"},
     {9.0, 8, 0.0, "collectable 3 is smaller than 5: blue, a trigger, added"},
     {10.0, 6, 0.0, "-2 gate"},

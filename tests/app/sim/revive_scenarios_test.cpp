@@ -38,6 +38,19 @@ TEST(ReviveScenario, AWatchedVideoRunsOnWithTheSameNumber) {
                                       "Rewarded_Completed1ReviveGame_Btn", "Start_level_1"}));
 }
 
+// The fail flag stays set after a revive; a clash lost later in the same run must still end it in
+// a replay instead of leaving the level standing.
+TEST(ReviveScenario, ARevivedRunThatLosesItsClashPlaysTheLevelAgain) {
+  const json out = test::runScenarioFile("scenarios/revive_then_clash_loss.json").out;
+  const json& revived = out["samples"][0]["values"];
+  EXPECT_EQ(revived["GameManager.RevivePannel"]["active"], false);
+  EXPECT_EQ(revived["GameManager.MainPlayer.enabled"], true) << "the run went on after the video";
+  EXPECT_EQ(out["outcome"], "fail") << out["log"];
+  ASSERT_EQ(out["sceneLoads"].size(), 2u) << "the replay";
+  EXPECT_LT(out["sceneLoads"][1]["time"].get<double>(), 20);
+  EXPECT_EQ(out["dump"]["PlayerCrowd.AllEnemies"], json::array()) << "the crowd was emptied";
+}
+
 struct WayOut {
   const char* name;
   const char* scenario;

@@ -27,7 +27,8 @@ TEST(ScenarioSamples, ReadTheGateAndTheNumberEveryTenthOfASecond) {
   EXPECT_LT(before["ObjectMover.position"][2].get<double>(), kGateZ);
   EXPECT_NEAR(after["ObjectMover.position"][2].get<double>(), kGateZ, 0.8) << "one sample's travel at speed 8";
 
-  // The addition pop at the gate, then the finish's win sound and the smashed obstacles.
+  // The addition pop at the gate, the subtracting gate's own clip after its number-change sound,
+  // then the finish's win sound and the smashed obstacles.
   std::vector<std::string> clips;
   double popAt = -1;
   for (const json& a : out["audio"]) {
@@ -36,7 +37,7 @@ TEST(ScenarioSamples, ReadTheGateAndTheNumberEveryTenthOfASecond) {
     EXPECT_EQ(a["source"], "Player");
     if (popAt < 0) popAt = a["time"];
   }
-  EXPECT_EQ(clips, (std::vector<std::string>{"NumAdd", "NumAdd", "NumAdd", "Win", "Brick", "Brick"}));
+  EXPECT_EQ(clips, (std::vector<std::string>{"NumAdd", "NumAdd", "NumAdd", "Decrease", "Win", "Brick", "Brick"}));
   EXPECT_GT(popAt, before.is_null() ? 0 : samples[passed - 1]["time"].get<double>());
   EXPECT_LE(popAt, samples[passed]["time"].get<double>());
 }

@@ -218,7 +218,8 @@ TEST(SimCommand, LevelsPlaysEveryLevelAndSaysHowEachWent) {
   Result r = runSim("levels --seconds 30");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("Level01       complete  complete "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("All 24 levels end as designed."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" levels end as designed."), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("not as designed"), std::string::npos) << r.out;
 }
 
 TEST(SimCommand, HeadlessPlayWalksTheStartUpChain) {

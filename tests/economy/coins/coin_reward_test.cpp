@@ -25,27 +25,47 @@ struct CoinPile : test::GameFixture {
   std::string counter() { return object("Canvas/Bank/Amount").getComponent<engine::Text>()->text; }
 };
 
+// The pile keeps its own total, fifty more per play half a real second after it starts; the
+// counter beside it is the player's coin balance, as on every other screen.
 TEST_F(CoinPile, CountsFiftyHalfARealSecondAfterItStartsAndAgainAtTheNextLoad) {
+  store->setInt("TotalCash", 6);
   loadPile();
   EXPECT_TRUE(active("Canvas/Pile"));
+  EXPECT_EQ(counter(), "6") << "the player's coins from the first frame";
   world->setTimeScale(0);  // the count waits in real time
   for (int i = 0; i < 25; ++i) world->runFrame(1.0 / 60.0);
-  EXPECT_EQ(counter(), "0");
+  EXPECT_EQ(store->getInt("CountDollar"), 0);
   for (int i = 0; i < 6; ++i) world->runFrame(1.0 / 60.0);
-  EXPECT_EQ(counter(), "50");
   EXPECT_EQ(store->getInt("CountDollar"), 50);
+  EXPECT_EQ(counter(), "6") << "the pile's own total is not the player's coins";
   world->setTimeScale(1);
+  store->setInt("TotalCash", 18);
   loadPile();
   seconds(0.6);
-  EXPECT_EQ(counter(), "100");
+  EXPECT_EQ(store->getInt("CountDollar"), 100);
+  EXPECT_EQ(counter(), "18");
 }
 
 TEST_F(CoinPile, AddsAPendingBonusOnce) {
   store->setInt("BPrize", 20);
   loadPile();
   seconds(0.6);
-  EXPECT_EQ(counter(), "70");
+  EXPECT_EQ(store->getInt("CountDollar"), 70);
   EXPECT_EQ(store->getInt("BPrize"), 0);
+  EXPECT_EQ(counter(), "0");
+}
+
+// The screen closes as soon as the player declines: a pile shut before its count still counts,
+// and only once.
+TEST_F(CoinPile, ClosedBeforeItsCountItStillCountsOnce) {
+  loadPile();
+  seconds(0.2);
+  EXPECT_EQ(store->getInt("CountDollar"), 0);
+  object("Canvas/Reward").setActive(false);
+  EXPECT_EQ(store->getInt("CountDollar"), 50);
+  object("Canvas/Reward").setActive(true);
+  seconds(1);
+  EXPECT_EQ(store->getInt("CountDollar"), 50);
 }
 
 TEST_F(CoinPile, TheCoinsPopUpFlyToTheCounterAndShrinkAway) {

@@ -76,7 +76,11 @@ TEST_P(PopUpOffer, ShowsItsOfferAndMovesTheRotationOn) {
 INSTANTIATE_TEST_SUITE_P(Cases, PopUpOffer,
                          testing::Values(OfferCase{"fresh install offers the base number", 0, true, true, false, 1, 2, 2},
                                          OfferCase{"second offer is the income", 1, true, false, true, 2, 2, 2},
-                                         OfferCase{"third offer is the double", 2, false, false, false, 0, 3, 3}),
+                                         OfferCase{"third offer is the double", 2, false, false, false, 0, 3, 3},
+                                         // A stored index outside the cycle is read back into it.
+                                         OfferCase{"a stored 3 is the base number", 3, true, true, false, 1, 2, 2},
+                                         OfferCase{"a stored 7 is the income", 7, true, false, true, 2, 2, 2},
+                                         OfferCase{"a stored -1 is the double", -1, false, false, false, 0, 3, 3}),
                          test::ByName());
 
 TEST_F(PopUpFixture, HidingItClearsThePopUpFlag) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/popups/revive_pannel_control.h"
+#include "engine/audio/audio_output.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
 
@@ -18,6 +19,13 @@ struct RevivePanel : test::GameFixture {
   }
   std::string secondsShown() { return object(std::string(kPanel) + "/Clock/Seconds").getComponent<engine::Text>()->text; }
   size_t loads() { return world->sceneLoads().size(); }
+  // Audible ticks: the clip played at a volume above nothing.
+  size_t ticks() {
+    size_t n = 0;
+    for (auto& r : dynamic_cast<engine::RecordingAudioOutput&>(world->audio()).records)
+      n += r.clip == "Countdown" && r.volume > 0;
+    return n;
+  }
 };
 
 TEST_F(RevivePanel, NoThanksComesTwoSecondsAfterThePanel) {
@@ -55,6 +63,27 @@ TEST_F(RevivePanel, ShowingItAgainStartsTheCountdownAfresh) {
   EXPECT_FALSE(active(kNoThanks));
   seconds(4.5);
   EXPECT_TRUE(adKinds("ShowAd").empty());
+}
+
+// One tick as each second starts (5, 4, 3, 2, 1), none at the end; silent with the sound off.
+TEST_F(RevivePanel, TheCountdownTicksOncePerSecondUnlessTheSoundIsOff) {
+  struct Case {
+    int soundsOff;
+    size_t afterHalf, afterThreeAndAHalf, atTheEnd;
+  };
+  for (Case c : {Case{0, 1, 4, 5}, Case{1, 0, 0, 0}}) {
+    SCOPED_TRACE(c.soundsOff ? "sound off" : "sound on");
+    boot();
+    store->setInt("gamesounds", c.soundsOff);
+    loadGameplay();
+    object(kPanel).setActive(true);
+    seconds(0.5);
+    EXPECT_EQ(ticks(), c.afterHalf);
+    seconds(3);
+    EXPECT_EQ(ticks(), c.afterThreeAndAHalf);
+    seconds(2);
+    EXPECT_EQ(ticks(), c.atTheEnd);
+  }
 }
 
 }  // namespace

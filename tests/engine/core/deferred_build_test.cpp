@@ -97,7 +97,7 @@ TEST_F(DeferredBuild, ProblemsInsideAreReportedWhenBuilt) {
   ASSERT_EQ(world->log().lines().size(), 1u);
   EXPECT_EQ(world->log().lines()[0].text, "scenes/Play.json: object \"Levels/Odd\": \"deferred\" must be true or false");
   world->find("Levels/L2")->setActive(true);
-  EXPECT_TRUE(world->log().contains("scenes/Play.json: object \"Levels/L2/Wall\": unknown component type \"Nope\""))
+  EXPECT_TRUE(world->log().contains("levels/L2.json: object \"Levels/L2/Wall\": unknown component type \"Nope\""))
       << world->log().lines().back().text;
   EXPECT_NE(world->find("Levels/L2/Wall"), nullptr);
 }

@@ -59,11 +59,11 @@ const MistakeCase kMistakes[] = {
      "scenes/S.json: object \"Btn\": Button.onClick: nothing has the operation Open on \"Btn\""},
     {"ButtonBoundToAMissingObject",
      R"({"name": "Btn", "components": [{"type": "Button", "onClick": {"target": "Menuu", "op": "Open"}}]})",
-     "scenes/S.json: object \"Btn\": no object at \"Menuu\""},
+     "scenes/S.json: object \"Btn\": Button.onClick: no object at \"Menuu\""},
     {"DanglingReference", R"({"name": "P", "components": [{"type": "Panel", "target": "Menu/Nothing"}]})",
-     "scenes/S.json: object \"P\": no object at \"Menu/Nothing\""},
+     "scenes/S.json: object \"P\": Panel.target: no object at \"Menu/Nothing\""},
     {"DanglingTemplateReference", R"({"name": "P", "components": [{"type": "Panel", "target": "prefab:Ghost"}]})",
-     "scenes/S.json: object \"P\": no object at \"prefab:Ghost\""},
+     "scenes/S.json: object \"P\": Panel.target: no object at \"prefab:Ghost\""},
 };
 
 struct Mistakes : LoadChecks, testing::WithParamInterface<MistakeCase> {};
@@ -119,7 +119,7 @@ TEST_F(LoadChecks, ABadTransformOverrideNamesTheChildAndTheField) {
     "Ground/Transform": {"size": [1, 1, 1], "scale": [1, 2]}, "Roof/Transform": {"scale": [1, 1, 1]}}}]})";
   ASSERT_TRUE(world->loadSceneNow("S"));
   EXPECT_EQ(errors(), (std::vector<std::string>{
-                          "scenes/S.json: object \"L/Ground\": expected 3 numbers, got [1,2]",
+                          "scenes/S.json: object \"L/Ground\": scale: expected 3 numbers, got [1,2]",
                           "scenes/S.json: object \"L/Ground\": Transform has no field \"size\" (position, rotation, scale)",
                           "scenes/S.json: object \"L\": override \"Roof/Transform\": no child \"Roof\""}));
 }

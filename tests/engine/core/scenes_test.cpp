@@ -72,6 +72,36 @@ TEST_F(SceneFixture, LoadsObjectsFieldsReferencesAndTemplates) {
   EXPECT_EQ(lid->peer.get(), box->getComponent<Holder>());
 }
 
+// A copy whose override gives the template's list of references more (or fewer) entries: the
+// list's storage is replaced while the template's references still wait to be written, and those
+// writes must not land in the old storage (the sanitizer builds see it; the entries show it here).
+TEST_F(SceneFixture, AnOverriddenListOfReferencesGetsOnlyItsOwnEntries) {
+  assets->files["prefabs/Row.json"] = R"({"name": "Row", "components": [{"type": "Holder", "list": ["./A"]}],
+    "children": [{"name": "A"}, {"name": "B"}]})";
+  assets->files["scenes/A.json"] = R"({"objects": [
+    {"name": "Other"},
+    {"template": "Row", "name": "Longer", "override": {"Holder": {"list": ["./B", ".", "Other", "./A"]}}},
+    {"template": "Row", "name": "Shorter", "override": {"Holder": {"list": []}}},
+    {"template": "Row", "name": "Twice", "override": {"Holder": {"list": ["./B"]}},
+     "components": [{"type": "Holder", "list": ["Other", "Other"]}]}
+  ]})";
+  ASSERT_TRUE(world->loadSceneNow("A"));
+  EXPECT_TRUE(world->log().lines().empty()) << world->log().lines().front().text;
+  auto* longer = world->find("Longer")->getComponent<Holder>();
+  ASSERT_EQ(longer->list.size(), 4u);
+  EXPECT_EQ(longer->list[0].get(), world->find("Longer/B"));
+  EXPECT_EQ(longer->list[1].get(), world->find("Longer"));
+  EXPECT_EQ(longer->list[2].get(), world->find("Other"));
+  EXPECT_EQ(longer->list[3].get(), world->find("Longer/A"));
+  EXPECT_TRUE(world->find("Shorter")->getComponent<Holder>()->list.empty());
+  auto twice = world->find("Twice")->getComponents<Holder>();
+  ASSERT_EQ(twice.size(), 2u);
+  ASSERT_EQ(twice[0]->list.size(), 1u);
+  EXPECT_EQ(twice[0]->list[0].get(), world->find("Twice/B"));
+  ASSERT_EQ(twice[1]->list.size(), 2u);
+  EXPECT_EQ(twice[1]->list[1].get(), world->find("Other"));
+}
+
 TEST_F(SceneFixture, CopiesPointIntoThemselves) {
   world->loadSceneNow("A");
   engine::GameObject* box = world->find("Box1");
@@ -135,11 +165,17 @@ const BadCase kBadScenes[] = {
     {"wrong kind", R"({"objects": [{"name": "X", "components": [{"type": "Holder", "value": "ten"}]}]})",
      "scenes/Bad.json: object \"X\": Holder.value: expected an integer, got \"ten\""},
     {"dangling reference", R"({"objects": [{"name": "X", "components": [{"type": "Holder", "target": "Y/Z"}]}]})",
-     "scenes/Bad.json: object \"X\": no object at \"Y/Z\""},
+     "scenes/Bad.json: object \"X\": Holder.target: no object at \"Y/Z\""},
     {"missing template", R"({"objects": [{"template": "Ghost"}]})",
      "scenes/Bad.json: template \"Ghost\": cannot read prefabs/Ghost.json"},
     {"bad vector", R"({"objects": [{"name": "X", "position": [1, 2]}]})",
-     "scenes/Bad.json: object \"X\": expected 3 numbers, got [1,2]"},
+     "scenes/Bad.json: object \"X\": position: expected 3 numbers, got [1,2]"},
+    {"bad layer", R"({"objects": [{"name": "X", "layer": "front"}]})",
+     "scenes/Bad.json: object \"X\": layer: expected an integer, got \"front\""},
+    {"bad active flag", R"({"objects": [{"name": "X", "active": "yes"}]})",
+     "scenes/Bad.json: object \"X\": active: expected true or false, got \"yes\""},
+    {"missing template of a child", R"({"objects": [{"name": "X", "children": [{"template": "Ghost"}]}]})",
+     "scenes/Bad.json: object \"X\": template \"Ghost\": cannot read prefabs/Ghost.json"},
 };
 
 class BadScene : public SceneFixture, public testing::WithParamInterface<BadCase> {};
@@ -170,8 +206,21 @@ TEST_F(SceneFixture, ObjectsFromTheirOwnFiles) {
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->transform().position(), (engine::Vec3{0, -1, 0}));
   EXPECT_TRUE(world->find("Levels/L1")->activeSelf());
-  EXPECT_TRUE(world->log().contains("scenes/Bad.json: file \"levels/L2.json\": cannot read levels/L2.json"))
+  EXPECT_TRUE(world->log().contains("scenes/Bad.json: object \"Levels\": file \"levels/L2.json\": cannot read levels/L2.json"))
       << world->log().texts().front();
+}
+
+// An object whose file cannot be loaded is one message: what points to it does not repeat it.
+TEST_F(SceneFixture, AnObjectWhoseFileDidNotLoadIsReportedOnce) {
+  assets->files["levels/L2.json"] = R"({"name": "L2", "children": [)";
+  assets->files["scenes/Bad.json"] = R"({"objects": [{"name": "Levels", "children": [{"file": "levels/L2.json"}]},
+    {"name": "Picker", "components": [{"type": "Holder", "list": ["Levels/L2", "Levels/L3"]}]}]})";
+  ASSERT_TRUE(world->loadSceneNow("Bad"));
+  ASSERT_EQ(world->log().lines().size(), 2u) << testing::PrintToString(world->log().texts());
+  EXPECT_EQ(world->log().lines()[0].text.rfind("scenes/Bad.json: object \"Levels\": file \"levels/L2.json\": levels/L2.json is not valid JSON", 0), 0u)
+      << world->log().lines()[0].text;
+  // A path that never had a file behind it is still a dangling reference.
+  EXPECT_EQ(world->log().lines()[1].text, "scenes/Bad.json: object \"Picker\": Holder.list: no object at \"Levels/L3\"");
 }
 
 // A broken template used many times is one message, with the parser's reason, not one per copy.

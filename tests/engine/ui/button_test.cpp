@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
 #include "tests/engine/ui/ui_test_support.h"
 #include "tests/support/case_names.h"
@@ -106,6 +108,8 @@ TEST_P(ButtonBlocked, ClicksOnlyWhenNothingStopsIt) {
   std::vector<std::string> expected;
   if (GetParam().clicks) expected = {"OnClickLevel(7)"};
 
+  const std::vector<engine::Button*> listed = engine::tappableButtons(*world);
+  EXPECT_EQ(listed.size(), GetParam().clicks ? 1u : 0u) << "the buttons a tap can press";
   // By path (scenario taps), by screen point, and by a finger through the event system.
   std::string byPath = engine::tapObject(*world, "Canvas/Panel/PlayBtn");
   EXPECT_EQ(byPath.empty(), GetParam().clicks) << byPath;
@@ -120,6 +124,27 @@ TEST_P(ButtonBlocked, ClicksOnlyWhenNothingStopsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonBlocked, testing::ValuesIn(kBlockCases), test::ByName());
+
+// The page's list of buttons a tap reaches: the button with its screen rectangle, until a panel
+// drawn above it takes the taps.
+TEST_F(ButtonTest, OnlyButtonsATapReachesAreListedWithTheirScreenRectangles) {
+  load(menuScene({{"target", "Manager"}, {"op", "OnClickMenuBtn"}}));
+  std::vector<engine::Button*> listed = engine::tappableButtons(*world);
+  ASSERT_EQ(listed.size(), 1u);
+  const engine::Rect r = engine::screenRectOf(listed[0]->gameObject());
+  EXPECT_FLOAT_EQ(r.center().x, kPlayBtnPixel.x);
+  EXPECT_FLOAT_EQ(r.center().y, kPlayBtnPixel.y);
+  EXPECT_FLOAT_EQ(r.size.x, 400.f * 2 / 3);
+  EXPECT_FLOAT_EQ(r.size.y, 200.f * 2 / 3);
+
+  engine::GameObject* cover = world->createObject("Cover", &object("Canvas").transform());
+  auto* rect = cover->addComponent<engine::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  cover->addComponent<engine::Image>();
+  EXPECT_TRUE(engine::tappableButtons(*world).empty()) << "a button under a panel is listed";
+}
 
 // ---------------------------------------------------------------- fingers through the event system
 

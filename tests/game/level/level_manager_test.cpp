@@ -1,3 +1,4 @@
+#include "engine/camera/atmosphere.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "game/level/assign_parent_material.h"
 #include "game/level/collectable_contacts.h"
@@ -84,6 +85,26 @@ TEST_F(LevelManagerFlow, FirstLevelManagerCreatedIsTheInstance) {
   frames(1);
   EXPECT_EQ(game::LevelManager::Instance.get(), level);
   EXPECT_NE(game::LevelManager::Instance.get(), other);
+}
+
+TEST_F(LevelManagerFlow, TheLevelsSkyGoesOverheadBesideItsOwnHorizonOrInAnAtmosphereMadeForIt) {
+  const engine::Color night{0.04f, 0.08f, 0.2f, 1}, mist{0.2f, 0.3f, 0.5f, 1};
+  auto* own = world->createObject("Own");
+  own->addComponent<game::LevelManager>()->newSkyboxMaterial.color = night;
+  own->addComponent<engine::Atmosphere>()->horizonColor = mist;
+  auto* bare = world->createObject("Bare");
+  bare->addComponent<game::LevelManager>()->newSkyboxMaterial.name = "Sky";
+  bare->getComponent<game::LevelManager>()->newSkyboxMaterial.color = night;
+  auto* none = world->createObject("None");
+  none->addComponent<game::LevelManager>();
+  frames(1);
+  ASSERT_NE(own->getComponent<engine::Atmosphere>(), nullptr);
+  EXPECT_EQ(own->getComponent<engine::Atmosphere>()->skyColor, night);
+  EXPECT_EQ(own->getComponent<engine::Atmosphere>()->horizonColor, mist);
+  ASSERT_NE(bare->getComponent<engine::Atmosphere>(), nullptr);
+  EXPECT_EQ(bare->getComponent<engine::Atmosphere>()->skyColor, night);
+  EXPECT_EQ(bare->getComponent<engine::Atmosphere>()->horizonColor, engine::Atmosphere{}.horizonColor);
+  EXPECT_EQ(none->getComponent<engine::Atmosphere>(), nullptr) << "a level naming no sky keeps the camera's";
 }
 
 TEST_F(LevelManagerFlow, MagnetGivesTakeableNumbersASphereForFiveSeconds) {

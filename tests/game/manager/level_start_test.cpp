@@ -97,3 +97,19 @@ TEST_F(LevelStartFlow, LevelStartRestoresNormalTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level switched on in the scene data registers its level manager before the game chooses
+// one: the load names it.
+TEST_F(LevelStartFlow, ALevelThatStartsActiveIsNamedAtLoad) {
+  load([](nlohmann::json& doc) { test::rootObject(doc, "Levels")["children"][4]["active"] = true; });
+  std::vector<std::string> errors;
+  for (const auto& line : world->log().lines())
+    if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "scenes/Gameplay.json: object \"GameManager\": GameManager.Levels: level \"Levels/Level05\" starts "
+                        "active: only the level played may be on (give its file \"active\": false)"}));
+}
+
+}  // namespace

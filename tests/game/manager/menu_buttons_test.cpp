@@ -31,12 +31,14 @@ TEST_F(MenuButtons, FirstTapStartsTheRun) {
 }
 
 TEST_F(MenuButtons, SkinShopStopsThePlayerAndClosingRestoresTheLevelSpeed) {
+  const float steering = mover->speed;
   gm().OnclickSkinSelect_Btn();
   EXPECT_EQ(mover->moveSpeed, 0.f);
   EXPECT_EQ(mover->speed, 0.f);
   gm().OnclickSkinSelect_BtnBack();
   EXPECT_EQ(mover->moveSpeed, 8.f);
   EXPECT_FLOAT_EQ(mover->speed, 0.024f);
+  EXPECT_FLOAT_EQ(mover->speed, steering) << "the steering feels the same before the shop and after it";
   EXPECT_EQ(eventNames(), std::vector<std::string>{"OnClickSkinSelect_BtN"});
 }
 

@@ -64,5 +64,23 @@ TEST_F(PulseHapticsTest, ASteadyVibrationLastsItsDurationAndBadValuesStillEnd) {
   }
 }
 
+// A phone's motor: a light impact (every gate and pick-up) is a short tap, the fuller kinds run
+// as long as they show, and a steady vibration runs its own length.
+TEST_F(PulseHapticsTest, TheMotorRunsShortForALightTapAndTheAskedLengthOtherwise) {
+  struct Case {
+    HapticPreset kind;
+    float atLeast, atMost;
+  };
+  for (Case c : {Case{HapticPreset::LightImpact, 0.02f, 0.04f}, Case{HapticPreset::Success, 0.1f, 0.5f},
+                 Case{HapticPreset::Warning, 0.1f, 0.5f}}) {
+    h.playPreset(c.kind);
+    EXPECT_GE(h.lastPulse().motorSeconds, c.atLeast) << engine::presetName(c.kind);
+    EXPECT_LE(h.lastPulse().motorSeconds, c.atMost) << engine::presetName(c.kind);
+    EXPECT_GE(h.lastPulse().duration, h.lastPulse().motorSeconds) << "shown at least as long as it is felt";
+  }
+  h.playConstant(0.05f, 1.0f, 0.8f, HapticPreset::LightImpact);
+  EXPECT_FLOAT_EQ(h.lastPulse().motorSeconds, 0.8f);
+}
+
 }  // namespace
 }  // namespace platform
