@@ -7,6 +7,7 @@
 #include "economy/register_economy_types.h"
 #include "engine/engine.h"
 #include "game/level/assign_parent_material.h"
+#include "game/level/level_design.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
 #include "game/scene_loading/load_scene_manager.h"
@@ -22,6 +23,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   types.add<LoadSceneManager>();
   types.add<GameManager>();
   types.add<LevelManager>();
+  types.add<LevelDesign>();
   types.add<AssignParentMaterial>();
   player::registerPlayerTypes(types);
   track::registerTrackTypes(types);

@@ -111,6 +111,12 @@ class Number : public engine::Component {
   static float gapFor(int number);
   // Coins paid for a collected number at an income: the whole part of the product.
   static int payout(float income, int collected);
+  // The contact box's x centre (from the number's root) and width that SetCollider gives a
+  // number of two digits or more; smaller numbers keep the box they had (width 0 here).
+  struct ContactWidth {
+    float centreX = 0, width = 0;
+  };
+  static ContactWidth contactWidthFor(int number);
 
   static void reflect(engine::TypeBuilder<Number>& b);
 

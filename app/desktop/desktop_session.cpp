@@ -27,6 +27,10 @@ nlohmann::json levelArgument(const std::string& level) {
 DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void(const std::string&)> report,
                                std::function<double()> clock, std::function<void(const engine::LogLine&)> logSink)
     : report_(std::move(report)), tapper_{options.startAfter}, scenarioFile_(options.scenario) {
+  if (!options.bot.empty()) {
+    bot_.emplace();
+    if (tapper_.after < 0) tapper_.after = 0;
+  }
   sim::HostOptions hostOptions;
   if (!options.contentDir.empty()) hostOptions.contentDir = options.contentDir;
   hostOptions.storePath = options.storePath;
@@ -47,7 +51,10 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   if (scenarioFile_.empty()) sim::applyContentAdSettings(*world_, "windowAds");
   for (const std::string& arg : options.platform)
     if (std::string why = sim::applyPlatformArgument(host_->extensions(), *world_, arg); !why.empty()) report_(why);
-  world_->onSceneLoaded([this](engine::Scene&) { tapper_.sceneLoaded(*world_, host_->gameplayScene()); });
+  world_->onSceneLoaded([this](engine::Scene&) {
+    tapper_.sceneLoaded(*world_, host_->gameplayScene());
+    if (bot_) bot_->sceneLoaded(*world_, host_->gameplayScene());
+  });
   if (!options.level.empty()) {
     auto& pick = host_->extensions().levelOverride;
     std::string why = pick ? pick(*world_, levelArgument(options.level)) : "levels cannot be chosen in this build";
@@ -79,6 +86,7 @@ void DesktopSession::setScreenSize(int width, int height) {
 
 void DesktopSession::runFrame(double seconds) {
   if (scenario_) scenario_->beforeFrame();
+  if (bot_) bot_->beforeFrame(*world_);
   host_->runFrame(seconds);
   tapper_.afterFrame(*world_);
   audio_->update();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/desktop/bot_at_controls.h"
 #include "app/desktop/desktop_options.h"
 #include "platform/audio/openal_output.h"
 #include "app/desktop/start_tapper.h"
@@ -46,6 +47,7 @@ class DesktopSession {
   std::unique_ptr<sim::GameHost> host_;
   std::shared_ptr<platform::FileAssets> content_;
   StartTapper tapper_;
+  std::optional<BotAtControls> bot_;
   std::string scenarioFile_;
   std::unique_ptr<WindowScenario> scenario_;
   engine::World* world_ = nullptr;  // for the sound switch, which is made before the world

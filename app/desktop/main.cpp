@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   app.add_option("--start-after", o.startAfter, "tap start this many seconds into the gameplay scene")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--platform", o.platform, "stand-in settings, KEY=VALUE or a JSON object as a scenario's \"platform\" block (repeatable)");
+  app.add_option("--bot", o.bot, "let a bot steer: greedy (start is tapped at once unless --start-after says when)")
+      ->check(CLI::IsMember({"greedy"}));
   app.add_option("--scenario", o.scenario, "play this scenario file: its steps at their game times, from its start scene")
       ->check(CLI::ExistingFile)
       ->excludes(level);  // a scenario names its own level

@@ -44,12 +44,16 @@ LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, 
   return c;
 }
 
-int levelCount(const std::string& contentDir) {
+std::vector<std::string> levelNames(const std::string& contentDir) {
   GameHost host({contentDir, "", 1, nullptr});
   nlohmann::json out = run(host, {{"until", {{"seconds", 0}}}, {"dump", {"GameManager.Levels"}}}, "levels", 1.0 / 60.0);
-  const auto& levels = out["dump"]["GameManager.Levels"];
-  return levels.is_array() ? static_cast<int>(levels.size()) : 0;
+  std::vector<std::string> names;
+  for (const auto& level : out["dump"]["GameManager.Levels"])
+    names.push_back(level.is_object() ? level.value("name", "") : "");
+  return names;
 }
+
+int levelCount(const std::string& contentDir) { return static_cast<int>(levelNames(contentDir).size()); }
 
 int checkAllLevels(const std::string& contentDir, double seconds, double frameTime, std::ostream& out) {
   int count = levelCount(contentDir);

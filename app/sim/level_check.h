@@ -26,8 +26,10 @@ nlohmann::json levelCheckScenario(int index, double seconds);
 // `cache` lets checks of several levels parse the content once.
 LevelCheck checkLevel(const std::string& contentDir, int index, double seconds, double frameTime,
                       std::shared_ptr<engine::ContentCache> cache = nullptr);
-// How many levels the gameplay scene lists.
+// How many levels the gameplay scene lists, and their objects' names in order (empty for an
+// entry that names nothing).
 int levelCount(const std::string& contentDir);
+std::vector<std::string> levelNames(const std::string& contentDir);
 // Checks every level, one line each; returns 0 when all complete cleanly, 1 otherwise.
 int checkAllLevels(const std::string& contentDir, double seconds, double frameTime, std::ostream& out);
 

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "app/sim/ad_reports.h"
+#include "app/sim/bot_run.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/level_file_check.h"
+#include "app/sim/level_solve.h"
+#include "app/sim/level_table.h"
 #include "app/sim/scenario.h"
 #include "app/sim/store_service_options.h"
 #include "engine/json_text.h"
@@ -76,11 +79,28 @@ int main(int argc, char** argv) {
   play->add_option("--seconds", playOptions.seconds, "game seconds to play")->check(secondsWithin(0, kMostSeconds, true));
   bool idle = false;
   play->add_flag("--idle", idle, "nobody at the controls: do not tap start");
+  std::string playLevel, botName;
+  std::uint64_t playSeed = 1;
+  auto* botOption =
+      play->add_option("--bot", botName, "steer with a bot and print the run as JSON")->check(CLI::IsMember({"greedy"}));
+  play->add_option("--level", playLevel, "with --bot: the level index (0-based, as the stored \"CurrentLevel\") or a level file")
+      ->needs(botOption);
+  play->add_option("--seed", playSeed, "with --bot: seed of the game's random numbers")->needs(botOption);
 
   auto* levels = app.add_subcommand("levels", "play every level once from a fresh start and tell how each went");
   double levelSeconds = 60;
   levels->add_option("--seconds", levelSeconds, "game seconds each level may take")
       ->check(secondsWithin(0, kMostSeconds, false));
+  bool levelsJson = false;
+  levels->add_flag("--json", levelsJson, "the rows as a JSON array");
+  bool solve = false;
+  sim::SolveOptions solveOptions;
+  levels->add_flag("--solve", solve, "play every sequence of lane choices of each level and flag levels no line completes, "
+                                     "where no choice matters, or whose best line reaches no finish block");
+  levels->add_option("--jobs", solveOptions.jobs, "with --solve: worker processes (default: one per core)")
+      ->check(CLI::Range(1, 256));
+  levels->add_option("--write-best", solveOptions.writeBest, "with --solve: write each level's best line as a scenario file into this folder");
+  levels->add_flag("--markdown", solveOptions.markdown, "with --solve: print the README's level table");
 
   auto* check = app.add_subcommand("check", "load level files (or every .json in folders) without playing; one line per problem");
   std::vector<std::string> checkPaths;
@@ -93,7 +113,13 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : 2;
   }
 
-  if (levels->parsed()) return sim::checkAllLevels(content, levelSeconds, frameTime, std::cout);
+  if (levels->parsed() && solve) {
+    solveOptions.contentDir = content;
+    solveOptions.frameTime = frameTime;
+    if (levels->count("--seconds")) solveOptions.seconds = levelSeconds;
+    return sim::runSolve(solveOptions, std::cout);
+  }
+  if (levels->parsed()) return sim::runLevelTable(content, levelSeconds, frameTime, levelsJson, std::cout);
   if (check->parsed()) return sim::checkLevelFiles(content, checkPaths, std::cout, std::cerr);
 
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
@@ -116,6 +142,21 @@ int main(int argc, char** argv) {
       std::cerr << file << ": " << e.what() << "\n";
       return 2;
     }
+    return 0;
+  }
+  if (!botName.empty()) {
+    sim::BotRunOptions bot;
+    bot.contentDir = content;
+    if (!sim::parseLevelArgument(playLevel, bot)) {
+      std::cerr << "--level " << playLevel << ": not a level index or a readable level file\n";
+      return 2;
+    }
+    bot.seed = playSeed;
+    bot.frameTime = frameTime;
+    if (play->count("--seconds")) bot.seconds = playOptions.seconds;
+    bot.platform = platformArgs;
+    sim::BotRun run = sim::playWithBot(bot);
+    std::cout << engine::writeJson(sim::botRunJson(run), 2) << "\n";
     return 0;
   }
   if (store.empty()) store = platform::SqliteStore::defaultPath("numberrun");

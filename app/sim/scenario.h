@@ -44,6 +44,8 @@ Scenario parseScenario(const std::string& text, const std::string& file, GameHos
 // The "sample" key: the dump paths and the game times to read them at. Needs `untilSeconds`.
 void parseSample(const nlohmann::json& doc, Scenario& scenario, GameHost& host);
 nlohmann::json runScenario(const Scenario& scenario, GameHost& host, double frameTime);
+// The set-up of a run without its frames: seed, prefs, stand-ins, level, and the first scene.
+void startScenario(const Scenario& scenario, GameHost& host);
 
 // Input steps; they return an error message or empty.
 std::string scenarioTap(engine::World& world, const std::string& path);

@@ -156,6 +156,11 @@ bool ScenarioPlayer::stoppedByReload() const {
 
 nlohmann::json ScenarioPlayer::output() { return runner_->output(); }
 
+void startScenario(const Scenario& sc, GameHost& host) {
+  ScenarioPlayer player(sc, host);
+  player.begin();
+}
+
 nlohmann::json runScenario(const Scenario& sc, GameHost& host, double frameTime) {
   ScenarioPlayer player(sc, host);
   player.begin();

@@ -1,9 +1,10 @@
-// Every level of the gameplay scene played once from a fresh start: it loads without a message,
-// the number runs, and the run reaches the finish with the level complete.
+// Every level of the gameplay scene played once by the steering bot from a fresh start: it loads
+// without a message, the number runs, and the run ends as the level is designed to end.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/sim/bot_run.h"
 #include "app/sim/level_check.h"
 
 namespace {
@@ -12,15 +13,27 @@ constexpr int kLevels = 24;
 
 TEST(EveryLevelList, TheGameplaySceneListsTheLevels) { EXPECT_EQ(sim::levelCount(NUMBERRUN_CONTENT_DIR), kLevels); }
 
+sim::BotRun playLevel(int index, double frameTime, double afterCompletion = 0) {
+  sim::BotRunOptions options;
+  options.afterCompletion = afterCompletion;
+  options.levelIndex = index;
+  options.seconds = 60;
+  options.frameTime = frameTime;
+  return sim::playWithBot(options);
+}
+
 class EveryLevel : public testing::TestWithParam<int> {};
 
-TEST_P(EveryLevel, PlaysToCompletion) {
-  sim::LevelCheck c = sim::checkLevel(NUMBERRUN_CONTENT_DIR, GetParam(), 60, 1.0 / 60.0);
-  for (const std::string& e : c.errors) ADD_FAILURE() << e;
-  EXPECT_EQ(c.outcome, "complete");
-  EXPECT_GT(c.completedAt, 5.5) << "completed after the start tap";
-  EXPECT_GT(c.height, -1.0) << "the number stayed on the track";
-  EXPECT_GT(c.number, 0);
+TEST_P(EveryLevel, EndsAsDesigned) {
+  sim::BotRun run = playLevel(GetParam(), 1.0 / 60.0);
+  for (const std::string& e : run.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(run.outcome, run.designed);
+  if (run.designed == "complete") {
+    EXPECT_GT(run.finishBlock, 0) << "reached the first finish block";
+    EXPECT_GT(run.height, -1.0) << "the number stayed on the track";
+    EXPECT_GT(run.finalNumber, 0);
+  }
+  EXPECT_GT(run.seconds, 1.0) << "the run took its time after the start tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(0, kLevels),
@@ -31,20 +44,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(0, kLevels),
 struct SlowFrames {
   int level;  // index
   double frameTime;
-  double height = 0;  // where the number stops: the finish ground, or Level03's last step climbed
+  // Where the number stops: the finish ground, or the last step of Level03 the bot's number climbs to.
+  double height = 0;
 };
 
 class EveryLevelAtSlowFrames : public testing::TestWithParam<SlowFrames> {};
 
 TEST_P(EveryLevelAtSlowFrames, StillCompletesOnTheFinishGround) {
-  sim::LevelCheck c = sim::checkLevel(NUMBERRUN_CONTENT_DIR, GetParam().level, 60, GetParam().frameTime);
-  for (const std::string& e : c.errors) ADD_FAILURE() << e;
-  EXPECT_TRUE(c.ok());
-  EXPECT_GT(c.completedAt, 5.5) << "the level was counted";
-  EXPECT_NEAR(c.height, GetParam().height, 0.1) << "the number stands on the finish ground";
+  sim::BotRun run = playLevel(GetParam().level, GetParam().frameTime, 40);
+  for (const std::string& e : run.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(run.outcome, "complete") << "the level was counted";
+  EXPECT_NEAR(run.height, GetParam().height, 0.1) << "the number stands on the finish ground";
 }
 
-const SlowFrames kSlowFrames[] = {{0, 0.1},       {0, 0.25},       {2, 0.1, 4.03}, {2, 0.25, 4.03},
+const SlowFrames kSlowFrames[] = {{0, 0.1},       {0, 0.25},       {2, 0.1, 6.03}, {2, 0.25, 6.03},
                                   {5, 0.1},       {5, 0.25},       {9, 0.1},       {10, 0.25},
                                   {23, 0.1},      {23, 0.3}};
 

@@ -217,8 +217,9 @@ TEST(SimCommand, StoredTextThatIsNotUtf8IsWrittenOutReplaced) {
 TEST(SimCommand, LevelsPlaysEveryLevelAndSaysHowEachWent) {
   Result r = runSim("levels --seconds 30");
   EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_NE(r.out.find("Level01  complete  done at "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("All 24 levels complete."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Level01       complete  complete "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" levels end as designed."), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("not as designed"), std::string::npos) << r.out;
 }
 
 TEST(SimCommand, HeadlessPlayWalksTheStartUpChain) {
