@@ -179,5 +179,52 @@ TEST_F(LabelsFromTheRun, ClashCountsStayApartWhenTheCrowdsMeet) {
   EXPECT_LT(players.x1, foes.x0);  // the player's count on the left
 }
 
+struct StairLane {
+  const char* name;
+  float x;  // where the number runs up
+};
+
+class StairLabelsFromTheRun : public LabelsFromTheRun, public testing::WithParamInterface<StairLane> {};
+
+TEST_P(StairLabelsFromTheRun, ClimbingNumberNeverCoversAStepValue) {
+  load(tracktest::longGround(tracktest::level({tracktest::at("StairEnding", 5, {}, "Finish")}, 10), 5), 60);
+  engine::Transform& body = playerObject().transform();
+  body.setPosition({GetParam().x, body.position().y, body.position().z});
+  int looked = 0;
+  for (int frame = 0; frame < 8 * 60 && !mover().IsCompleteBounce; ++frame) {
+    frames(1);
+    if (!rules().IsStairEnding || frame % 6) continue;
+    // The number as drawn: the boxes of its digit figures.
+    ScreenRect shape;
+    const Mat4 now = camera().projection * camera().view;
+    for (const auto& digit : number().SpwaningList) {
+      if (!digit || !digit->activeInHierarchy()) continue;
+      auto* filter = digit->getComponent<engine::MeshFilter>();
+      if (!filter) continue;
+      engine::Bounds b = filter->bounds();
+      for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f})
+          for (float sz : {-0.5f, 0.5f}) {
+            engine::Vec3 p = now.transformPoint(b.center + engine::Vec3{b.size.x * sx, b.size.y * sy, b.size.z * sz});
+            shape.x0 = std::min(shape.x0, p.x), shape.x1 = std::max(shape.x1, p.x);
+            shape.y0 = std::min(shape.y0, p.y), shape.y1 = std::max(shape.y1, p.y);
+          }
+    }
+    if (shape.x1 < shape.x0) continue;
+    ++looked;
+    for (int step = 0; step < 7; ++step) {
+      const std::string path = "Finish/Stairs/Step" + std::to_string(step) + "/Label";
+      ScreenRect r = rectOf(path);
+      EXPECT_FALSE(shape.overlaps(r)) << path << " " << r << " under the number " << shape << " at frame " << frame;
+    }
+  }
+  EXPECT_GT(looked, 3);
+  EXPECT_TRUE(mover().IsCompleteBounce);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, StairLabelsFromTheRun,
+                         testing::Values(StairLane{"Middle", 0}, StairLane{"Left", -3}, StairLane{"Right", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace render
