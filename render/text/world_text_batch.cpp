@@ -47,17 +47,24 @@ void buildWorldTextBatch(const engine::World& world, const AtlasFonts& fonts, co
   const Vec3 camRight = column(turn, 0), camUp = column(turn, 1);
   // Farthest first: where two labels meet on screen the nearer one's outline is drawn over the
   // other, so the one in front stays whole.
-  std::vector<std::pair<float, const engine::Text*>> shown;
+  struct Shown {
+    float distance;
+    const engine::Text* text;
+    Mat4 model;
+  };
+  std::vector<Shown> shown;
   for (const engine::Text* text : world.findObjectsOfType<engine::Text>()) {
     const engine::GameObject& go = text->gameObject();
     if (!text->enabled() || text->text.empty() || text->color.a <= 0 || go.destroyPending() || !go.activeInHierarchy() ||
         onCanvas(go))
       continue;
-    shown.push_back({(camera.eye - column(worldMatrix(go.transform()), 3)).length(), text});
+    const Mat4 model = worldMatrix(go.transform());
+    shown.push_back({(camera.eye - column(model, 3)).length(), text, model});
   }
-  std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& [distance, text] : shown) {
-    const Mat4 model = worldMatrix(text->gameObject().transform());
+  std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.distance > b.distance; });
+  for (const Shown& label : shown) {
+    const engine::Text* text = label.text;
+    const Mat4& model = label.model;
     const float scale = column(model, 1).length();
     const float em = text->fontSize / 10.f * scale;
     if (!(em > 0) || !std::isfinite(em)) continue;
