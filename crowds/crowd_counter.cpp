@@ -36,9 +36,9 @@ void CrowdCounter::lateUpdate() {
     return;
   }
   label->setText(std::to_string(figures->size()));
-  transform().setPosition(sum * (1.f / static_cast<float>(out)) + engine::Vec3{0, height, 0});
+  transform().setPosition(sum * (1.f / static_cast<float>(out)) + engine::Vec3{side, height, 0});
 }
 
-void CrowdCounter::reflect(engine::TypeBuilder<CrowdCounter>& b) { b.field("height", &CrowdCounter::height); }
+void CrowdCounter::reflect(engine::TypeBuilder<CrowdCounter>& b) { b.field("height", &CrowdCounter::height).field("side", &CrowdCounter::side); }
 
 }  // namespace crowds

@@ -2,7 +2,8 @@
 // A crowd's head count in the world: on a Text object under a crowd's root (a PlayerCrowd or an
 // EnemyCreator), it shows how many figures the crowd still has, floating `height` above the
 // middle of its figures while they are out, and nothing before they come out or once none is
-// left standing.
+// left standing. `side` shifts it across the track, so the two counts of a clash, whose middles
+// meet when the crowds do, stay apart.
 #include "engine/engine.h"
 
 namespace crowds {
@@ -12,6 +13,7 @@ class CrowdCounter : public engine::Component {
   static constexpr const char* kTypeName = "CrowdCounter";
 
   float height = 2;
+  float side = 0;
 
   void lateUpdate() override;
 

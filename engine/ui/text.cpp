@@ -35,6 +35,7 @@ void Text::reflect(TypeBuilder<Text>& b) {
   b.field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
       .field("alignment", &Text::alignment)
+      .field("faceCamera", &Text::faceCamera)
       .op("SetText", &Text::setText)
       .dumpAs([](const Text& t) { return nlohmann::json(t.text); });
 }

@@ -32,6 +32,9 @@ class Text : public Graphic {
   std::string text;
   float fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
+  // A text in the world (off any canvas) turns to the camera; false lays it in its object's own
+  // x-y plane, read looking along the object's +z, as a label painted on a face.
+  bool faceCamera = true;
 
   void setText(std::string t) { text = std::move(t); }
 

@@ -1,5 +1,6 @@
 #include "render/text/world_text_batch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/canvas.h"
@@ -44,12 +45,26 @@ void buildWorldTextBatch(const engine::World& world, const AtlasFonts& fonts, co
   out.clear();
   const Mat4 turn = Mat4::rotation(camera.rotation.normalized());
   const Vec3 camRight = column(turn, 0), camUp = column(turn, 1);
+  // Farthest first: where two labels meet on screen the nearer one's outline is drawn over the
+  // other, so the one in front stays whole.
+  struct Shown {
+    float distance;
+    const engine::Text* text;
+    Mat4 model;
+  };
+  std::vector<Shown> shown;
   for (const engine::Text* text : world.findObjectsOfType<engine::Text>()) {
     const engine::GameObject& go = text->gameObject();
     if (!text->enabled() || text->text.empty() || text->color.a <= 0 || go.destroyPending() || !go.activeInHierarchy() ||
         onCanvas(go))
       continue;
     const Mat4 model = worldMatrix(go.transform());
+    shown.push_back({(camera.eye - column(model, 3)).length(), text, model});
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.distance > b.distance; });
+  for (const Shown& label : shown) {
+    const engine::Text* text = label.text;
+    const Mat4& model = label.model;
     const float scale = column(model, 1).length();
     const float em = text->fontSize / 10.f * scale;
     if (!(em > 0) || !std::isfinite(em)) continue;
@@ -73,8 +88,12 @@ void buildWorldTextBatch(const engine::World& world, const AtlasFonts& fonts, co
       top = std::min(top, placed.first->y0);
       bottom = std::max(bottom, placed.first->y1);
     }
-    Board board{origin - camRight * (em * pen * 0.5f) + camUp * (em * (top + bottom) * 0.5f), camRight * em, camUp * em,
-                out};
+    Vec3 right = camRight, up = camUp;
+    if (!text->faceCamera) {
+      right = column(model, 0).normalized();
+      up = column(model, 1).normalized();
+    }
+    Board board{origin - right * (em * pen * 0.5f) + up * (em * (top + bottom) * 0.5f), right * em, up * em, out};
     const engine::Color outline{0.08f, 0.08f, 0.12f, text->color.a};
     const float d = kOutlineEms;
     const float rings[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d * 0.7f, -d * 0.7f}, {d * 0.7f, -d * 0.7f},

@@ -1,6 +1,7 @@
 // The hole track: the crowd walks on over the holes, an empty crowd is no failure, and the last
 // figure down completes the level once.
 #include "crowds/hole_track.h"
+#include "engine/mesh/mesh_filter.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/crowds/crowd_world.h"
@@ -54,6 +55,30 @@ TEST_F(HoleTrack, FigureAlreadyDownDoesNotCountAgain) {
   second.getComponent<crowds::HoleSplitPlayer>()->onTriggerEnter(end);
   EXPECT_EQ(logCount("All Are Down"), 1);
   EXPECT_EQ(currentLevel(), 1);
+}
+
+TEST_F(HoleTrack, FiguresThatDropFallIntoTheDarkOutOfSight) {
+  load(holeLevel(), 5);
+  ASSERT_TRUE(runUntil([&] { return crowdOut(); }, 2));
+  const crowds::FigureList figures = players().AllEnemies;
+  ASSERT_TRUE(runUntil([&] { return players().AllEnemies.empty(); }, 20));
+  seconds(1.5);
+  // The pit under the hole and the drop past the end: looks only, a figure falls through them
+  // and stays hidden below their floors from the camera above.
+  std::vector<engine::Bounds> floors;
+  for (const char* name : {"Holes/PitFloor", "Holes/DropFloor"}) {
+    ASSERT_NE(track(name), nullptr) << name;
+    EXPECT_EQ(track(name)->getComponent<engine::Collider>(), nullptr) << name;
+    floors.push_back(track(name)->getComponent<engine::MeshFilter>()->bounds());
+  }
+  for (const auto& f : figures) {
+    const engine::Vec3 p = f->transform().position();
+    bool hidden = false;
+    for (const auto& b : floors)
+      hidden |= std::abs(p.x - b.center.x) < b.size.x / 2 && std::abs(p.z - b.center.z) < b.size.z / 2 &&
+                p.y + 1 < b.center.y - b.size.y / 2;  // head and all below the floor
+    EXPECT_TRUE(hidden) << f->name << " at " << p.x << ", " << p.y << ", " << p.z;
+  }
 }
 
 }  // namespace
