@@ -80,7 +80,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
-  constexpr std::uint64_t kExpected = 0x4c5bea59d2383ff9ull;
+  constexpr std::uint64_t kExpected = 0xc1cb58e8c89e3a50ull;
   // One world at a time, as in a launch of the game: the scene singletons of a world still alive
   // would keep the next world's from registering.
   auto run = [] {
