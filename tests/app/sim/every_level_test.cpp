@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sim/level_check.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct SlowFrames {
   double frameTime;
   double height = 0;  // where the number stops: the finish ground, or Level03's last step climbed
 };
+void PrintTo(const SlowFrames& c, std::ostream* os) { *os << "Level" << c.level + 1 << " at " << c.frameTime << " s frames"; }
 
 class EveryLevelAtSlowFrames : public testing::TestWithParam<SlowFrames> {};
 
