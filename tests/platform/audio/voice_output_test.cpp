@@ -58,7 +58,8 @@ TEST(VoiceOutput, HandsTheDeviceEveryUsableClipAndNamesEachMissingClipOnce) {
   EXPECT_EQ(s.linesWith("no audio device"), 0);
 
   const int id = s.out->newSourceId();
-  for (const char* clip : {"NoSuchClip", "Noise", "NoSuchClip", "Noise", "NoSuchClip"}) s.out->play(Sound::oneShot(id, clip));
+  for (const char* clip : {"NoSuchClip", "Noise", "NoSuchClip", "Noise", "NoSuchClip"})
+    s.out->play(Sound::oneShot(id, clip));
   EXPECT_EQ(s.linesWith("no sound for clip \"NoSuchClip\""), 1);
   EXPECT_EQ(s.linesWith("no sound for clip \"Noise\""), 1);
   EXPECT_EQ(s.device->starts, 0);
