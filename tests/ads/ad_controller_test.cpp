@@ -13,7 +13,6 @@ struct ShowAdCase {
   int interstitials;
   int rewarded;
 };
-void PrintTo(const ShowAdCase& c, std::ostream* os) { *os << c.name; }
 
 // Every kind with ads on and off: ad removal stops interstitials, never a video the user asked for.
 const ShowAdCase kShowAd[] = {
@@ -62,7 +61,6 @@ struct RewardedCase {
   int cash;
   bool flagLeft;
 };
-void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
 
 // Ad removal stops interstitials and banners, never a video the user asked for.
 const RewardedCase kRewarded[] = {

@@ -52,7 +52,6 @@ struct RetryCase {
   const char* option;
   const char* failLine;
 };
-void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.name; }
 
 const RetryCase kRetries[] = {
     {"Banner", "banner", "banner", "-------- Banner ad failed to load with error code: NO_FILL --------"},
@@ -108,7 +107,6 @@ struct WidthCase {
   int screenWidth;
   int width;
 };
-void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
 
 const WidthCase kWidths[] = {
     {"SmartBannerTakesTheScreenWidth", true, 1080, 1080},
@@ -172,7 +170,6 @@ struct TabletCase {
   const char* name;
   bool tablet;
 };
-void PrintTo(const TabletCase& c, std::ostream* os) { *os << c.name; }
 class TabletLayout : public AdsWorld, public testing::WithParamInterface<TabletCase> {};
 
 TEST_P(TabletLayout, AppliesOnEveryBannerLoad) {

@@ -30,7 +30,6 @@ struct AppOpenCase {
   int every;
   bool shows;
 };
-void PrintTo(const AppOpenCase& c, std::ostream* os) { *os << c.name; }
 const AppOpenCase kAppOpen[] = {
     {"FourthSessionEveryTwo", 4, 2, true},  {"ThirdSessionEveryTwo", 3, 2, false},
     {"FirstSessionEveryOne", 1, 1, true},   {"ZeroDivisorNeverDividesByZero", 3, 0, false},
@@ -78,7 +77,6 @@ struct HeapCase {
   int full, slices;
   std::int64_t nextAfter;
 };
-void PrintTo(const HeapCase& c, std::ostream* os) { *os << c.name; }
 constexpr std::int64_t MiB = 1 << 20;
 const HeapCase kHeap[] = {
     {"AtTheHighWaterNoFullCollection", 128 * MiB, 200 * MiB, 128 * MiB, 0, 0, 200 * MiB},

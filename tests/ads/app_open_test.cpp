@@ -56,7 +56,6 @@ struct ResumeCase {
   bool shown;
   bool reloads;  // a fresh load starts instead of a show
 };
-void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
 
 const ResumeCase kResume[] = {
     {"before level 3", 2, false, false, true, 0, false, false},
@@ -109,7 +108,6 @@ struct TierCase {
   std::vector<int> tried;
   bool loaded;
 };
-void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
 
 const TierCase kTiers[] = {
     {"the first unit fills", {std::nullopt, std::nullopt, std::nullopt}, {1}, true},

@@ -40,7 +40,6 @@ struct FlowCase {
   int formsShown;
   int completedAfter;
 };
-void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 
 const FlowCase kFlow[] = {
     {"the form is completed", nullptr, 0, nullptr, 1, 1},

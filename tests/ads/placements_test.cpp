@@ -78,7 +78,6 @@ struct PromoCase {
   const char* clip;
   int next;
 };
-void PrintTo(const PromoCase& c, std::ostream* os) { *os << c.name; }
 
 const PromoCase kPromo[] = {
     {"fresh install", 0, "ClashTracks", 1},
@@ -174,7 +173,6 @@ struct StarCase {
   bool finalPanel;
   int rateKeyAfterStore;
 };
-void PrintTo(const StarCase& c, std::ostream* os) { *os << c.name; }
 
 const StarCase kStars[] = {
     {"one star", "0", 1, false, 1},

@@ -44,7 +44,6 @@ struct BuyCase {
   bool overlay;
   bool granted;
 };
-void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
 
 const char* kNotFound = "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase";
 
@@ -194,7 +193,6 @@ struct RestoreCase {
   bool restoreResult;
   std::vector<std::string> lines;
 };
-void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
 
 const RestoreCase kRestore[] = {
     {"before the store has initialised", "IPhonePlayer", false, true, {"RestorePurchases FAIL. Not initialized."}},

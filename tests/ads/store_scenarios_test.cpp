@@ -31,7 +31,6 @@ struct ScenarioCase {
   int adsKey;                          // "ADS_KEY" at the end (1 when never written)
   int tracking;                        // "GoogleAppTracking" at the end
 };
-void PrintTo(const ScenarioCase& c, std::ostream* os) { *os << c.name; }
 
 const char* kBuying = "Purchasing product asychronously: 'inapp.removeads'";
 

@@ -21,7 +21,6 @@ struct ClipCase {
   const char* line;  // the start of the error logged
   bool plays;
 };
-void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 const ClipCase kClips[] = {
     {"no clip list", nullptr, "A", "videos/clips.json: missing or not a clip list", false},

@@ -8,6 +8,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/text.h"
 #include "tests/crowds/crowd_world.h"
+#include "tests/support/case_names.h"
 
 namespace crowdtest {
 namespace {
@@ -39,7 +40,6 @@ struct SpiralCase {
   int figure;
   float radii;  // distance from the crowd's root in units of Distance
 };
-void PrintTo(const SpiralCase& c, std::ostream* os) { *os << c.name; }
 
 struct Spiral : CrowdWorld, testing::WithParamInterface<SpiralCase> {};
 
@@ -60,14 +60,13 @@ TEST_P(Spiral, FiguresWalkOutToTheSunflower) {
 INSTANTIATE_TEST_SUITE_P(Cases, Spiral,
                          testing::Values(SpiralCase{"Figure0AtTheCentre", 0, 0}, SpiralCase{"Figure1", 1, 1},
                                          SpiralCase{"Figure4AtTwiceDistance", 4, 2}, SpiralCase{"Figure49", 49, 7}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct FightCase {
   const char* name;
   size_t players, enemies;
   bool won;
 };
-void PrintTo(const FightCase& c, std::ostream* os) { *os << c.name; }
 
 struct Fight : CrowdWorld, testing::WithParamInterface<FightCase> {};
 
@@ -109,7 +108,7 @@ TEST_P(Fight, FiguresLeaveInPairsAndTheLevelEndsOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, Fight,
                          testing::Values(FightCase{"FiftyBeatThirty", 50, 30, true}, FightCase{"OneLeft", 31, 30, true},
                                          FightCase{"TwentyLoseToThirty", 20, 30, false}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 TEST_F(Clash, EnemyTouchingTwoPlayerFiguresInOneStepTakesOnlyTheFirst) {
   load(clashLevel(), 5, json::object(), false);

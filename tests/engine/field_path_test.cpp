@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_P(FieldPathReads, ReadTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldPathReads, testing::ValuesIn(kReads),
-                         [](const testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct BadCase {
   const char* name;
@@ -145,7 +146,7 @@ TEST_P(FieldPathErrors, NameTheSegment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldPathErrors, testing::ValuesIn(kBad),
-                         [](const testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 TEST_F(FieldPathFixture, WritesFieldsSwitchesAndRefusesReadOnlyValues) {
   engine::writeFieldPath(*world, "Other:Holder.value", 9);

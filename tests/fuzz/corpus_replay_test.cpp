@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -93,6 +94,6 @@ TEST_P(CorpusReplay, EveryKeptInputIsReadWithoutEscaping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(kTargets),
-                         [](const testing::TestParamInfo<Target>& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 }  // namespace

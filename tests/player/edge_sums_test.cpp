@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tests/player/player_world.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ struct EdgeCase {
   const char* logLine;              // a line the log must hold, or nullptr
   bool videoAsked;                  // a rewarded video was requested
 };
-
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 struct EdgeSums : playertest::PlayerWorld, testing::WithParamInterface<EdgeCase> {
   bool hasEvent(const std::string& name) {
@@ -146,7 +145,7 @@ TEST_P(EdgeSums, ClampsAndTheLevelGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, EdgeSums, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<EdgeCase>& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 // At level start the faces follow the same reading of a negative price as the buttons do.
 TEST_F(EdgeSums, NegativePricesShowTheFreeFacesAtLevelStart) {

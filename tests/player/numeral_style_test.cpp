@@ -67,7 +67,6 @@ struct StyleCase {
   bool logsFigures;                 // "AssignNonPlayer" with the figure count
   const char* afterRestart;         // the row's meshes at the next level start, with the flag skin selected
 };
-void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
 
 const StyleCase kStyles[] = {
     {"modern", 0, "Modern", "Onclick_ModernNum_Btn_Select", 0, 0, 0, "digit_", "+3", "-2", true, "flag_"},
@@ -120,7 +119,7 @@ TEST_P(ChoosingAStyle, AppliesAtOnceAndAgainAfterRestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ChoosingAStyle, testing::ValuesIn(kStyles),
-                         [](const auto& i) { return test::caseName(i.param.name); });
+                         test::ByName());
 
 using NumeralStyles = NumeralWorld;
 
@@ -188,7 +187,6 @@ struct PanelCase {
   json prefs;
   int marked;
 };
-void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 
 struct StylePanel : NumeralWorld, testing::WithParamInterface<PanelCase> {};
 
@@ -208,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, StylePanel,
                                          PanelCase{"arabic", {{"SelectArabicNum", 1}}, 1},
                                          PanelCase{"hindi", {{"SelectHindiNum", 1}}, 2},
                                          PanelCase{"both keys, arabic first", {{"SelectArabicNum", 1}, {"SelectHindiNum", 1}}, 1}),
-                         [](const auto& i) { return test::caseName(i.param.name); });
+                         test::ByName());
 
 struct JapaneseCase {
   int n;
@@ -250,7 +248,6 @@ struct RestyleCase {
   player::NumeralStyle style;
   const char* expected;
 };
-void PrintTo(const RestyleCase& c, std::ostream* os) { *os << c.name; }
 
 struct RestyledDigits : testing::TestWithParam<RestyleCase> {};
 
@@ -266,6 +263,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RestyleCase{"NoDigits", "Go!", player::NumeralStyle::Hindi, "Go!"},
                     // A neighbour of a digit's code point, and a lead byte cut off at the end.
                     RestyleCase{"NotQuiteDigits", "\u066a\u0965\xd9", player::NumeralStyle::Arabic, "\u066a\u0965\xd9"}),
-    [](const auto& i) { return std::string(i.param.name); });
+    test::ByName());
 
 }  // namespace

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"type", "Outline"}, {"enabled", false}},
                     0, 0, 0},
         SurfaceCase{"outline of no width", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 0}}, 0, 0, 0}),
-    [](const testing::TestParamInfo<SurfaceCase>& i) { return test::caseName(i.param.name); });
+    test::ByName());
 
 // The dark edge lies outside the outline's colour, for any width, and both stand off the ground.
 TEST(OutlineBandsTest, TheDarkEdgeIsWiderAndDarker) {

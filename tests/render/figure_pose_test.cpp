@@ -88,7 +88,6 @@ struct MotionCase {
   const char* state;
   FigureMotion motion;
 };
-void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
 
 class Motion : public render_test::RenderWorldTest, public testing::WithParamInterface<MotionCase> {};
 

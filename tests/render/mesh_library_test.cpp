@@ -9,6 +9,7 @@
 
 #include "render/mesh/digit_glyphs.h"
 #include "render/mesh/mesh_library.h"
+#include "tests/support/case_names.h"
 
 namespace render {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/render/render_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace render {
 namespace {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
                                          AlignCase{"LowerRight", TextAnchor::LowerRight, 2, 2},
                                          AlignCase{"UpperCenter", TextAnchor::UpperCenter, 1, 0},
                                          AlignCase{"MiddleLeft", TextAnchor::MiddleLeft, 0, 1}),
-                         [](const testing::TestParamInfo<AlignCase>& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 TEST_F(TextLayout, BreaksAtNewlinesAndBeforeWordsThatWouldCrossTheEdge) {
   auto height = [&](const std::string& text, float width) {

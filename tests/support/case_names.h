@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace test {
 
@@ -41,12 +42,48 @@ inline std::string numberText(double value) {
   return caseName(s.str());
 }
 
-// Names each case of a table after its `name` field.
+// A case of a table: a struct with a printable `name`.
+template <class Case>
+concept NamedCase = std::is_class_v<Case> && !std::is_const_v<Case> &&
+                    requires(const Case& c, std::ostream& os) { os << c.name; };
+
+namespace print_detail {
+void PrintTo();  // hides every PrintTo but the ones found beside the case itself
+template <class Case>
+concept HasOwnPrintTo = requires(const Case& c, std::ostream* os) { PrintTo(c, os); };
+}  // namespace print_detail
+
+// Names each case of a table after its `name` field, or after itself when the table is of text.
 struct ByName {
   template <class Case>
   std::string operator()(const testing::TestParamInfo<Case>& info) const {
-    return caseName(info.param.name);
+    if constexpr (NamedCase<Case>)
+      return caseName(info.param.name);
+    else
+      return caseName(info.param);
   }
 };
 
 }  // namespace test
+
+// A named case prints as its name, so test lists and failure lines read "GetParam() = root moved"
+// rather than the case's bytes; a case with a PrintTo of its own keeps it. GoogleTest finds a
+// PrintTo only beside the case, which for table cases is each test file's own namespace; its
+// printer is the one hook all of them share. A case printed in several files must see this header
+// in each of them.
+namespace testing::internal {
+template <class Case>
+  requires(test::NamedCase<Case> && !test::print_detail::HasOwnPrintTo<Case>)
+class UniversalPrinter<Case> {
+ public:
+  static void Print(const Case& c, std::ostream* os) {
+    if constexpr (std::is_pointer_v<std::decay_t<decltype(c.name)>>) {
+      if (!c.name) {
+        *os << "(unnamed)";
+        return;
+      }
+    }
+    *os << c.name;
+  }
+};
+}  // namespace testing::internal

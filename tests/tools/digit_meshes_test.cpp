@@ -11,6 +11,11 @@
 #include "tools/common/mesh_index.h"
 #include "tools/glyphs/digit_styles.h"
 
+namespace tools {
+// Beside the style, where GoogleTest looks for it; this file alone prints one.
+static void PrintTo(const DigitStyle& s, std::ostream* os) { *os << s.style; }
+}  // namespace tools
+
 namespace {
 
 std::vector<tools::MeshIndexEntry> indexEntries() {
@@ -63,7 +68,7 @@ TEST_P(DigitMesh, EveryNormalHasUnitLengthAndFacesTheWayItsTriangleDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DigitMesh, testing::ValuesIn(digitMeshNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return test::caseName(info.param); });
+                         test::ByName());
 
 class DigitStyle : public testing::TestWithParam<tools::DigitStyle> {};
 

@@ -68,7 +68,7 @@ TEST_P(FigureMesh, StandsOnTheGroundWithHeadAboveBodyAboveLegs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FigureMesh, testing::Values("figure_player", "figure_enemy"),
-                         [](const testing::TestParamInfo<std::string>& info) { return test::caseName(info.param); });
+                         test::ByName());
 
 TEST(FigureMeshes, TheEnemyIsBulkierAndTallerThanThePlayersFigure) {
   auto index = indexedFigures();

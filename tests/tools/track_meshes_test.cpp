@@ -35,7 +35,7 @@ TEST_P(TrackPiece, IsListedInTheMeshIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackPiece, testing::ValuesIn(kPieces),
-                         [](const testing::TestParamInfo<std::string>& info) { return test::caseName(info.param); });
+                         test::ByName());
 
 TEST(TrackPieces, TheBoxIsASolidUnitCube) {
   tools::Mesh mesh = tools::readGlb((tooltest::content() / "meshes" / "box.glb").string());

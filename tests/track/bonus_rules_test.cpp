@@ -2,6 +2,7 @@
 // not available.
 #include "game/level/level_manager.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -36,7 +37,6 @@ struct BonusCase {
   bool hidden;
   std::vector<std::string> events;
 };
-void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 
 struct AdGatedBonus : TrackWorld, testing::WithParamInterface<BonusCase> {};
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"5RewardHit_Addition1"}},
         BonusCase{"FiveTimesWatched", "Reward5X", json::object(), "watch", 20, true, {"5X_RewardHit1", "5X_RewardCompleted1"}},
         BonusCase{"FiveTimesWithoutAnAdStays", "Reward5X", json::object(), "none", 4, false, {"5X_RewardHit1"}}),
-    [](const auto& i) { return std::string(i.param.name); });
+    test::ByName());
 
 TEST_F(BonusRules, MagnetWatchedSwitchesTheLevelMagnetOn) {
   load(level({at("Magnet", 5, {}, "M"), at("Collectable", 30, {{"NumberValue", {{"Value", 1}}}}, "C")}), 4);

@@ -2,6 +2,7 @@
 // and a larger collectable is a crash that offers a revive.
 #include "track/reduce_able_object.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -62,7 +63,6 @@ struct SecondObstacle {
   float z;
   int shown;
 };
-void PrintTo(const SecondObstacle& c, std::ostream* os) { *os << c.name; }
 
 struct ReducibleTarget : CollisionRules, testing::WithParamInterface<SecondObstacle> {};
 
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReducibleTarget,
                          // keeps that target; further on, B sets its own from what it holds then.
                          testing::Values(SecondObstacle{"TouchedAtOnceKeepsTheFirstTarget", 5.7f, 46},
                                          SecondObstacle{"TouchedLaterTakesItsOwn", 12.f, 27}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct CutterCase {
   const char* name;
@@ -87,7 +87,6 @@ struct CutterCase {
   int steps;
   int shown;
 };
-void PrintTo(const CutterCase& c, std::ostream* os) { *os << c.name; }
 
 struct CutterRule : CollisionRules, testing::WithParamInterface<CutterCase> {};
 
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutterRule,
                          testing::Values(CutterCase{"TwentyFiveStepsTakeTwo", 5, false, 25, 3},
                                          CutterCase{"FailingNumberIsUntouched", 5, true, 25, 5},
                                          CutterCase{"OneFailsInsteadOfSubtracting", 1, false, 12, 0}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 TEST_F(CollisionRules, CrashIntoALargerCollectableThenReviveAndCrashAgain) {
   load(level({at("Collectable", 5, {{"NumberValue", {{"Value", 5}}}}, "Big"),

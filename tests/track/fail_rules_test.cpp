@@ -1,6 +1,7 @@
 // Failed runs: the number shatters 0.1 s after the failure, an interstitial is asked for 0.4 s
 // later, and the level reloads after the wait of the cause.
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -12,7 +13,6 @@ struct FailCase {
   double wait;  // between the interstitial request and the reload
   const char* event;
 };
-void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
 
 struct FailSequence : TrackWorld, testing::WithParamInterface<FailCase> {};
 
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"RedGateEqualToTheNumber", json::array({at("Gate", 5, {{"GateController", {{"Value", 4}, {"IsGreen", false}, {"IsRed", true}}}})}), 4, 2, ""},
         FailCase{"FallOffTheTrack", json::array({at("FailZone", 205)}), 4, 1, "Fail_TrackDown_level_1"},
         FailCase{"FinishNumberNotSmaller", json::array({at("FinishNumber", 5, {{"GreaterNumberFinish", {{"IsLowerNum", true}}}})}), 10, 2.5, ""}),
-    [](const auto& i) { return std::string(i.param.name); });
+    test::ByName());
 
 }  // namespace
 }  // namespace tracktest

@@ -6,6 +6,7 @@
 #include "track/greater_number_finish.h"
 #include "track/stair_step.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -55,7 +56,6 @@ struct FinishNumberCase {
   int start;
   bool completes;
 };
-void PrintTo(const FinishNumberCase& c, std::ostream* os) { *os << c.name; }
 
 struct FinishNumber : FinishRules, testing::WithParamInterface<FinishNumberCase> {};
 
@@ -71,7 +71,7 @@ TEST_P(FinishNumber, BreaksOnlyWhenTheNumberIsLarger) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishNumber,
                          testing::Values(FinishNumberCase{"EqualFails", 10, false}, FinishNumberCase{"LargerBreaksIt", 11, true}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 // The broken number's fragments jostle the stopped number back into the finish's solid collider;
 // those later contacts must not complete the level again.

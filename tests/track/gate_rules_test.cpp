@@ -1,6 +1,7 @@
 // Gates and multiplier gates met by a running number, through real trigger contacts.
 #include "track/gate_controller.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -13,7 +14,6 @@ struct GateCase {
   bool gateHidden, failed;
   float scale;  // the number object's scale after the pop; 1 when there is none
 };
-void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 struct GateRules : TrackWorld, testing::WithParamInterface<GateCase> {};
 
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GateRules,
                                          GateCase{"GreenToNine", true, 1, 8, 9, 9, true, false, 1.2f},
                                          GateCase{"GreenToTen", true, 1, 9, 10, 10, true, false, 1.3f},
                                          GateCase{"GreenTo999", true, 1, 998, 999, 999, true, false, 1.8f}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct MultiplyCase {
   const char* name;
@@ -42,7 +42,6 @@ struct MultiplyCase {
   int start, result;
   const char* logged;  // the product as logged
 };
-void PrintTo(const MultiplyCase& c, std::ostream* os) { *os << c.name; }
 
 struct MultiplyGate : TrackWorld, testing::WithParamInterface<MultiplyCase> {};
 
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultiplyGate,
                          testing::Values(MultiplyCase{"OneAndAHalf", 1.5f, 7, 10, "Value10.5"},
                                          MultiplyCase{"Half", 0.5f, 7, 3, "Value3.5"},
                                          MultiplyCase{"SevenDigitsLogged", 1.2345678f, 7, 8, "Value8.641974"}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 }  // namespace
 }  // namespace tracktest

@@ -14,7 +14,6 @@ struct LabelCase {
   json object;          // one track object of the level, named "T"
   const char* message;  // the one load message after "levels/T.json: object \"L0/T\": ", or "" for none
 };
-void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 json gate(json controller, json labels = json::object()) {
   json o = {{"GateController", std::move(controller)}};
@@ -72,7 +71,7 @@ TEST_P(LabelChecks, ReportWhatALabelOrFlagGetsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelChecks, testing::ValuesIn(kCases),
-                         [](const auto& i) { return test::caseName(i.param.name); });
+                         test::ByName());
 
 // The finish row reads its real values, whatever the template's label said.
 TEST_F(LabelChecks, FinishBlocksShowTheirOwnValues) {

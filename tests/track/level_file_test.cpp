@@ -1,6 +1,7 @@
 // Level documents: built from templates, listed in the level manager, and reported clearly when bad.
 #include "game/level/level_manager.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -50,8 +51,6 @@ struct Namesake {
   bool besideTheChosen;  // the chosen level is another; the namesake stays, switched off
 };
 
-void PrintTo(const Namesake& n, std::ostream* os) { *os << n.name; }
-
 const Namesake kNamesakes[] = {{"ReplacingItsNamesake", false}, {"BesideTheChosenLevel", true}};
 
 struct LevelNamesakes : TrackWorld, testing::WithParamInterface<Namesake> {};
@@ -93,7 +92,7 @@ TEST_P(LevelNamesakes, PathsFromTheSceneRootNameTheNewLevelsOwnObjects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelNamesakes, testing::ValuesIn(kNamesakes),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct HostileLevel {
   const char* name;
@@ -123,7 +122,7 @@ TEST_P(HostileLevels, AreReportedAndTheChosenLevelPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileLevels, testing::ValuesIn(kHostileLevels),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 }  // namespace
 }  // namespace tracktest

@@ -2,6 +2,7 @@
 // centre divider.
 #include "player/jump_animation.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -13,7 +14,6 @@ struct JumpCase {
   size_t jumps;
   float height;
 };
-void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 struct JumpPads : TrackWorld, testing::WithParamInterface<JumpCase> {};
 
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JumpPads,
                          testing::Values(JumpCase{"SecondPadWithinHalfASecondIsIgnored", {{5, false}, {8, false}}, 1.5, 1, 2},
                                          JumpCase{"SecondPadLaterJumpsAgain", {{5, false}, {40, false}}, 6, 2, 2},
                                          JumpCase{"LongJumpHeightStays", {{5, true}, {70, false}}, 9, 2, 20}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct MotionRules : TrackWorld {};
 

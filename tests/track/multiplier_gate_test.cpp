@@ -13,7 +13,6 @@ struct FactorCase {
   float factor;
   const char* label;
 };
-void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
 
 struct MultiplierLabels : testing::TestWithParam<FactorCase> {};
 
@@ -26,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultiplierLabels,
                                          FactorCase{"TwoFifths", 0.4f, "÷2.5"}, FactorCase{"ThreeQuarters", 0.75f, "×0.75"},
                                          FactorCase{"AThird", 1.f / 3, "÷3"},
                                          FactorCase{"ThreeTenths", 0.3f, "×0.3"}, FactorCase{"Zero", 0, "×0"}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct MultiplierGates : TrackWorld {};
 

@@ -12,6 +12,7 @@
 #include "player/object_mover.h"
 #include "tests/support/scenario_files.h"
 #include "track/stair_step.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -82,7 +83,6 @@ struct ClimbCase {
   int start;
   int lastStep;
 };
-void PrintTo(const ClimbCase& c, std::ostream* os) { *os << c.name; }
 
 class StairsClimb : public testing::TestWithParam<ClimbCase> {};
 
@@ -118,6 +118,6 @@ TEST_P(StairsClimb, BouncesStepByStepAndStopsOnTheFirstItCannotClimb) {
 INSTANTIATE_TEST_SUITE_P(Starts, StairsClimb,
                          testing::Values(ClimbCase{"FirstStepBlocks", 5, 0}, ClimbCase{"ThirtyFive", 35, 3},
                                          ClimbCase{"Sixty", 60, 4}, ClimbCase{"ThousandReachesTheTop", 1000, 6}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 }  // namespace

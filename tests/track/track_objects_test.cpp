@@ -23,7 +23,6 @@ struct LabelCase {
   const char* hindi;
   const char* shown;  // the one label shown
 };
-void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 struct GateLabels : TrackWorld, testing::WithParamInterface<LabelCase> {};
 
@@ -45,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GateLabels,
                                          LabelCase{"RedHindi", true, false, {{"SelectHindiNum", 1}}, "-5", "-٥", "-५", "HindiLabel"},
                                          LabelCase{"GreenArabic", false, true, {{"SelectArabicNum", 1}}, "+5", "+٥", "+५", "ArabicLabel"},
                                          LabelCase{"BothFlags", true, true, json::object(), "+5", "+٥", "+-५", "Label"}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 struct TrackObjects : TrackWorld {};
 

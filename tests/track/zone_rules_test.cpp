@@ -7,6 +7,7 @@
 #include "engine/fracture/fracture.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/track/track_world.h"
+#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -77,7 +78,6 @@ struct RunInCase {
   int fragments;  // the fracture's target count afterwards
   bool onMid;
 };
-void PrintTo(const RunInCase& c, std::ostream* os) { *os << c.name; }
 
 struct RunIns : TrackWorld, testing::WithParamInterface<RunInCase> {};
 
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunIns,
                                          RunInCase{"GreaterLate", "FinishRunIn", 10, 60, 20, 8, true},
                                          RunInCase{"CompleteEarly", "CompleteRunIn", 0, 30, 20, 50, false},
                                          RunInCase{"CompleteLate", "CompleteRunIn", 10, 30, 11, 15, true}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 }  // namespace
 }  // namespace tracktest

@@ -37,7 +37,6 @@ struct RespaceCase {
   bool complete;
   bool respaced;
 };
-void PrintTo(const RespaceCase& c, std::ostream* os) { *os << c.name; }
 
 struct Respace : DisAbleAnimTest, testing::WithParamInterface<RespaceCase> {};
 

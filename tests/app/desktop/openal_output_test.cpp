@@ -9,19 +9,12 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "tests/support/wav_bytes.h"
 
 namespace platform {
 namespace {
 
-std::string u32(std::uint32_t v) { return {char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)}; }
-std::string u16(std::uint16_t v) { return {char(v & 255), char(v >> 8 & 255)}; }
-
-// Mono 16-bit at 1000 Hz, `frames` long.
-std::string wav(int frames) {
-  std::string fmt = "fmt " + u32(16) + u16(1) + u16(1) + u32(1000) + u32(2000) + u16(2) + u16(16);
-  std::string data = "data" + u32(frames * 2) + std::string(static_cast<size_t>(frames) * 2, '\0');
-  return "RIFF" + u32(4 + fmt.size() + data.size()) + "WAVE" + fmt + data;
-}
+using test::monoWav;
 
 TEST(OpenAlOutput, KnowsClipLengthsFromTheFilesAndNamesEachUnusableClip) {
   engine::MemoryAssets files;
@@ -30,8 +23,8 @@ TEST(OpenAlOutput, KnowsClipLengthsFromTheFilesAndNamesEachUnusableClip) {
       {"name": "music", "file": "music.wav", "loop": true},
       {"name": "Gone", "file": "Gone.wav"},
       {"name": "Noise", "file": "Noise.wav"}]})";
-  files.files["sounds/Pop.wav"] = wav(250);
-  files.files["sounds/music.wav"] = wav(3000);
+  files.files["sounds/Pop.wav"] = monoWav(250);
+  files.files["sounds/music.wav"] = monoWav(3000);
   files.files["sounds/Noise.wav"] = "not a wav at all";
   std::vector<std::string> lines;
   bool off = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scenario_files.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ struct CrowdCase {
   const char* outcome;
   int completions;  // "Complete_level_1" events and the rise of "CurrentLevel"
 };
-void PrintTo(const CrowdCase& c, std::ostream* os) { *os << c.name; }
 
 int count(const nlohmann::json& entries, const std::string& key, const std::string& value) {
   int n = 0;
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrowdScenario,
                          testing::Values(CrowdCase{"ClashWon", "scenarios/crowd_clash_win.json", "complete", 1},
                                          CrowdCase{"ClashLost", "scenarios/crowd_clash_loss.json", "fail", 0},
                                          CrowdCase{"HoleTrackCompleted", "scenarios/crowd_hole_track.json", "complete", 1}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 TEST(CrowdScenarioLoss, ReplayStartsOneSecondAfterTheLastFigure) {
   const nlohmann::json out = test::runScenarioFile("scenarios/crowd_clash_loss.json").out;

@@ -6,6 +6,7 @@
 
 #include "app/sim/bot_run.h"
 #include "app/sim/level_check.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct SlowFrames {
   // Where the number stops: the finish ground, or the last step of Level03 the bot's number climbs to.
   double height = 0;
 };
+void PrintTo(const SlowFrames& c, std::ostream* os) { *os << "Level" << c.level + 1 << " at " << c.frameTime << " s frames"; }
 
 class EveryLevelAtSlowFrames : public testing::TestWithParam<SlowFrames> {};
 

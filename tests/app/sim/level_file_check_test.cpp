@@ -16,7 +16,6 @@ struct CheckCase {
   const char* level;                   // the file's text
   std::vector<std::string> problems;   // each after "<file>: "
 };
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const CheckCase kCases[] = {
     {"clean level", R"({"template": "Level", "name": "L", "children": [{"template": "Gate", "name": "G"}]})", {}},
@@ -48,7 +47,7 @@ TEST_P(LevelFileCheck, NamesFileObjectAndField) {
     EXPECT_EQ(found[i].rfind(file + ": " + GetParam().problems[i], 0), 0u) << found[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelFileCheck, testing::ValuesIn(kCases), [](const auto& i) { return test::caseName(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelFileCheck, testing::ValuesIn(kCases), test::ByName());
 
 TEST(LevelFileCheckCommand, ShippedLevelsAreCleanAndABrokenOneInAFolderFailsTheCheck) {
   test::Result shipped = test::runSim(std::string("check ") + NUMBERRUN_CONTENT_DIR + "/levels");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scenario_files.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ TEST_P(Outcome, FollowsTheLevelsCompletion) {
   EXPECT_EQ(run.out["outcome"], c.outcome) << testing::PrintToString(run.out["log"]);
 }
 
-void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
-
 INSTANTIATE_TEST_SUITE_P(Cases, Outcome, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+                         test::ByName());
 
 }  // namespace

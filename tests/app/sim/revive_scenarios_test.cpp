@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/scenario_files.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ struct WayOut {
   const char* scenario;
   double restartAfter;  // game time of the interstitial
 };
-void PrintTo(const WayOut& c, std::ostream* os) { *os << c.name; }
 
 class ReviveRestart : public testing::TestWithParam<WayOut> {};
 
@@ -75,6 +75,6 @@ TEST_P(ReviveRestart, RestartsTheLevelAfterAnInterstitial) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReviveRestart,
                          testing::Values(WayOut{"Declined", "scenarios/revive_decline.json", 5.8},
                                          WayOut{"TimedOut", "scenarios/revive_timeout.json", 8.15}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 }  // namespace

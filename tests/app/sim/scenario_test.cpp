@@ -85,7 +85,6 @@ struct BadScenario {
   const char* text;
   const char* message;
 };
-void PrintTo(const BadScenario& c, std::ostream* os) { *os << c.name; }
 
 const BadScenario kBadScenarios[] = {
     {"NotJson", "{\"scene\": ", "test.json: not valid JSON: parse error at line 1, column 11"},

@@ -20,7 +20,6 @@ struct PlatformFileCase {
   services::PurchaseAnswer answer;
   std::vector<std::string> reports;
 };
-void PrintTo(const PlatformFileCase& c, std::ostream* os) { *os << c.name; }
 
 const PlatformFileCase kFiles[] = {
     {"settings taken", R"({"comment": "x", "purchase": "fail"})", services::PurchaseAnswer::Fail, {}},

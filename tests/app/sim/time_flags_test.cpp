@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/sim_command.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -35,6 +36,6 @@ TEST_P(SimTimeFlags, RefusedWithAMessageAndExitTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimTimeFlags, testing::ValuesIn(kBadFlags),
-                         [](const testing::TestParamInfo<BadFlag>& i) { return i.param.name; });
+                         test::ByName());
 
 }  // namespace

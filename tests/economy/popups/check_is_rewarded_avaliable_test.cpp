@@ -14,7 +14,6 @@ struct GuardCase {
   economy::ButtonGuardInput in;
   bool before, usable;
 };
-void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonGuardRule : public testing::TestWithParam<GuardCase> {};
 

@@ -32,7 +32,6 @@ struct OfferCase {
   int pannelCounter;  // after the showing, from 2 at launch
   int pannelValuesOrder;  // after the showing, from 2 at the level start
 };
-void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
 class PopUpOffer : public PopUpFixture, public testing::WithParamInterface<OfferCase> {};
 
@@ -113,7 +112,6 @@ struct RewardCase {
   int numberGain;
   float incomeGain;
 };
-void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class PopUpReward : public PopUpFixture, public testing::WithParamInterface<RewardCase> {};
 

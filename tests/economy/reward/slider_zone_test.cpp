@@ -11,7 +11,6 @@ struct ZoneCase {
   float value;
   int zone;  // before the reader raises -1 to 0
 };
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
 
 // Seven zones, as the slider screen's {2, 3, 4, 5, 4, 3, 2}: a boundary belongs to the zone below.
 const ZoneCase kSeven[] = {
@@ -30,7 +29,7 @@ class SevenZones : public testing::TestWithParam<ZoneCase> {};
 TEST_P(SevenZones, SplitTheSliderEvenly) { EXPECT_EQ(economy::sliderZone(GetParam().value, 7), GetParam().zone); }
 
 INSTANTIATE_TEST_SUITE_P(Values, SevenZones, testing::ValuesIn(kSeven),
-                         [](const testing::TestParamInfo<ZoneCase>& i) { return test::caseName(i.param.name); });
+                         test::ByName());
 
 TEST(SliderZone, WithoutZonesReadsNone) { EXPECT_EQ(economy::sliderZone(0.5f, 0), -1); }
 

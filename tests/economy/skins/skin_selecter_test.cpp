@@ -72,7 +72,6 @@ struct SelectionCase {
   int index;
   std::map<std::string, int> writes;
 };
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SkinSelection : public SkinShop, public testing::WithParamInterface<SelectionCase> {};
 
@@ -106,7 +105,6 @@ struct CoveredCase {
   const char* name;
   int state;
 };
-void PrintTo(const CoveredCase& c, std::ostream* os) { *os << c.name; }
 
 class CoveredTile : public SkinShop, public testing::WithParamInterface<CoveredCase> {};
 
@@ -138,7 +136,6 @@ struct PurchaseCase {
   bool emptyPool;
   bool buys;
 };
-void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.name; }
 
 class SkinPurchase : public SkinShop, public testing::WithParamInterface<PurchaseCase> {};
 

@@ -32,7 +32,6 @@ struct SectorCase {
   int multi;
   const char* shows;
 };
-void PrintTo(const SectorCase& c, std::ostream* os) { *os << c.name; }
 
 // The player's number is 50.
 const SectorCase kSectors[] = {
@@ -60,7 +59,7 @@ TEST_P(WheelReading, ReadsTheSectorUnderTheNeedle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, WheelReading, testing::ValuesIn(kSectors),
-                         [](const testing::TestParamInfo<SectorCase>& i) { return test::caseName(i.param.name); });
+                         test::ByName());
 
 TEST(WheelSectors, WriteTheirLogLinesOnlyForTheFirstThree) {
   EXPECT_STREQ(economy::wheelSectorAt(10)->logLine, "MultyFive1");

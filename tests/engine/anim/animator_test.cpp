@@ -80,7 +80,6 @@ struct EventCase {
   int frames;
   std::vector<long long> expectedFrames;  // the frame of each call, in order
 };
-void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 json oneState(json state) { return {{"states", json::array({state})}}; }
 
@@ -199,7 +198,6 @@ struct TransitionCase {
   int frames;
   std::string expected;
 };
-void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name; }
 
 void runThenJump(engine::Animator& a) {
   a.setBool("isRunning", true);

@@ -58,7 +58,6 @@ struct PlayingCase {
   bool playingAfterFourMore;
   size_t bursts;  // after both waits
 };
-void PrintTo(const PlayingCase& c, std::ostream* os) { *os << c.name; }
 
 const PlayingCase kPlayingCases[] = {
     {"a one-off plays for its duration", {{"duration", 1}, {"startLifetime", 0.25}}, 7, false, 1},

@@ -76,7 +76,6 @@ struct PlayingCase {
   int playingFrames;      // isPlaying reads true after this many frames ...
   bool playingLater;      // ... and this after 8 frames more
 };
-void PrintTo(const PlayingCase& c, std::ostream* os) { *os << c.name; }
 
 const PlayingCase kPlayingCases[] = {
     {"a clip plays for its length", {{"clip", "NumAddsound"}}, false, 1, 3, false},

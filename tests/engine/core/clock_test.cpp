@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_P(OneClock, SameLengthEndsOnTheSameFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneClock, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ClockCase>& i) { return i.param.name; });
+                         test::ByName());
 
 TEST(Clock, BrokenFrameTimesPassNoTime) {
   engine::World w;

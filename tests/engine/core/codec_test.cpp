@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/json_text.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ struct NumberCase {
   std::optional<long double> reads;  // empty: refused
   const char* error = "";
 };
-
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 void expectRead(const NumberCase& c) {
@@ -185,7 +184,7 @@ TEST_P(JsonTextRead, ReadsOrSaysWhereItStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codec, JsonTextRead, testing::ValuesIn(kTextCases),
-                         [](const testing::TestParamInfo<TextCase>& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 TEST(JsonText, WritingReplacesBytesThatAreNotUtf8InValuesAndKeys) {
   json doc{{"log", {std::string("ok"), std::string("bad \xc3\x28 byte")}}, {std::string("k\xff"), 1}};

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/quoting.h"
 #include "engine/scene_loader.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_P(HostileScene, ReportsOnceLoadsTheRestAndKeepsTheLogWritable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostileScene, testing::ValuesIn(kHostile), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HostileScene, testing::ValuesIn(kHostile), test::ByName());
 
 // Documents handed over whole (a scenario's inline level) were never bounded by the parser.
 TEST_F(HostileScene, InlineDocumentsAreBoundedToo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/core/recorder.h"
+#include "tests/support/case_names.h"
 
 using test::addRecorder;
 using test::Journal;
@@ -34,7 +35,6 @@ struct HookCase {
   void (*act)(engine::World&, Recorder&);
   Lines expected;  // hooks after the action and one more frame
 };
-void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
 
 const HookCase kHookCases[] = {
     {"switched off for a frame, then on",
@@ -76,12 +76,7 @@ TEST_P(HookOrder, HooksAfterAction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HookOrder, testing::ValuesIn(kHookCases),
-                         [](const testing::TestParamInfo<HookCase>& i) {
-                           std::string n = i.param.name;
-                           for (char& c : n)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+                         test::ByName());
 
 // Destroys a sibling from its own update: the sibling gets no more per-frame calls, and its
 // disabled/destroyed hooks run at the end of the frame, children before parents.

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_P(Mistakes, AreReportedOnceAtLoadWithFileAndPath) {
   EXPECT_NE(world->find("Fine"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Mistakes, testing::ValuesIn(kMistakes), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Mistakes, testing::ValuesIn(kMistakes), test::ByName());
 
 TEST_F(LoadChecks, SoundDataLoadsSilentlyAndTheEngineAloneChecksNoTags) {
   assets->files["scenes/S.json"] = R"({"objects": [

@@ -89,13 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Changes, PoseChange, testing::ValuesIn(kChanges), test:
 
 TEST(PoseVersion, ReadingTheWorldPoseChangesNothing) {
   Chain c;
-  const uint64_t before = c.leaf.poseVersion();
-  (void)c.leaf.position();
-  (void)c.leaf.rotation();
-  (void)c.leaf.lossyScale();
-  (void)c.leaf.forward();
-  EXPECT_EQ(c.leaf.poseVersion(), before);
-  EXPECT_EQ(c.spare.poseVersion(), c.spare.poseVersion());
+  const uint64_t leafBefore = c.leaf.poseVersion();
+  const uint64_t spareBefore = c.spare.poseVersion();
+  for (Transform* t : {&c.leaf, &c.spare}) {
+    (void)t->position();
+    (void)t->rotation();
+    (void)t->lossyScale();
+    (void)t->forward();
+  }
+  EXPECT_EQ(c.leaf.poseVersion(), leafBefore);
+  EXPECT_EQ(c.spare.poseVersion(), spareBefore);
 }
 
 TEST(PoseVersion, PingPongReparentingKeepsGrowingWithoutRepeatingACount) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "tests/engine/core/recorder.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -155,7 +156,6 @@ struct BadCase {
   const char* doc;
   const char* message;
 };
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 const BadCase kBadScenes[] = {
     {"unknown component", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
@@ -188,12 +188,7 @@ TEST_P(BadScene, ReportsFileAndPlaceAndLoadsTheRest) {
   EXPECT_NE(world->find("Fine"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadScene, testing::ValuesIn(kBadScenes), [](const auto& i) {
-  std::string n = i.param.name;
-  for (char& c : n)
-    if (c == ' ') c = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, BadScene, testing::ValuesIn(kBadScenes), test::ByName());
 
 // An object kept in a file of its own (a level) is pulled in by path; the entry's own keys win.
 TEST_F(SceneFixture, ObjectsFromTheirOwnFiles) {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/register_engine_types.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ struct NavCase {
   engine::Vec3 expected;
   bool arrived;
 };
-void PrintTo(const NavCase& c, std::ostream* os) { *os << c.name; }
 
 class NavAgentWalk : public testing::TestWithParam<NavCase> {};
 
@@ -39,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, NavAgentWalk,
                          testing::Values(NavCase{"HalfWay", {0, 0, 10}, 5, 1, {0, 0, 5}, false},
                                          NavCase{"StopsOnArrival", {3, 0, 4}, 10, 1, {3, 0, 4}, true},
                                          NavCase{"DiagonalAtItsSpeed", {30, 0, 40}, 5, 2, {6, 0, 8}, false}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 }  // namespace

@@ -75,7 +75,6 @@ struct BackendCase {
     const char* name;
     std::unique_ptr<Backend> (*make)();
 };
-void PrintTo(const BackendCase& c, std::ostream* os) { *os << c.name; }
 
 const BackendCase kBackends[] = {
     {"Memory", [] { return std::unique_ptr<Backend>(std::make_unique<MemoryBackend>()); }},

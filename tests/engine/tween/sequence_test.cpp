@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/engine/tween/tween_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -111,7 +112,6 @@ struct SequenceLoopCase {
   float at1_75, at2_25, atEnd;  // a callback, then a: 0..1 over 1 s, then 0.5 s of nothing; twice
   int callbacks;                // callbacks fire on the way forward only
 };
-void PrintTo(const SequenceLoopCase& c, std::ostream* os) { *os << c.name; }
 
 const SequenceLoopCase kSequenceLoops[] = {
     {"restart", LoopType::Restart, 0.25f, 0.75f, 1, 2},
@@ -139,7 +139,7 @@ TEST_P(SequenceLoops, WholeSequenceLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SequenceLoops, testing::ValuesIn(kSequenceLoops),
-                         [](const testing::TestParamInfo<SequenceLoopCase>& info) { return info.param.name; });
+                         test::ByName());
 
 TEST_F(SequenceTest, ChildWhoseTargetDiesEndsTheSequenceQuietly) {
   engine::GameObject* go = world.createObject("Doomed");

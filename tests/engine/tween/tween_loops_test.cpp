@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/engine/tween/tween_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ struct LoopCase {
   float at1_25;                      // a quarter into the second loop
   float atEnd;
 };
-void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 const LoopCase kLoopCases[] = {
     {"restart", LoopType::Restart, Ease::Linear, {10, 10, 10}, 2.5f, 10},
@@ -72,12 +72,7 @@ TEST_P(TweenLoops, OneLongFrameFinishesEveryLoopItSkips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(kLoopCases),
-                         [](const testing::TestParamInfo<LoopCase>& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (ch == ' ') ch = '_';
-                           return n;
-                         });
+                         test::ByName());
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {

@@ -68,7 +68,6 @@ struct BlockCase {
   std::function<void(engine::World&)> change;
   bool clicks;
 };
-void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 engine::CanvasGroup& addGroup(engine::World& w, const std::string& path) {
   return *w.find(path)->addComponent<engine::CanvasGroup>();

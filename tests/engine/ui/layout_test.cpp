@@ -44,7 +44,6 @@ struct LayoutCase {
   json rect;
   Rect expected;  // inside a 1080 x 1920 parent
 };
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const LayoutCase kLayouts[] = {
     {"centred", rect({0, -300}, {400, 200}), {{340, 560}, {400, 200}}},

@@ -45,7 +45,6 @@ struct BrokenCase {
   const char* text;
   const char* why;  // how the one message ends
 };
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 const BrokenCase kBroken[] = {
     {"not JSON", R"({"name": "Level02", "children": [)", "levels/Level02.json is not valid JSON"},
@@ -83,6 +82,6 @@ TEST_P(BrokenLevel, IsOneMessageAndTheNextLevelPlays) {
   EXPECT_EQ(out["outcome"], "running");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenLevel, testing::ValuesIn(kBroken), [](const auto& i) { return test::caseName(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenLevel, testing::ValuesIn(kBroken), test::ByName());
 
 }  // namespace

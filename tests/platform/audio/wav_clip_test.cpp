@@ -8,18 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/file_assets.h"
+#include "tests/support/wav_bytes.h"
+#include "tests/support/case_names.h"
 
 namespace platform {
 namespace {
 
-std::string u32(std::uint32_t v) { return {char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)}; }
-std::string u16(std::uint16_t v) { return {char(v & 255), char(v >> 8 & 255)}; }
-
-std::string fmtChunk(int format, int channels, int rate, int bits) {
-  int block = channels * bits / 8;
-  return "fmt " + u32(16) + u16(format) + u16(channels) + u32(rate) + u32(rate * block) + u16(block) + u16(bits);
-}
-std::string riff(const std::string& chunks) { return "RIFF" + u32(4 + chunks.size()) + "WAVE" + chunks; }
+using test::fmtChunk;
+using test::riff;
+using test::u32;
 
 TEST(WavClip, ReadsMonoSixteenBitAndSkipsOtherChunksWithTheirPadding) {
   std::string samples(8, '\x01');  // four 16-bit frames
@@ -65,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken{"NoData", riff(fmtChunk(1, 1, 22050, 16)), "no data chunk"},
                     Broken{"ShortFormat", riff("fmt " + u32(4) + "abcd"), "cut short"},
                     Broken{"HugeChunkSize", riff("JUNK" + u32(0xffffffffu) + "xx"), "no format chunk"}),
-    [](const testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
+    test::ByName());
 
 TEST(WavClip, EveryShippedClipReadsAndLastsAsLongAsItsListSays) {
   FileAssets content(NUMBERRUN_CONTENT_DIR);

@@ -1,4 +1,5 @@
 #include "platform/links/new_tab_policy.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Address{"Space", "https://example.com/a b", false},
                       Address{"NewLine", "https://example.com/\nx", false},
                       Address{"LeadingSpace", " https://example.com", false}),
-    [](const ::testing::TestParamInfo<Address>& info) { return info.param.name; });
+    test::ByName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/store/sqlite_store.h"
 #include "tests/platform/store/store_files.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(LockReleased, WritesMadeDuringTheLockLandOnceItIsFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At, LockReleased, testing::ValuesIn(kReleases),
-                         [](const testing::TestParamInfo<ReleaseCase>& i) { return std::string(i.param.name); });
+                         test::ByName());
 
 TEST_F(SqliteStoreLock, LockHeldUntilCloseIsReportedLostOnce) {
     auto store = open();

@@ -1,4 +1,5 @@
 #include "platform/store/string_settings_store.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedValue{"FloatText", "f:abc"}, DamagedValue{"FloatTrailing", "f:1.5x"},
                       DamagedValue{"FloatInfinite", "f:inf"}, DamagedValue{"FloatNaN", "f:nan"},
                       DamagedValue{"FloatBeyondFloat", "f:1e39"}, DamagedValue{"ControlBytes", "\x01\xff"}),
-    [](const ::testing::TestParamInfo<DamagedValue>& info) { return info.param.name; });
+    test::ByName());
 
 }  // namespace
