@@ -76,8 +76,8 @@ struct Cursor {
   }
 };
 
-constexpr std::u32string_view kTimes = U"xX*\u00D7";
-constexpr std::u32string_view kDivide = U"/\u00F7";
+constexpr std::u32string_view kTimesSigns = U"xX*\u00D7";
+constexpr std::u32string_view kDivideSigns = U"/\u00F7";
 
 }  // namespace
 
@@ -94,11 +94,11 @@ std::optional<SignedLabel> readSignedLabel(std::string_view text) {
 
 std::optional<double> readFactorLabel(std::string_view text) {
   Cursor c{codePoints(text)};
-  bool divide = c.take(kDivide);
-  bool timesFirst = !divide && c.take(kTimes);
+  bool divide = c.take(kDivideSigns);
+  bool timesFirst = !divide && c.take(kTimesSigns);
   auto v = c.number(false);
   if (!v) return std::nullopt;
-  if (!divide && !timesFirst) c.take(kTimes);
+  if (!divide && !timesFirst) c.take(kTimesSigns);
   if (!c.done()) return std::nullopt;
   if (divide) return *v == 0 ? std::nullopt : std::optional<double>(1.0 / *v);
   return v;
