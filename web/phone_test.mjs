@@ -248,8 +248,13 @@ try {
     check("every stored setting survives a reload", back && kept.length === 0,
           back ? (kept.length ? "changed: " + kept.join(", ") : `${Object.keys(stored).length} keys`) : "");
 
-    // Vibration off, as the settings panel stores it, then the next level's first gate.
-    await page.evaluate(() => localStorage.setItem("numberrun/Haptics", "i:1"));
+    // Vibration off, as the settings panel stores it, then the same level's first gate again: the
+    // runner goes straight, and the first level's first gate stands in its way (the next level
+    // opens with a multiplier beside a gate, which a straight line meets instead).
+    await page.evaluate((played) => {
+      localStorage.setItem("numberrun/Haptics", "i:1");
+      localStorage.setItem("numberrun/CurrentLevel", "i:" + played);
+    }, level);
     await page.reload();
     start = await waitForStart(page);
     const quiet = await state(page);

@@ -20,7 +20,6 @@ namespace sim {
 
 namespace {
 
-constexpr const char* kStartButton = "Canvas/MainMenu/Start";
 
 Ending endingOf(const std::vector<bot::TrackItem>& track) {
   auto has = [&](const char* tag) {

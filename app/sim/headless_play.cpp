@@ -16,7 +16,6 @@ std::string stamp(double t) {
   return buf;
 }
 
-constexpr const char* kStartButton = "Canvas/MainMenu/Start";
 constexpr double kTapDelay = 1.0;  // seconds in the gameplay scene before the first tap
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/sim/scenario.h"
 #include "app/sim/worker_processes.h"
 #include "engine/content_cache.h"
 #include "engine/json_text.h"
@@ -19,7 +20,6 @@ namespace sim {
 
 namespace {
 
-constexpr const char* kStartButton = "Canvas/MainMenu/Start";
 
 nlohmann::json runAnswer(const BotRun& run) {
   nlohmann::json path = nlohmann::json::array();
@@ -57,12 +57,6 @@ std::string percent(double share) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%.0f%%", share * 100);
   return buf;
-}
-
-std::string joined(const std::vector<std::string>& parts, const char* between) {
-  std::string s;
-  for (const std::string& p : parts) s += (s.empty() ? "" : between) + p;
-  return s;
 }
 
 std::string numberText(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
@@ -115,7 +109,11 @@ std::vector<LevelSolve> solveLevels(const SolveOptions& options) {
 std::vector<LevelSolve> solveEntries(const std::vector<LevelEntry>& entries, const SolveOptions& options) {
   auto cache = std::make_shared<engine::ContentCache>();
   std::vector<LevelSolve> levels;
-  for (const LevelEntry& e : entries) levels.push_back({e});
+  for (const LevelEntry& e : entries) {
+    LevelSolve level;
+    level.entry = e;
+    levels.push_back(std::move(level));
+  }
   // One run of each level finds its layout and parses the content before the workers fork.
   struct Job {
     size_t level;

@@ -18,13 +18,13 @@ namespace {
 
 constexpr const char* kExtraFolder = "levels/extra";
 
+}  // namespace
+
 std::string joined(const std::vector<std::string>& parts, const char* between) {
   std::string s;
   for (const std::string& p : parts) s += (s.empty() ? "" : between) + p;
   return s;
 }
-
-}  // namespace
 
 std::vector<LevelEntry> levelEntries(const std::string& contentDir) {
   std::vector<LevelEntry> entries;

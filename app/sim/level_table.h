@@ -24,6 +24,8 @@ struct LevelEntry {
 
 // The scene's entries, then the extra files in name order.
 std::vector<LevelEntry> levelEntries(const std::string& contentDir);
+// The parts with `between` between each two (the mechanics column).
+std::string joined(const std::vector<std::string>& parts, const char* between);
 
 struct LevelRow {
   std::string level;

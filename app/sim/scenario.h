@@ -47,6 +47,9 @@ nlohmann::json runScenario(const Scenario& scenario, GameHost& host, double fram
 // The set-up of a run without its frames: seed, prefs, stand-ins, level, and the first scene.
 void startScenario(const Scenario& scenario, GameHost& host);
 
+// The menu's start button, which every headless run taps to begin the run.
+inline constexpr const char* kStartButton = "Canvas/MainMenu/Start";
+
 // Input steps; they return an error message or empty.
 std::string scenarioTap(engine::World& world, const std::string& path);
 std::string scenarioDrag(engine::World& world, const nlohmann::json& drag);
