@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/sim/scenario.h"
-#include "game/launch_state.h"
+#include "app/boot/launch_state.h"
 
 namespace sim {
 
@@ -13,7 +13,7 @@ namespace {
 constexpr double kStartTap = 5.5;  // after the start sequence has settled
 
 nlohmann::json run(GameHost& host, const nlohmann::json& doc, const std::string& name, double frameTime) {
-  game::resetLaunchState();
+  boot::resetLaunchState();
   return runScenario(parseScenario(doc.dump(), name, host), host, frameTime);
 }
 

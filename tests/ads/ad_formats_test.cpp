@@ -130,7 +130,7 @@ struct WideDevice : engine::DeviceInfo {
 class BannerWidth : public AdsWorld, public testing::WithParamInterface<WidthCase> {
  protected:
   void SetUp() override {
-    game::resetLaunchState();
+    boot::resetLaunchState();
     hostReports.clear();
     sim::HostOptions o{NUMBERRUN_CONTENT_DIR, "", 1, nullptr};
     o.device = std::make_shared<WideDevice>(GetParam().screenWidth);

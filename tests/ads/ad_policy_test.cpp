@@ -52,7 +52,7 @@ TEST(Colorize, WrapsInColourAndOptionallyBoldTags) {
 TEST_F(PolicyWorld, TheFieldsStartAsALaunchHasThem) {
   ads::AdConstants::showBannerAd = false;
   ads::AdConstants::adDelay = 9;
-  game::resetLaunchState();
+  boot::resetLaunchState();
   EXPECT_TRUE(ads::AdConstants::showBannerAd);
   EXPECT_EQ(ads::AdConstants::adDelay, 5);
   EXPECT_EQ(ads::AdConstants::AdDelayReward, 2);

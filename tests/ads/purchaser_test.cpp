@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Restoring, testing::ValuesIn(kRestore), test::By
 TEST(PurchaseKill, AdRemovalIsOnDiskTheMomentItIsGranted) {
   test::TempDir dir;
   const std::string file = dir.path + "/settings.db";
-  game::resetLaunchState();
+  boot::resetLaunchState();
   auto host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, file, 1, nullptr});
   engine::World& world = host->world();
   world.loadSceneFromJson("Shop", kShop);

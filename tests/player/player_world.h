@@ -11,7 +11,7 @@
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/text.h"
-#include "game/game_types.h"
+#include "app/boot/game_types.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/number_value.h"
@@ -92,7 +92,7 @@ struct PlayerWorld : testing::Test {
     setup.assets = assets;
     world = std::make_unique<engine::World>(setup);
     engine::registerEngineTypes(world->types());
-    game::registerGameTypes(world->types());
+    boot::registerGameTypes(world->types());
     world->setBuildList({"Gameplay"});
   }
 

@@ -1,5 +1,5 @@
 #pragma once
-namespace ads {
+namespace boot {
 // Purchases, audio ads, consent and app-open ads back to their launch values.
 void resetAppOpenAndPurchaseState();
-}  // namespace ads
+}  // namespace boot

@@ -1,4 +1,4 @@
-#include "game/launch_state.h"
+#include "app/boot/launch_state.h"
 
 #include "cameras/camera_follow.h"
 #include "cameras/camera_follow_forward.h"
@@ -13,18 +13,18 @@
 #include "ads/ad_controller.h"
 #include "ads/ads_ids.h"
 #include "ads/audio_mob_manager.h"
-#include "ads/app_open_launch_state.h"
+#include "app/boot/app_open_launch_state.h"
 #include "analytics/pelmo_analysis_manager.h"
 #include "track/greater_number_finish.h"
 #include "track/ground_check.h"
 #include "track/trigger_controller.h"
 
-namespace game {
+namespace boot {
 
 void resetLaunchState() {
-  GameManager::resetForLaunch();
-  GameManager::Instance.reset();
-  LevelManager::Instance.reset();
+  game::GameManager::resetForLaunch();
+  game::GameManager::Instance.reset();
+  game::LevelManager::Instance.reset();
   player::Number::Instance.reset();
   player::NumberValue::Instacne.reset();
   player::ObjectMover::Instance.reset();
@@ -43,7 +43,7 @@ void resetLaunchState() {
   economy::horizontalSpiner::Instance.reset();
   economy::SpinPrize::Instance.reset();
   economy::SpinPrize::Is_Claim = false;
-  ads::resetAppOpenAndPurchaseState();
+  boot::resetAppOpenAndPurchaseState();
 }
 
-}  // namespace game
+}  // namespace boot

@@ -1,0 +1,34 @@
+#include "app/boot/app_open_launch_state.h"
+
+#include "ads/admob_init.h"
+#include "ads/app_open_ad_launcher.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/ad_constants.h"
+#include "ads/audio_mob_manager.h"
+#include "ads/placements.h"
+#include "ads/purchaser.h"
+#include "ads/three_tier.h"
+
+namespace boot {
+
+void resetAppOpenAndPurchaseState() {
+  ads::Purchaser::Instance.reset();
+  ads::Purchaser::m_StoreController.reset();
+  ads::Purchaser::m_StoreExtensionProvider.reset();
+  ads::Purchaser::OnProcessSuccessful = nullptr;
+  ads::AudioMobManager::instance.reset();
+  ads::ThreeTierManager::Instance.reset();
+  ads::AdmobInitlizationManager::admobSdkInitializationAddition.clear();
+  ads::AdmobInitlizationManager::instance.reset();
+  ads::AppOpenAdLauncher::instance.reset();
+  ads::AdmobCollapsibleBannerManager::instance.reset();
+  ads::IdleMrecManager::instance.reset();
+  ads::LowIntersititialManager::instance.reset();
+  ads::AdmobRewardedInterstitialManager::instance.reset();
+  ads::AppOpenAdManager::ConfigOpenApp = true;
+  ads::AppOpenAdManager::ConfigResumeApp = true;
+  ads::AppOpenAdManager::hasDisplayedFirstAd = false;
+  ads::AppOpenAdManager::ResumeFromAds = false;
+}
+
+}  // namespace boot
