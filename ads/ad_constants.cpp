@@ -22,25 +22,25 @@ void AdConstants::resetForLaunch() {
 }
 
 namespace {
-void hideBanner() {
-  if (AdController::instance) AdController::instance->HideBanner();
+void hideBanner(engine::World& world) {
+  if (AdController::instance(world)) AdController::instance(world)->HideBanner();
 }
 }  // namespace
 
 bool AdConstants::shouldDisplayAds(const engine::SettingsStore& store) { return k::isOn(store, k::ADS_KEY); }
 
-void AdConstants::disableAds(engine::SettingsStore& store) {
-  k::write(store, k::ADS_KEY, 0);  // the key flushes on write
-  hideBanner();
+void AdConstants::disableAds(engine::World& world) {
+  k::write(world.store(), k::ADS_KEY, 0);  // the key flushes on write
+  hideBanner(world);
 }
 
 void AdConstants::EnableAds(engine::SettingsStore& store) { k::write(store, k::ADS_KEY, 1); }
 
 bool AdConstants::shouldDisplayRateMenu(const engine::SettingsStore& store) { return k::isOn(store, k::RATE_KEY); }
 
-void AdConstants::userHasRatedApp(engine::SettingsStore& store) {
-  k::write(store, k::RATE_KEY, 0);
-  hideBanner();
+void AdConstants::userHasRatedApp(engine::World& world) {
+  k::write(world.store(), k::RATE_KEY, 0);
+  hideBanner(world);
 }
 
 bool AdConstants::shouldDisplayCPMenu(const engine::SettingsStore& store) { return k::isOn(store, k::CP_Menu); }

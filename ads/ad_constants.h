@@ -58,10 +58,10 @@ struct AdConstants {
 
   static bool shouldDisplayAds(const engine::SettingsStore& store);
   // Ad removal: saved at once, and the banner goes at once.
-  static void disableAds(engine::SettingsStore& store);
+  static void disableAds(engine::World& world);
   static void EnableAds(engine::SettingsStore& store);
   static bool shouldDisplayRateMenu(const engine::SettingsStore& store);
-  static void userHasRatedApp(engine::SettingsStore& store);
+  static void userHasRatedApp(engine::World& world);
   static bool shouldDisplayCPMenu(const engine::SettingsStore& store);
   static int getGameSession(const engine::SettingsStore& store);
   static void CountGameSession(engine::SettingsStore& store);

@@ -23,9 +23,9 @@ using services::AdPlatform;
 using services::serviceOf;
 
 AdController* AdController::Instance(engine::World& world) {
-  if (!instance)
+  if (!instance(world))
     world.log().error("AdController instance is null. Make sure the instance is initialized before accessing it.");
-  return instance.get();
+  return instance(world).get();
 }
 
 double AdController::retryDelay(int attempts) { return static_cast<double>(1 << std::clamp(attempts, 0, 6)); }
@@ -48,7 +48,7 @@ void AdController::record(const std::string& request, const std::string& kind) {
 
 void AdController::awake() {
   // A duplicate made by a later load of the scene goes, but still counts its session.
-  if (!engine::claimInstance(instance, this)) world().destroy(&gameObject());
+  if (!engine::claimInstance(instance(world()), this)) world().destroy(&gameObject());
   else if (dontDestroyOnLoad) world().dontDestroyOnLoad(gameObject());
   sdk().userConsent = true;
   sdk().doNotSell = false;
@@ -86,7 +86,7 @@ void AdController::onSdkInitialized() {
 }
 
 void AdController::onDestroy() {
-  if (instance.get() != this) return;  // a duplicate never subscribed
+  if (instance(world()).get() != this) return;  // a duplicate never subscribed
   unregisterBannerEvents();
   unregisterInterstitialEvents();
   unregisterRewardedEvents();
@@ -145,10 +145,10 @@ void AdController::RemoveAds(std::string productId) {
     if (self) self->SuccesfullyPurchased();
   });
   game::GameManager::FireBaseEvents(world(), "OnClickRemoveAd");
-  if (auto& rules = track::TriggerController::Instance; rules && rules->audio) rules->audio->playOneShot(rules->NumAddsound);
+  if (auto& rules = track::TriggerController::Instance(world()); rules && rules->audio) rules->audio->playOneShot(rules->NumAddsound);
 }
 
-void AdController::SuccesfullyPurchased() { AdConstants::disableAds(world().store()); }
+void AdController::SuccesfullyPurchased() { AdConstants::disableAds(world()); }
 
 void AdController::PromptRateMenu(bool ratePopUp) {
   (void)ratePopUp;
@@ -175,7 +175,7 @@ void AdController::UpdateGame_Sounds_Banners(bool status) {
 // The analytics component takes impressions and revenue records through these named operations
 // when it has them.
 void AdController::reportImpression(const char* kind) {
-  auto& analytics = analytics::PelmoAnalysisManager::Instance;
+  auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
   if (!analytics) return;
   sdk().sdkCalls.push_back({"impression", kind, world().time().time});
   if (analytics->hasOperation("AdImpression")) analytics->callOperation("AdImpression", kind);
@@ -183,7 +183,7 @@ void AdController::reportImpression(const char* kind) {
 
 void AdController::TrackAdRevenue(const std::string& adFormat, const services::AdRevenue& revenue) {
   (void)adFormat;
-  auto& analytics = analytics::PelmoAnalysisManager::Instance;
+  auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
   if (!analytics || !analytics->hasOperation("OnAdRevenuePaidEvent")) return;
   analytics->callOperation("OnAdRevenuePaidEvent",
                            nlohmann::json{{"format", revenue.format}, {"adUnitId", revenue.adUnitId},

@@ -30,7 +30,7 @@ class AdController : public engine::Component, public services::AdRequests {
   using Clock = std::chrono::system_clock;
 
   // The registered controller, or empty while none exists.
-  static inline engine::Ref<AdController> instance;
+  static constexpr engine::InstanceSlot<AdController> instance{};
   // Same, but an empty one is logged as an error.
   static AdController* Instance(engine::World& world);
 

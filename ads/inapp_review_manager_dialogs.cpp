@@ -40,8 +40,8 @@ void NativeAndroidRateDialogListener::starsClicked(std::string starName) {
 void NativeAndroidRateDialogListener::rateInStoreClicked() {
   if (index >= 3) {
     AdConstants::IsAdWasShowing = true;
-    if (AdController::instance && AdController::instance->iapInstance) AdController::instance->iapInstance->showRateMenu();
-    AdConstants::userHasRatedApp(world().store());
+    if (AdController::instance(world()) && AdController::instance(world())->iapInstance) AdController::instance(world())->iapInstance->showRateMenu();
+    AdConstants::userHasRatedApp(world());
   }
   laterBtnClicked();
 }

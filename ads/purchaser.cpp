@@ -18,7 +18,7 @@ void Purchaser::logInitialized() { world().log().info(std::string("InappInitiali
 
 void Purchaser::awake() {
   // One purchase component per run: the store's answers must reach the one that asked.
-  if (!engine::claimInstance(Instance, this)) {
+  if (!engine::claimInstance(Instance(world()), this)) {
     world().destroy(&gameObject());
     return;
   }
@@ -39,7 +39,7 @@ void Purchaser::start() {
 }
 
 void Purchaser::onDestroy() {
-  if (Instance.raw() == this) store().purchaser = nullptr;  // its handle already reads empty here
+  if (Instance(world()).raw() == this) store().purchaser = nullptr;  // its handle already reads empty here
 }
 
 bool Purchaser::IsInitialized() { return !m_StoreController.expired() && !m_StoreExtensionProvider.expired(); }

@@ -16,7 +16,7 @@ class Purchaser : public engine::Component {
  public:
   static constexpr const char* kTypeName = "Purchaser";
 
-  static inline engine::Ref<Purchaser> Instance;
+  static constexpr engine::InstanceSlot<Purchaser> Instance{};
   // Set when the store has initialised; they expire with the store.
   static inline std::weak_ptr<services::StoreController> m_StoreController;
   static inline std::weak_ptr<services::StoreController> m_StoreExtensionProvider;

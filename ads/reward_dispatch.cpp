@@ -16,16 +16,16 @@ namespace {
 
 using game::GameManager;
 
-GameManager& manager() { return GameManager::Instance.deref(); }
-player::Number& number() { return player::Number::Instance.deref(); }
-track::TriggerController& rules() { return track::TriggerController::Instance.deref(); }
-std::string levelNumber() { return std::to_string(engine::saturatingAdd(manager().LevelNo, 1)); }
+GameManager& manager(engine::World& world) { return GameManager::Instance(world).deref(); }
+player::Number& number(engine::World& world) { return player::Number::Instance(world).deref(); }
+track::TriggerController& rules(engine::World& world) { return track::TriggerController::Instance(world).deref(); }
+std::string levelNumber(engine::World& world) { return std::to_string(engine::saturatingAdd(manager(world).LevelNo, 1)); }
 
 // The completion panel is reached through the game manager's reference, the wheel through its own
 // instance; the slider screen takes its grant itself once it sees the flag served, so it is not
 // called and is no missing screen.
-void earnCompleteReward() {
-  if (engine::GameObject* panel = manager().completePannelReward.get()) {
+void earnCompleteReward(engine::World& world) {
+  if (engine::GameObject* panel = manager(world).completePannelReward.get()) {
     for (auto& c : panel->components())
       if (c->hasOperation("EarnReward")) {
         c->callOperation("EarnReward");
@@ -33,21 +33,21 @@ void earnCompleteReward() {
       }
     throw engine::NullReference("the completion panel " + panel->name + " has no EarnReward");
   }
-  if (auto& wheel = economy::SpinPrize::Instance) {
+  if (auto& wheel = economy::SpinPrize::Instance(world)) {
     wheel->EarnReward();
     return;
   }
-  if (economy::horizontalSpiner::Instance) return;
+  if (economy::horizontalSpiner::Instance(world)) return;
   throw engine::NullReference("no level-complete screen takes the reward");
 }
 
 void popUpReward(engine::World& world, int value, float income, const char* event) {
-  if (manager().UpgradeBaseNumberPopUp) manager().UpgradeBaseNumberPopUp->setActive(false);
+  if (manager(world).UpgradeBaseNumberPopUp) manager(world).UpgradeBaseNumberPopUp->setActive(false);
   auto& store = world.store();
   namespace k = game::keys;
   if (value) k::write(store, k::PlayerNumValue, engine::saturatingAdd(k::read(store, k::PlayerNumValue), value));
   if (income != 0) k::write(store, k::CurrentIncome, k::read(store, k::CurrentIncome) + income);
-  GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber() + event);
+  GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + event);
 }
 
 struct Step {
@@ -58,28 +58,28 @@ struct Step {
 
 const Step kSteps[] = {
     {"CompleteReward", &GameManager::CompleteReward,
-     [](engine::World& w) {
-       earnCompleteReward();
-       GameManager::FireBaseEvents(w, "CompleteLeve_RewardedAd_Close" + levelNumber());
+     [](engine::World& world) {
+       earnCompleteReward(world);
+       GameManager::FireBaseEvents(world, "CompleteLeve_RewardedAd_Close" + levelNumber(world));
      }},
-    {"is5xre", &GameManager::is5xre, [](engine::World&) { rules().MultiplierReward(); }},
-    {"isincreases", &GameManager::isincreases, [](engine::World&) { number().RewardNow(); }},
-    {"isincome", &GameManager::isincome, [](engine::World&) { number().RewardNowIncome(); }},
-    {"IsrewAddition", &GameManager::IsrewAddition, [](engine::World&) { rules().AdditionReward(); }},
-    {"ismultianyNo", &GameManager::ismultianyNo, [](engine::World&) { rules().RewardValeMultiply(); }},
-    {"IsCash", &GameManager::IsCash, [](engine::World&) { manager().AdCash(); }},
-    {"IsSkinSet", &GameManager::IsSkinSet, [](engine::World&) { number().NewSkinAssign(); }},
+    {"is5xre", &GameManager::is5xre, [](engine::World& world) { rules(world).MultiplierReward(); }},
+    {"isincreases", &GameManager::isincreases, [](engine::World& world) { number(world).RewardNow(); }},
+    {"isincome", &GameManager::isincome, [](engine::World& world) { number(world).RewardNowIncome(); }},
+    {"IsrewAddition", &GameManager::IsrewAddition, [](engine::World& world) { rules(world).AdditionReward(); }},
+    {"ismultianyNo", &GameManager::ismultianyNo, [](engine::World& world) { rules(world).RewardValeMultiply(); }},
+    {"IsCash", &GameManager::IsCash, [](engine::World& world) { manager(world).AdCash(); }},
+    {"IsSkinSet", &GameManager::IsSkinSet, [](engine::World& world) { number(world).NewSkinAssign(); }},
     {"IsMagnet", &GameManager::IsMagnet,
-     [](engine::World& w) {
-       game::LevelManager::Instance.deref().IsMagnet = true;
-       GameManager::FireBaseEvents(w, "Rewarded_Completed" + levelNumber() + "GetMagnet");
+     [](engine::World& world) {
+       game::LevelManager::Instance(world).deref().IsMagnet = true;
+       GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + "GetMagnet");
      }},
-    {"IsRevive", &GameManager::IsRevive, [](engine::World&) { rules().ReviveSuccessFull(); }},
-    {"IsBaseNumPopup", &GameManager::IsBaseNumPopup, [](engine::World& w) { popUpReward(w, 50, 0, "BaseNum_PopUp_Increase"); }},
-    {"IsIncomePopUp", &GameManager::IsIncomePopUp, [](engine::World& w) { popUpReward(w, 0, 0.5f, "Income_PopUp_Increase"); }},
+    {"IsRevive", &GameManager::IsRevive, [](engine::World& world) { rules(world).ReviveSuccessFull(); }},
+    {"IsBaseNumPopup", &GameManager::IsBaseNumPopup, [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
+    {"IsIncomePopUp", &GameManager::IsIncomePopUp, [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
     {"IsBothPopUp", &GameManager::IsBothPopUp,
-     [](engine::World& w) { popUpReward(w, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
-    {"isgetcash", &GameManager::isgetcash, [](engine::World&) { manager().AddCashPopUp(); }},
+     [](engine::World& world) { popUpReward(world, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
+    {"isgetcash", &GameManager::isgetcash, [](engine::World& world) { manager(world).AddCashPopUp(); }},
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ void show(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine::G
 // The player's own rule engine, or the scene's when the number stands alone.
 track::TriggerController* rulesOf(engine::GameObject& go) {
   auto* rules = go.getComponent<track::TriggerController>();
-  return rules ? rules : track::TriggerController::Instance.get();
+  return rules ? rules : track::TriggerController::Instance(go.world()).get();
 }
 
 void clickSound(track::TriggerController* rules) {
@@ -46,13 +46,13 @@ void clickSound(track::TriggerController* rules) {
 // Clears the pending rewards, marks this one and asks for the video.
 void offerRewarded(engine::World& world, bool& flag) {
   world.log().info("RewardNowHerehhhhhhhhh");
-  AdController* ads = AdController::instance.get();
+  AdController* ads = AdController::instance(world).get();
   if (!ads || !ads->IsRewardedAdAvailable()) world.log().info("RewardNotAvailable");
   game::requestRewarded(world, flag);
 }
 
-int levelNumber() {
-  GameManager* gm = GameManager::Instance.get();
+int levelNumber(engine::World& world) {
+  GameManager* gm = GameManager::Instance(world).get();
   return saturatingAdd(gm ? gm->LevelNo : 0, 1);
 }
 
@@ -68,7 +68,7 @@ int priceToPay(engine::World& world, const char* key, int price) {
 
 void Number::NumBerIncreaseBtn() {
   if (auto* mover = gameObject().getComponent<ObjectMover>()) mover->setEnabled(false);
-  GameManager* gm = GameManager::Instance.get();
+  GameManager* gm = GameManager::Instance(world()).get();
   const int price = priceToPay(world(), "IncreaseNumPrice", IncreaseNumPrice);
   if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBar, gm->PriceBar);
@@ -94,17 +94,17 @@ void Number::RewardNow() {
   world().log().info("RewardNowIn");
   refreshCoinText();
   baseNumberUp();
-  clickSound(track::TriggerController::Instance.get());
+  clickSound(track::TriggerController::Instance(world()).get());
   popEffect();
   showUpgradeTexts();
   moveRightOfCentreWhenWide();
   GameManager::FireBaseEvents(world(),
-                              "Rewarded_Completed" + std::to_string(levelNumber()) + "OnClickIncreaseBaseNumber_Btn");
+                              "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnClickIncreaseBaseNumber_Btn");
 }
 
 void Number::OnClickIncoMe() {
-  clickSound(track::TriggerController::Instance.get());
-  GameManager* gm = GameManager::Instance.get();
+  clickSound(track::TriggerController::Instance(world()).get());
+  GameManager* gm = GameManager::Instance(world()).get();
   const int price = priceToPay(world(), "IncomePrice", IncreaseIncome);
   if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBarIncome, gm->PriceBaIncomer);
@@ -127,12 +127,12 @@ void Number::RewardNowIncome() {
   k::write(store(), k::CurrentIncome, k::read(store(), k::CurrentIncome) + kIncomeStep);
   showIncomeTexts();
   GameManager::FireBaseEvents(world(),
-                              "Rewarded_Completed" + std::to_string(levelNumber()) + "OnclickIncomeIncrease_Btn");
+                              "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnclickIncomeIncrease_Btn");
 }
 
 void Number::baseNumberUp() {
   auto* value = gameObject().getComponent<NumberValue>();
-  if (!value) value = NumberValue::Instacne.get();
+  if (!value) value = NumberValue::Instacne(world()).get();
   if (value) value->Value = saturatingAdd(value->Value, 1);
   updateNumberMaterials(world());
   AddNum(saturatingAdd(number, 1));
@@ -140,7 +140,7 @@ void Number::baseNumberUp() {
 }
 
 void Number::showUpgradeTexts() {
-  GameManager* gm = GameManager::Instance.get();
+  GameManager* gm = GameManager::Instance(world()).get();
   if (!gm) return;
   const int base = k::read(store(), k::PlayerNumValue);
   if (gm->CurrentNoText) gm->CurrentNoText->setText(std::to_string(base));

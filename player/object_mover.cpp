@@ -10,7 +10,7 @@
 namespace player {
 
 void ObjectMover::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
 }
 
 void ObjectMover::onEnable() { moveSpeed = levelPlayerSpeed(world(), moveSpeed); }

@@ -15,7 +15,7 @@ class ObjectMover : public engine::Component {
   // The steering limits outside any limit zone.
   static constexpr float kDefaultLimit = 7.6f;
 
-  static inline engine::Ref<ObjectMover> Instance;
+  static constexpr engine::InstanceSlot<ObjectMover> Instance{};
   // Direction of this frame's steering movement: 1 right, -1 left, 0 none.
   static inline int HorizontalInput = 0;
 

@@ -12,12 +12,12 @@ namespace {
 
 using ads::AdController;
 
-void showAd(AdController::AdType type) {
-  if (AdController::instance) AdController::instance->ShowAd(type);
+void showAd(engine::World& world, AdController::AdType type) {
+  if (AdController::instance(world)) AdController::instance(world)->ShowAd(type);
 }
 
-void setRevivePanel(bool on) {
-  if (auto* gm = game::GameManager::Instance.get())
+void setRevivePanel(engine::World& world, bool on) {
+  if (auto* gm = game::GameManager::Instance(world).get())
     if (gm->RevivePannel) gm->RevivePannel->setActive(on);
 }
 
@@ -37,7 +37,7 @@ engine::Routine TriggerController::ReplayGame(float time) {
   co_await engine::wait(0.1);
   if (auto* n = number()) n->BreakMesh();
   co_await engine::wait(0.4);
-  showAd(AdController::AdType::INTERSTITIAL);
+  showAd(world(), AdController::AdType::INTERSTITIAL);
   co_await engine::wait(time);
   reloadGameplay();
 }
@@ -46,7 +46,7 @@ engine::Routine TriggerController::BreakNum() {
   co_await engine::wait(0.1);
   if (auto* n = number()) n->BreakMesh();
   co_await engine::wait(1.5);
-  setRevivePanel(true);
+  setRevivePanel(world(), true);
 }
 
 void TriggerController::OnClickNoThanksRevivePannel() {
@@ -55,21 +55,21 @@ void TriggerController::OnClickNoThanksRevivePannel() {
 }
 
 void TriggerController::Revive() {
-  setRevivePanel(false);
-  showAd(AdController::AdType::INTERSTITIAL);
+  setRevivePanel(world(), false);
+  showAd(world(), AdController::AdType::INTERSTITIAL);
   reloadGameplay();
 }
 
 void TriggerController::OnClickWatchAdRevivePannel() {
-  if (!AdController::instance || !AdController::instance->IsRewardedAdAvailable()) return;
+  if (!AdController::instance(world()) || !AdController::instance(world())->IsRewardedAdAvailable()) return;
   // Only this flag is set; the other pending rewards are left as they are.
   game::GameManager::IsRevive = true;
-  AdController::instance->ShowAd(AdController::AdType::REWARDED);
+  AdController::instance(world())->ShowAd(AdController::AdType::REWARDED);
   sendEvent("Rewarded_ReviveGame" + levelText());
 }
 
 void TriggerController::ReviveSuccessFull() {
-  setRevivePanel(false);
+  setRevivePanel(world(), false);
   if (LastTriggerNum) LastTriggerNum->setActive(false);
   if (auto* n = number()) n->AddNum(n->number);
   setMoverEnabled(true);

@@ -35,7 +35,7 @@ class TriggerController : public engine::Component {
   static constexpr double kJumpBlockSeconds = 0.5;
   static constexpr float kLongJumpHeight = 20;
 
-  static inline engine::Ref<TriggerController> Instance;
+  static constexpr engine::InstanceSlot<TriggerController> Instance{};
 
   engine::Ref<engine::GameObject> MainCamera;
   bool Iscomplete = false;

@@ -29,11 +29,11 @@ namespace {
 
 using ads::AdController;
 
-bool rewardedAdAvailable() { return AdController::instance && AdController::instance->IsRewardedAdAvailable(); }
+bool rewardedAdAvailable(engine::World& world) { return AdController::instance(world) && AdController::instance(world)->IsRewardedAdAvailable(); }
 
 void hide(engine::GameObject& go) { go.setActive(false); }
 
-cameras::CameraFollow* camera() { return cameras::CameraFollow::instance.get(); }
+cameras::CameraFollow* camera(engine::World& world) { return cameras::CameraFollow::instance(world).get(); }
 
 std::string formatPoint(engine::Vec3 p) {
   char buf[96];
@@ -94,15 +94,15 @@ void TriggerController::onTriggerExit(engine::Collider& other) {
 
 void TriggerController::speedBooster() {
   setMoveSpeed(kBoosterSpeed);
-  if (auto* cam = camera()) cam->IsBooster = true;
+  if (auto* cam = camera(world())) cam->IsBooster = true;
   // Each booster has its own routine; the first to finish restores the speed.
   startRoutine(OffBooster());
 }
 
 engine::Routine TriggerController::OffBooster() {
   co_await engine::wait(kBoosterSeconds);
-  if (auto* level = game::LevelManager::Instance.get()) setMoveSpeed(level->Playerspeed);
-  if (auto* cam = camera()) {
+  if (auto* level = game::LevelManager::Instance(world()).get()) setMoveSpeed(level->Playerspeed);
+  if (auto* cam = camera(world())) {
     cam->yOffset = 15.7f;
     cam->zOffset = -22;
   }
@@ -114,7 +114,7 @@ void TriggerController::parentTrack(engine::Collider& other) {
 }
 
 void TriggerController::magnet(engine::Collider& other) {
-  if (!rewardedAdAvailable()) return;
+  if (!rewardedAdAvailable(world())) return;
   hide(other.gameObject());
   game::requestRewarded(world(), game::GameManager::IsMagnet);
 }
@@ -139,7 +139,7 @@ void TriggerController::clash(engine::Collider& other) {
   setMoverEnabled(false);
   if (popAnimation) popAnimation->setActive(false);
   if (auto* start = other.gameObject().getComponent<crowds::ClashComplete>()) start->StartClash();
-  if (auto* enemies = crowds::EnemyCreator::Instance.get()) enemies->PlayAnim();
+  if (auto* enemies = crowds::EnemyCreator::Instance(world()).get()) enemies->PlayAnim();
   vibrate(engine::HapticPreset::LightImpact);
 }
 
@@ -150,10 +150,10 @@ void TriggerController::holeTrack(engine::Collider& other) {
   auto* start = other.gameObject().getComponent<crowds::ClashComplete>();
   if (start) start->StartClash();
   setMoveSpeed(0);
-  if (auto* cam = camera()) cam->yOffset = 20;
+  if (auto* cam = camera(world())) cam->yOffset = 20;
   Iscomplete = true;
   hideMenuButtons();
-  if (auto* cam = camera())
+  if (auto* cam = camera(world()))
     if (start && start->PlayerCharacters) cam->target = start->PlayerCharacters;
   vibrate(engine::HapticPreset::Success);
 }
@@ -191,7 +191,7 @@ void TriggerController::rewardedAddition(engine::Collider& other) {
     world().log().error("TriggerController: the bonus \"" + other.gameObject().path() + "\" has no MuliplicationValue");
     return;
   }
-  if (rewardedAdAvailable()) {
+  if (rewardedAdAvailable(world())) {
     if (bonus->IsMultiply) {
       hide(other.gameObject());
       RewAddition = bonus->mulplicationValue;
@@ -209,7 +209,7 @@ void TriggerController::rewardedAddition(engine::Collider& other) {
 
 void TriggerController::rewardMultiplier(engine::Collider& other) {
   playOneShot(NumAddsound);
-  if (rewardedAdAvailable()) {
+  if (rewardedAdAvailable(world())) {
     hide(other.gameObject());
     game::requestRewarded(world(), game::GameManager::is5xre);
     admultiplier = &other.gameObject();
@@ -256,7 +256,7 @@ bool TriggerController::collectable(engine::Collider& other) {
     world().log().error("TriggerController: the collectable \"" + other.gameObject().path() + "\" has no NumberValue");
     return false;
   }
-  auto* level = game::LevelManager::Instance.get();
+  auto* level = game::LevelManager::Instance(world()).get();
   if (level && level->IsMagnetIsMagnetCollect && dynamic_cast<engine::SphereCollider*>(&other)) {
     // Only the magnet's pick-up range: the collectable flies in and is taken at its own box.
     theirs->IsMagnetActive = true;
@@ -319,7 +319,7 @@ void TriggerController::centerLine(engine::Collider& other) {
 void TriggerController::cameraValues(engine::Collider& other) {
   auto* limits = other.gameObject().getComponent<cameras::CameraLimitValues>();
   if (!limits) return;
-  if (auto* cam = camera()) {
+  if (auto* cam = camera(world())) {
     cam->Left = limits->left;
     cam->Right = limits->right;
   }

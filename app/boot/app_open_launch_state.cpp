@@ -12,19 +12,10 @@
 namespace boot {
 
 void resetAppOpenAndPurchaseState() {
-  ads::Purchaser::Instance.reset();
   ads::Purchaser::m_StoreController.reset();
   ads::Purchaser::m_StoreExtensionProvider.reset();
   ads::Purchaser::OnProcessSuccessful = nullptr;
-  ads::AudioMobManager::instance.reset();
-  ads::ThreeTierManager::Instance.reset();
   ads::AdmobInitlizationManager::admobSdkInitializationAddition.clear();
-  ads::AdmobInitlizationManager::instance.reset();
-  ads::AppOpenAdLauncher::instance.reset();
-  ads::AdmobCollapsibleBannerManager::instance.reset();
-  ads::IdleMrecManager::instance.reset();
-  ads::LowIntersititialManager::instance.reset();
-  ads::AdmobRewardedInterstitialManager::instance.reset();
   ads::AppOpenAdManager::ConfigOpenApp = true;
   ads::AppOpenAdManager::ConfigResumeApp = true;
   ads::AppOpenAdManager::hasDisplayedFirstAd = false;

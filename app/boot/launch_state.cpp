@@ -23,25 +23,12 @@ namespace boot {
 
 void resetLaunchState() {
   game::GameManager::resetForLaunch();
-  game::GameManager::Instance.reset();
-  game::LevelManager::Instance.reset();
-  player::Number::Instance.reset();
-  player::NumberValue::Instacne.reset();
-  player::ObjectMover::Instance.reset();
   player::ObjectMover::HorizontalInput = 0;
-  track::TriggerController::Instance.reset();
-  track::GreaterNumberFinish::Instance.reset();
   track::GroundCheck::isGrounded = false;
-  cameras::CameraFollow::instance.reset();
-  cameras::CameraFollowForward::Instance.reset();
-  ads::AdController::instance.reset();
   ads::AdController::clearEvents();
   ads::AdConstants::resetForLaunch();
   ads::AdsIds::reset();
-  analytics::PelmoAnalysisManager::Instance.reset();
   ads::AudioMobManager::IsAudioAdActive = false;
-  economy::horizontalSpiner::Instance.reset();
-  economy::SpinPrize::Instance.reset();
   economy::SpinPrize::Is_Claim = false;
   boot::resetAppOpenAndPurchaseState();
 }

@@ -16,11 +16,11 @@ bool buttonUsable(const ButtonGuardInput& in, bool current) {
 }
 
 void CheckIsRewardedAvaliable::fixedUpdate() {
-  ads::AdController* ads = ads::AdController::instance.get();
+  ads::AdController* ads = ads::AdController::instance(world()).get();
   if (!ads) return;
   auto* button = gameObject().getComponent<engine::Button>();
   if (!button) return;
-  auto* number = player::Number::Instance.get();
+  auto* number = player::Number::Instance(world()).get();
   if ((IsIncome || IsCash) && !number) return;  // the prices live on the player's number
   const ButtonGuardInput in{IsIncome,
                             IsCash,

@@ -22,8 +22,8 @@ void setText(engine::Text* t, const std::string& s) {
   if (t) t->setText(s);
 }
 
-std::string levelNumber() {
-  auto* gm = GameManager::Instance.get();
+std::string levelNumber(engine::World& world) {
+  auto* gm = GameManager::Instance(world).get();
   return std::to_string(engine::saturatingAdd(gm ? gm->LevelNo : 0, 1));
 }
 
@@ -51,11 +51,11 @@ bool advancePopUpRotation(engine::SettingsStore& store, int shown) {
 }
 
 void PopUpPannels::onEnable() {
-  if (auto* gm = GameManager::Instance.get()) gm->IsPopUpActive = true;
+  if (auto* gm = GameManager::Instance(world()).get()) gm->IsPopUpActive = true;
 }
 
 void PopUpPannels::onDisable() {
-  if (auto* gm = GameManager::Instance.get()) gm->IsPopUpActive = false;
+  if (auto* gm = GameManager::Instance(world()).get()) gm->IsPopUpActive = false;
 }
 
 void PopUpPannels::start() { chooseOffer(); }
@@ -107,10 +107,10 @@ void PopUpPannels::requestReward(bool& flag, const char* event) {
   GameManager::FalseAllBool();
   if (event) {
     flag = true;
-    GameManager::FireBaseEvents(world(), "Rewarded_" + levelNumber() + event);
+    GameManager::FireBaseEvents(world(), "Rewarded_" + levelNumber(world()) + event);
   }
   GameManager::FireBaseEvents(world(), "PopUpPannel_Rewarded_Click");
-  if (ads::AdController::instance) ads::AdController::instance->ShowAd(ads::AdController::AdType::REWARDED);
+  if (ads::AdController::instance(world())) ads::AdController::instance(world())->ShowAd(ads::AdController::AdType::REWARDED);
 }
 
 void PopUpPannels::OnClickUpgrade() {
@@ -130,7 +130,7 @@ void PopUpPannels::OnClickNoThanks() {
 }
 
 void PopUpPannels::Nothannks() {
-  if (auto* gm = GameManager::Instance.get()) engine::setActiveIfSet(gm->UpgradeBaseNumberPopUp, false);
+  if (auto* gm = GameManager::Instance(world()).get()) engine::setActiveIfSet(gm->UpgradeBaseNumberPopUp, false);
 }
 
 void PopUpPannels::reflect(engine::TypeBuilder<PopUpPannels>& b) {

@@ -40,8 +40,8 @@ engine::Routine RevivePannelControl::disableNextFrame() {
 }
 
 void RevivePannelControl::DisAblePannel() {
-  if (ads::AdController::instance) ads::AdController::instance->ShowAd(ads::AdController::AdType::INTERSTITIAL);
-  auto* gm = game::GameManager::Instance.get();
+  if (ads::AdController::instance(world())) ads::AdController::instance(world())->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+  auto* gm = game::GameManager::Instance(world()).get();
   world().loadScene(gm ? gm->GamePlayScene : std::string("Gameplay"), true);
 }
 

@@ -14,7 +14,7 @@
 
 namespace economy {
 
-void horizontalSpiner::awake() { engine::claimInstance(Instance, this); }
+void horizontalSpiner::awake() { engine::claimInstance(Instance(world()), this); }
 
 void horizontalSpiner::onEnable() {
   world().tweens().pauseValueTweens();
@@ -24,13 +24,13 @@ void horizontalSpiner::onEnable() {
 void horizontalSpiner::OnEnablecompletePannel() {
   if (_slider) _slider->setValue(0.5f);
   beginShowing();
-  const int value = player::NumberValue::Instacne.deref().Value;
+  const int value = player::NumberValue::Instacne(world()).deref().Value;
   world().tweens().value<float>(0.f, static_cast<float>(value), 1.f, [this](float v) { OnUpdateText(v); }).setTarget(gameObject());
 }
 
 void horizontalSpiner::beginShowing() {
   oneTimeAd = false;
-  rewardcoins = player::Number::Instance.deref().number;
+  rewardcoins = player::Number::Instance(world()).deref().number;
   if (CoinText) CoinText->setText(std::to_string(rewardcoins));
   if (world().random().range(0, 2) == 0) LeftTween();
   else RightTween();

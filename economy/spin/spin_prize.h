@@ -18,7 +18,7 @@ class SpinPrize : public engine::Component {
   static constexpr float kNeedleDegreesPerSecond = 60;
   static constexpr double kNoThanksDelay = 1.5;
 
-  static inline engine::Ref<SpinPrize> Instance;
+  static constexpr engine::InstanceSlot<SpinPrize> Instance{};
   static inline bool Is_Claim = false;
 
   engine::Ref<engine::GameObject> arrow;

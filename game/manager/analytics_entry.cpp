@@ -8,10 +8,10 @@
 namespace game {
 
 void GameManager::FireBaseEvents(engine::World& world, const std::string& Log) {
-  if (!ads::AdController::instance) return;
+  if (!ads::AdController::instance(world)) return;
   try {
     // An empty analytics reference throws NullReference, caught below like any send failure.
-    analytics::PelmoAnalysisManager::Instance->SendEvent(Log);
+    analytics::PelmoAnalysisManager::Instance(world)->SendEvent(Log);
   } catch (const std::exception& e) {
     world.log().info(std::string("Exception") + e.what());
   }

@@ -54,7 +54,7 @@ void GameManager::continueCompletion(CompletionPath path) {
   if (LevelNo == 1 && keys::read(store, keys::RatingReview) == 0) {
     if (world().reachability().internetReachable()) {
       world().log().info("Internet is available.");
-      if (auto& ads = ads::AdController::instance; ads && ads->iapInstance) ads->iapInstance->showRateMenu();
+      if (auto& ads = ads::AdController::instance(world()); ads && ads->iapInstance) ads->iapInstance->showRateMenu();
       keys::write(store, keys::RatingReview, 1);
     } else {
       world().log().info("Internet is not available.");

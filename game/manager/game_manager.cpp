@@ -22,7 +22,7 @@ constexpr float kFocusRate = 3.f;
 }  // namespace
 
 void GameManager::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
   stopAllRoutines();
   world().tweens().pauseAll();
 }
@@ -80,8 +80,8 @@ void GameManager::start() {
   showUpgradeFaces();
   setAllAudio(keys::read(store, keys::gamesounds) == 0);
   SettingBtnsSetting();
-  if (ads::AdController::instance)
-    ads::AdController::instance->ShowBannerAd(ads::AdController::BannerAdTypes::ADAPTIVE, false);
+  if (ads::AdController::instance(world()))
+    ads::AdController::instance(world())->ShowBannerAd(ads::AdController::BannerAdTypes::ADAPTIVE, false);
   invoke("FireBaseStartEvent", 5);
   // Unloading unused assets and a full collection have no counterpart here: content stays
   // loaded by the world and memory goes with the objects.

@@ -20,7 +20,7 @@ class GameManager : public engine::Component {
  public:
   static constexpr const char* kTypeName = "GameManager";
 
-  static inline engine::Ref<GameManager> Instance;
+  static constexpr engine::InstanceSlot<GameManager> Instance{};
 
   // ---- pending-reward flags: which reward a rewarded video on screen is for
   static inline bool CompleteReward = false;

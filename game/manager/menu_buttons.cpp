@@ -85,7 +85,7 @@ void GameManager::RemoveAds(std::string productId) {
   playClickSound();
 }
 
-void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world().store()); }
+void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world()); }
 
 void GameManager::OnClickFreeCash() {
   requestRewarded(world(), IsCash);

@@ -43,7 +43,7 @@ TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
   if (c.adsRemoved) store->setInt("ADS_KEY", 0);
   load();
   const size_t linesBefore = world->log().texts().size();
-  ads::AdController::instance->ShowAd(c.type);
+  ads::AdController::instance(*world)->ShowAd(c.type);
   EXPECT_EQ(ads().interstitialsShown, c.interstitials);
   EXPECT_EQ(ads().rewardedShown, c.rewarded);
   if (c.interstitials + c.rewarded == 0)
@@ -83,7 +83,7 @@ TEST_P(RewardedVideo, PaysThroughThePendingFlagOnlyWhenWatched) {
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), GetParam().cash);
   EXPECT_EQ(game::GameManager::IsCash, GetParam().flagLeft);
-  EXPECT_EQ(ads::AdController::instance->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
+  EXPECT_EQ(ads::AdController::instance(*world)->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo, testing::ValuesIn(kRewarded), test::ByName());
@@ -97,7 +97,7 @@ TEST_F(AdRequests, AFlagLeftByAClosedVideoIsPaidWithTheNextUnclearedOne) {
   frames(2);
   ads().rewarded = services::RewardedChoice::Watch;
   game::GameManager::IsCash = true;  // a caller that does not clear the flags first
-  ads::AdController::instance->ShowAd(AdType::REWARDED);
+  ads::AdController::instance(*world)->ShowAd(AdType::REWARDED);
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), 1200);
   EXPECT_FALSE(game::GameManager::IsCash || game::GameManager::isgetcash);
@@ -108,7 +108,7 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
   game::GameManager::IsBaseNumPopup = game::GameManager::IsIncomePopUp = true;
   store->setFloat("CurrentIncome", 1.0f);
   store->setInt("PlayerNumValue", 0);
-  ads::AdController::instance->RewardGiven();
+  ads::AdController::instance(*world)->RewardGiven();
   EXPECT_EQ(store->getInt("PlayerNumValue"), 50);
   EXPECT_FLOAT_EQ(store->getFloat("CurrentIncome"), 1.5f);
   frames(1);
@@ -120,7 +120,7 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
 TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
   load(flowtest::withoutPlayer);  // the number's rules own the 5x reward
   game::GameManager::is5xre = game::GameManager::IsCash = true;
-  ads::AdController::instance->RewardGiven();
+  ads::AdController::instance(*world)->RewardGiven();
   bool logged = false;
   for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
   EXPECT_TRUE(logged);
@@ -131,7 +131,7 @@ TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
 
 TEST_F(AdRequests, BannerRequestsAndChanges) {
   load();
-  auto* ad = ads::AdController::instance.get();
+  auto* ad = ads::AdController::instance(*world).get();
   ad->ShowBannerAd(Banner::ADAPTIVE, false);  // already shown at level start: no change
   ad->ShowBannerAd(Banner::NATIVE, true);
   ad->ShowBannerAd(Banner::C_BANNER, false);
@@ -145,7 +145,7 @@ TEST_F(AdRequests, BannerRequestsAndChanges) {
 TEST_F(AdRequests, NoBannerAfterAdRemoval) {
   load();
   gm().SuccesfullyPurchased();
-  ads::AdController::instance->ShowBannerAd(Banner::NATIVE, false);
+  ads::AdController::instance(*world)->ShowBannerAd(Banner::NATIVE, false);
   EXPECT_FALSE(ads().mrecShown);
   EXPECT_EQ(store->getInt("ADS_KEY", 1), 0);
 }

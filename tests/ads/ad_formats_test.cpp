@@ -16,7 +16,7 @@ using AdType = ads::AdController::AdType;
 using services::AdFormat;
 
 struct AdsWorld : flowtest::FlowWorld {
-  ads::AdController& ad() { return *ads::AdController::instance; }
+  ads::AdController& ad() { return *ads::AdController::instance(*world); }
   int count(const std::string& line) {
     auto t = world->log().texts();
     return static_cast<int>(std::count(t.begin(), t.end(), line));
@@ -211,7 +211,7 @@ TEST_F(AdsWorld, AFailedBannerHidesTheBackdropAndCornerButton) {
 TEST_F(AdsWorld, AdRemovalHidesTheBannerAtOnce) {
   load();
   ASSERT_TRUE(ads().bannerShown);
-  ads::AdConstants::disableAds(*store);
+  ads::AdConstants::disableAds(*world);
   EXPECT_FALSE(ads().bannerShown);
   EXPECT_FALSE(ads::AdConstants::shouldDisplayAds(*store));
   ad().ShowBannerAd(ads::AdController::BannerAdTypes::BANNER, false);
@@ -220,7 +220,7 @@ TEST_F(AdsWorld, AdRemovalHidesTheBannerAtOnce) {
 
 TEST_F(AdsWorld, RatingHidesTheBannerUntilSomethingShowsItAgain) {
   load();
-  ads::AdConstants::userHasRatedApp(*store);
+  ads::AdConstants::userHasRatedApp(*world);
   EXPECT_FALSE(ads().bannerShown);
   EXPECT_EQ(store->getInt("RATE_KEY", 1), 0);
   ad().ShowBannerAd(ads::AdController::BannerAdTypes::ADAPTIVE, false);

@@ -18,7 +18,7 @@ TEST_F(PolicyWorld, AFreshInstallShowsAdsAndTheMenus) {
   EXPECT_TRUE(ads::AdConstants::shouldDisplayRateMenu(*store));
   EXPECT_TRUE(ads::AdConstants::shouldDisplayCPMenu(*store));
   EXPECT_EQ(ads::AdConstants::getGameSession(*store), 0);
-  ads::AdConstants::disableAds(*store);  // no controller: the banner step is skipped
+  ads::AdConstants::disableAds(*world);  // no controller: the banner step is skipped
   EXPECT_FALSE(ads::AdConstants::shouldDisplayAds(*store));
   ads::AdConstants::EnableAds(*store);
   EXPECT_TRUE(ads::AdConstants::shouldDisplayAds(*store));
@@ -65,9 +65,9 @@ TEST_F(PolicyWorld, DeviceSwitchesStopBannerAndInterstitialLoads) {
   ads::AdConstants::showInterstitialAd = false;
   load();
   EXPECT_FALSE(ads().bannerShown);
-  ads::AdController::instance->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+  ads::AdController::instance(*world)->ShowAd(ads::AdController::AdType::INTERSTITIAL);
   EXPECT_EQ(ads().interstitialsShown, 0);
-  EXPECT_TRUE(ads::AdController::instance->IsRewardedAdAvailable()) << "videos ignore the device switches";
+  EXPECT_TRUE(ads::AdController::instance(*world)->IsRewardedAdAvailable()) << "videos ignore the device switches";
 }
 
 // ---------------------------------------------------------------- collection pacing
@@ -132,7 +132,7 @@ TEST_F(PolicyWorld, ANullReferenceInStepOneSkipsStepsTwoToFourteen) {
   load();
   // The level's reward screen is chosen at start; take away both it and the wheel.
   gm().completePannelReward = {};
-  if (economy::SpinPrize::Instance) world->destroy(economy::SpinPrize::Instance.get());
+  if (economy::SpinPrize::Instance(*world)) world->destroy(economy::SpinPrize::Instance(*world).get());
   for (bool* f : kFlags) *f = true;
   std::vector<std::string> granted;
   ads::serveRewardFlags(*world, [&granted](const char* flag) { granted.push_back(flag); });

@@ -17,7 +17,7 @@ using services::Error;
 struct AppOpen : test::GameFixture {
   services::MobileAdsPlatform& sdk() { return services::serviceOf<services::MobileAdsPlatform>(*world); }
   ads::AppOpenAdManager& manager() { return ads::AppOpenAdManager::Instance(*world); }
-  ads::AppOpenAdLauncher& launcher() { return ads::AppOpenAdLauncher::instance.deref(); }
+  ads::AppOpenAdLauncher& launcher() { return ads::AppOpenAdLauncher::instance(*world).deref(); }
 
   // The launcher (not showing the first ad at once unless asked) and the analytics component.
   void open(bool showFirst = false) {

@@ -37,7 +37,7 @@ TEST_F(Placements, AnAudioAdSilencesTheGameWhileItSpeaks) {
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(*world);
   auto sources = gm().audioSources;
   ASSERT_FALSE(sources.empty());
-  ads::AudioMobManager::instance->RequestAndPlayAudioMobAd();
+  ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
   EXPECT_TRUE(ads::AudioMobManager::IsAudioAdActive);
   for (auto& s : sources) EXPECT_FALSE(s->enabled());
@@ -50,12 +50,12 @@ TEST_F(Placements, AnAudioAdSilencesTheGameWhileItSpeaks) {
 TEST_F(Placements, ASkippedOrMissingAudioAdLeavesTheSoundOn) {
   load();
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(*world);
-  ads::AudioMobManager::instance->RequestAndPlayAudioMobAd();
+  ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  ads::AudioMobManager::instance->hideAudioMob();
+  ads::AudioMobManager::instance(*world)->hideAudioMob();
   EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
   plugin.fill = false;
-  ads::AudioMobManager::instance->RequestAndPlayAudioMobAd();
+  ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
   EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
   seconds(plugin.adSeconds);
@@ -64,9 +64,9 @@ TEST_F(Placements, ASkippedOrMissingAudioAdLeavesTheSoundOn) {
 
 TEST_F(Placements, TheAudioAdManagerOfAReloadedSceneDoesNotTakeOver) {
   load();
-  ads::AudioMobManager* first = ads::AudioMobManager::instance.get();
+  ads::AudioMobManager* first = ads::AudioMobManager::instance(*world).get();
   load();
-  EXPECT_EQ(ads::AudioMobManager::instance.get(), first);
+  EXPECT_EQ(ads::AudioMobManager::instance(*world).get(), first);
   first->RequestAndPlayAudioMobAd();
   seconds(0.5);
   EXPECT_TRUE(ads::AudioMobManager::IsAudioAdActive) << "still subscribed after the copy went";
@@ -137,7 +137,7 @@ TEST_F(Placements, ACrossPromotionTapOpensOnlyASecureLinkAndReportsTheClick) {
 TEST_F(Placements, TheReviewPromptShowsOnlyWhenTheRequestSucceeds) {
   load();
   auto& flow = services::serviceOf<services::ReviewFlow>(*world);
-  auto* review = ads::AdController::instance->iapInstance.get();
+  auto* review = ads::AdController::instance(*world)->iapInstance.get();
   flow.requestError = "PlayStoreNotFound";
   review->showRateMenu();
   seconds(0.3);
@@ -235,7 +235,7 @@ TEST_F(Placements, TheThreeTierEntrySpeaksOnlyAfterAdRemoval) {
   engine::GameObject* go = world->createObject("Tiers");
   auto* tiers = go->addComponent<ads::ThreeTierManager>();
   frames(1);
-  EXPECT_EQ(ads::ThreeTierManager::Instance.get(), tiers);
+  EXPECT_EQ(ads::ThreeTierManager::Instance(*world).get(), tiers);
   tiers->showAd(ads::ThreeTierAd::REWARDED);
   EXPECT_FALSE(logged("USER has remove ads REWARDED cannnot be shown"));
   store->setInt("ADS_KEY", 0);

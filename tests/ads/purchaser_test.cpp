@@ -23,7 +23,7 @@ constexpr double kAnswered = 2.0;     // the purchase sheet answers itself 1.5 s
 
 struct Shop : test::GameFixture {
   PurchasePlatform& shop() { return services::serviceOf<PurchasePlatform>(*world); }
-  ads::Purchaser& purchaser() { return ads::Purchaser::Instance.deref(); }
+  ads::Purchaser& purchaser() { return ads::Purchaser::Instance(*world).deref(); }
   void open() {
     world->loadSceneFromJson("Shop", kShop);
     frames(2);
@@ -180,7 +180,7 @@ TEST_F(Shop, TheSheetAnswersTheFirstTapOnlyAndTheOverlayClosesOnATap) {
 TEST_F(Shop, TheGameManagersRemoveAdsBuysThroughTheComponent) {
   open();
   seconds(kInitialised);
-  shop().BuyProductID("inapp.removeads", world->time().time, [this] { ads::AdConstants::disableAds(*store); });
+  shop().BuyProductID("inapp.removeads", world->time().time, [this] { ads::AdConstants::disableAds(*world); });
   EXPECT_EQ(shop().requests.size(), 1u);
   EXPECT_EQ(purchaser().inAppToBuy, "inapp.removeads");
   seconds(kAnswered);
@@ -234,8 +234,8 @@ TEST(PurchaseKill, AdRemovalIsOnDiskTheMomentItIsGranted) {
   world.loadSceneFromJson("Shop", kShop);
   for (int i = 0; i < 60; ++i) world.runFrame(1.0 / 60.0);
   bool granted = false;
-  ads::Purchaser::Instance->BuyProductID("inapp.removeads", [&] {
-    ads::AdConstants::disableAds(world.store());
+  ads::Purchaser::Instance(world)->BuyProductID("inapp.removeads", [&] {
+    ads::AdConstants::disableAds(world);
     granted = true;
   });
   while (!granted && world.time().time < 5) world.runFrame(1.0 / 60.0);

@@ -115,7 +115,7 @@ struct GameFixture : testing::Test {
   bool active(const std::string& path) { return object(path).activeSelf(); }
   bool logged(const std::string& line) { return world->log().contains(line); }
 
-  game::GameManager& gm() { return game::GameManager::Instance.deref(); }
+  game::GameManager& gm() { return game::GameManager::Instance(*world).deref(); }
   services::AdPlatform& ads() { return services::serviceOf<services::AdPlatform>(*world); }
   std::vector<std::string> eventNames() {
     std::vector<std::string> out;

@@ -51,8 +51,8 @@ const char* kRun = R"({
 
 // The stored levels the run never played: their bare objects come from the shipped level files,
 // not from the run.
-bool unplayedLevel(const engine::GameObject& go) {
-  const game::GameManager* gm = game::GameManager::Instance.get();
+bool unplayedLevel(engine::World& world, const engine::GameObject& go) {
+  const game::GameManager* gm = game::GameManager::Instance(world).get();
   if (!gm || go.activeSelf()) return false;
   for (const auto& level : gm->Levels)
     if (level.get() == &go) return true;
@@ -65,7 +65,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
   h.number(static_cast<std::int64_t>(w.time().frameCount));
   for (engine::Scene* scene : w.loadedScenes())
     for (const auto& go : scene->objects()) {
-      if (unplayedLevel(*go)) continue;
+      if (unplayedLevel(w, *go)) continue;
       h.text(go->name);
       h.number(static_cast<std::int64_t>(go->activeInHierarchy()));
       engine::Vec3 p = go->transform().position();
