@@ -52,34 +52,34 @@ void popUpReward(engine::World& world, int value, float income, const char* even
 
 struct Step {
   const char* name;
-  bool* flag;
+  bool game::GameManagerSession::*flag;
   void (*grant)(engine::World&);
 };
 
 const Step kSteps[] = {
-    {"CompleteReward", &GameManager::CompleteReward,
+    {"CompleteReward", &game::GameManagerSession::CompleteReward,
      [](engine::World& world) {
        earnCompleteReward(world);
        GameManager::FireBaseEvents(world, "CompleteLeve_RewardedAd_Close" + levelNumber(world));
      }},
-    {"is5xre", &GameManager::is5xre, [](engine::World& world) { rules(world).MultiplierReward(); }},
-    {"isincreases", &GameManager::isincreases, [](engine::World& world) { number(world).RewardNow(); }},
-    {"isincome", &GameManager::isincome, [](engine::World& world) { number(world).RewardNowIncome(); }},
-    {"IsrewAddition", &GameManager::IsrewAddition, [](engine::World& world) { rules(world).AdditionReward(); }},
-    {"ismultianyNo", &GameManager::ismultianyNo, [](engine::World& world) { rules(world).RewardValeMultiply(); }},
-    {"IsCash", &GameManager::IsCash, [](engine::World& world) { manager(world).AdCash(); }},
-    {"IsSkinSet", &GameManager::IsSkinSet, [](engine::World& world) { number(world).NewSkinAssign(); }},
-    {"IsMagnet", &GameManager::IsMagnet,
+    {"is5xre", &game::GameManagerSession::is5xre, [](engine::World& world) { rules(world).MultiplierReward(); }},
+    {"isincreases", &game::GameManagerSession::isincreases, [](engine::World& world) { number(world).RewardNow(); }},
+    {"isincome", &game::GameManagerSession::isincome, [](engine::World& world) { number(world).RewardNowIncome(); }},
+    {"IsrewAddition", &game::GameManagerSession::IsrewAddition, [](engine::World& world) { rules(world).AdditionReward(); }},
+    {"ismultianyNo", &game::GameManagerSession::ismultianyNo, [](engine::World& world) { rules(world).RewardValeMultiply(); }},
+    {"IsCash", &game::GameManagerSession::IsCash, [](engine::World& world) { manager(world).AdCash(); }},
+    {"IsSkinSet", &game::GameManagerSession::IsSkinSet, [](engine::World& world) { number(world).NewSkinAssign(); }},
+    {"IsMagnet", &game::GameManagerSession::IsMagnet,
      [](engine::World& world) {
        game::LevelManager::Instance(world).deref().IsMagnet = true;
        GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + "GetMagnet");
      }},
-    {"IsRevive", &GameManager::IsRevive, [](engine::World& world) { rules(world).ReviveSuccessFull(); }},
-    {"IsBaseNumPopup", &GameManager::IsBaseNumPopup, [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
-    {"IsIncomePopUp", &GameManager::IsIncomePopUp, [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
-    {"IsBothPopUp", &GameManager::IsBothPopUp,
+    {"IsRevive", &game::GameManagerSession::IsRevive, [](engine::World& world) { rules(world).ReviveSuccessFull(); }},
+    {"IsBaseNumPopup", &game::GameManagerSession::IsBaseNumPopup, [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
+    {"IsIncomePopUp", &game::GameManagerSession::IsIncomePopUp, [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
+    {"IsBothPopUp", &game::GameManagerSession::IsBothPopUp,
      [](engine::World& world) { popUpReward(world, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
-    {"isgetcash", &GameManager::isgetcash, [](engine::World& world) { manager(world).AddCashPopUp(); }},
+    {"isgetcash", &game::GameManagerSession::isgetcash, [](engine::World& world) { manager(world).AddCashPopUp(); }},
 };
 
 }  // namespace
@@ -87,8 +87,9 @@ const Step kSteps[] = {
 void serveRewardFlags(engine::World& world, const std::function<void(const char* flag)>& granted) {
   try {
     for (const Step& s : kSteps) {
-      if (!*s.flag) continue;
-      *s.flag = false;
+      bool& pending = GameManager::session(world).*s.flag;
+      if (!pending) continue;
+      pending = false;
       s.grant(world);
       if (granted) granted(s.name);
     }

@@ -72,7 +72,7 @@ void Number::NumBerIncreaseBtn() {
   const int price = priceToPay(world(), "IncreaseNumPrice", IncreaseNumPrice);
   if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBar, gm->PriceBar);
-    offerRewarded(world(), GameManager::isincreases);
+    offerRewarded(world(), GameManager::session(world()).isincreases);
     return;
   }
   k::write(store(), k::TotalCash, saturatingSub(k::read(store(), k::TotalCash), price));
@@ -108,7 +108,7 @@ void Number::OnClickIncoMe() {
   const int price = priceToPay(world(), "IncomePrice", IncreaseIncome);
   if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBarIncome, gm->PriceBaIncomer);
-    offerRewarded(world(), GameManager::isincome);
+    offerRewarded(world(), GameManager::session(world()).isincome);
     return;
   }
   k::write(store(), k::TotalCash, saturatingSub(k::read(store(), k::TotalCash), price));

@@ -63,7 +63,7 @@ void TriggerController::Revive() {
 void TriggerController::OnClickWatchAdRevivePannel() {
   if (!AdController::instance(world()) || !AdController::instance(world())->IsRewardedAdAvailable()) return;
   // Only this flag is set; the other pending rewards are left as they are.
-  game::GameManager::IsRevive = true;
+  game::GameManager::session(world()).IsRevive = true;
   AdController::instance(world())->ShowAd(AdController::AdType::REWARDED);
   sendEvent("Rewarded_ReviveGame" + levelText());
 }

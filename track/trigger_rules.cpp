@@ -116,7 +116,7 @@ void TriggerController::parentTrack(engine::Collider& other) {
 void TriggerController::magnet(engine::Collider& other) {
   if (!rewardedAdAvailable(world())) return;
   hide(other.gameObject());
-  game::requestRewarded(world(), game::GameManager::IsMagnet);
+  game::requestRewarded(world(), game::GameManager::session(world()).IsMagnet);
 }
 
 void TriggerController::finishLineStair() {
@@ -195,12 +195,12 @@ void TriggerController::rewardedAddition(engine::Collider& other) {
     if (bonus->IsMultiply) {
       hide(other.gameObject());
       RewAddition = bonus->mulplicationValue;
-      game::requestRewarded(world(), game::GameManager::ismultianyNo);
+      game::requestRewarded(world(), game::GameManager::session(world()).ismultianyNo);
       admultiplier = &other.gameObject();
     } else {
       hide(other.gameObject());
       RewAddition = bonus->MultiplierNumber;
-      game::requestRewarded(world(), game::GameManager::IsrewAddition);
+      game::requestRewarded(world(), game::GameManager::session(world()).IsrewAddition);
       admultiplier = &other.gameObject();
     }
   }
@@ -211,7 +211,7 @@ void TriggerController::rewardMultiplier(engine::Collider& other) {
   playOneShot(NumAddsound);
   if (rewardedAdAvailable(world())) {
     hide(other.gameObject());
-    game::requestRewarded(world(), game::GameManager::is5xre);
+    game::requestRewarded(world(), game::GameManager::session(world()).is5xre);
     admultiplier = &other.gameObject();
   }
   sendEvent("5X_RewardHit" + levelText());

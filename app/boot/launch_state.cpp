@@ -22,7 +22,6 @@
 namespace boot {
 
 void resetLaunchState() {
-  game::GameManager::resetForLaunch();
   player::ObjectMover::HorizontalInput = 0;
   track::GroundCheck::isGrounded = false;
   ads::AdController::clearEvents();

@@ -39,14 +39,16 @@ int offerInTurn(engine::World& world, int stored) {
 
 }  // namespace
 
-bool advancePopUpRotation(engine::SettingsStore& store, int shown) {
+bool advancePopUpRotation(engine::World& world, int shown) {
+  engine::SettingsStore& store = world.store();
   if (shown != 2) {
     k::write(store, k::CurrentPannelIndex, engine::saturatingAdd(shown, 1));
     return false;
   }
   k::write(store, k::CurrentPannelIndex, 0);
   k::write(store, k::PannelValuesOrder, engine::saturatingAdd(k::read(store, k::PannelValuesOrder), 1));
-  GameManager::PannelCounter = engine::saturatingAdd(GameManager::PannelCounter, 1);
+  int& perPopUp = GameManager::session(world).PannelCounter;
+  perPopUp = engine::saturatingAdd(perPopUp, 1);
   return true;
 }
 
@@ -98,13 +100,13 @@ void PopUpPannels::chooseOffer() {
     fillIncomeTexts(StartIncomeValuePopup2.get(), UpgradeIncomeValuePopup2.get());
     world().log().info("What is this");
   }
-  advancePopUpRotation(store, CurrentPannelIndex);
+  advancePopUpRotation(world(), CurrentPannelIndex);
 }
 
 void PopUpPannels::ActiveNothanks_Btn() { engine::setActiveIfSet(NoThanks_Btn, true); }
 
 void PopUpPannels::requestReward(bool& flag, const char* event) {
-  GameManager::FalseAllBool();
+  GameManager::FalseAllBool(world());
   if (event) {
     flag = true;
     GameManager::FireBaseEvents(world(), "Rewarded_" + levelNumber(world()) + event);
@@ -114,13 +116,13 @@ void PopUpPannels::requestReward(bool& flag, const char* event) {
 }
 
 void PopUpPannels::OnClickUpgrade() {
-  if (isUpgradeNum) requestReward(GameManager::IsBaseNumPopup, "PopUpPannel_UpgradeBaseNumber");
-  else if (IsUpgradeIncome) requestReward(GameManager::IsIncomePopUp, "PopUpPannel_UpgradeIncome");
-  else requestReward(GameManager::IsBaseNumPopup, nullptr);
+  if (isUpgradeNum) requestReward(GameManager::session(world()).IsBaseNumPopup, "PopUpPannel_UpgradeBaseNumber");
+  else if (IsUpgradeIncome) requestReward(GameManager::session(world()).IsIncomePopUp, "PopUpPannel_UpgradeIncome");
+  else requestReward(GameManager::session(world()).IsBaseNumPopup, nullptr);
 }
 
 void PopUpPannels::OnClickUpgradePop2() {
-  requestReward(GameManager::IsBothPopUp, "PopUpPannel_UpgradeBaseNumberAndIncome");
+  requestReward(GameManager::session(world()).IsBothPopUp, "PopUpPannel_UpgradeBaseNumberAndIncome");
 }
 
 void PopUpPannels::OnClickNoThanks() {

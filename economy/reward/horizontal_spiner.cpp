@@ -84,7 +84,7 @@ void horizontalSpiner::StoptoGiveReward() {
 }
 
 void horizontalSpiner::update() {
-  if (!awaitingVideo_ || game::GameManager::CompleteReward) return;
+  if (!awaitingVideo_ || game::GameManager::session(world()).CompleteReward) return;
   awaitingVideo_ = false;
   Reward();
 }

@@ -16,7 +16,7 @@ namespace economy {
 using game::GameManager;
 
 void requestCompleteReward(engine::World& world) {
-  game::requestRewarded(world, GameManager::CompleteReward);
+  game::requestRewarded(world, GameManager::session(world).CompleteReward);
   const int levelNo = GameManager::Instance(world) ? GameManager::Instance(world)->LevelNo : 0;
   GameManager::FireBaseEvents(world, "CompleteLeve_RewardedAd" + std::to_string(engine::saturatingAdd(levelNo, 1)));
 }

@@ -126,7 +126,7 @@ void NewSkinFiller::advanceFill() {
 void NewSkinFiller::ShowBtns() { engine::setActiveIfSet(Select_btns, true); }
 
 void NewSkinFiller::onclickrewGetskin() {
-  if (ads::AdController::instance(world())) game::requestRewarded(world(), game::GameManager::IsSkinSet);
+  if (ads::AdController::instance(world())) game::requestRewarded(world(), game::GameManager::session(world()).IsSkinSet);
   game::GameManager::FireBaseEvents(world(), "RewardedBtnToUnlockSkinOnImagefill");
 }
 

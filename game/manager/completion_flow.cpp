@@ -45,8 +45,8 @@ void GameManager::continueCompletion(CompletionPath path) {
   auto& store = world().store();
   (void)keys::read(store, keys::PannelValuesOrder);  // read and, as always, not used
 
-  if (++LevelCounter == PannelCounter) {
-    LevelCounter = 0;
+  if (GameManagerSession& s = session(world()); ++s.LevelCounter == s.PannelCounter) {
+    s.LevelCounter = 0;
     if (UpgradeBaseNumberPopUp) UpgradeBaseNumberPopUp->setActive(true);
   }
   invoke("showCompletePanel", 0.1);

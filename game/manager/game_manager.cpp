@@ -110,9 +110,10 @@ void GameManager::FireBaseStartEvent() {
   FireBaseEvents("Start_level_" + std::to_string(levelNumber(LevelNo)));
 }
 
-void GameManager::FalseAllBool() {
-  CompleteReward = is5xre = isincreases = isincome = IsrewAddition = ismultianyNo = false;
-  IsCash = IsSkinSet = IsMagnet = IsRevive = IsBaseNumPopup = IsIncomePopUp = IsBothPopUp = isgetcash = false;
+void GameManager::FalseAllBool(engine::World& world) {
+  GameManagerSession& s = session(world);
+  s.CompleteReward = s.is5xre = s.isincreases = s.isincome = s.IsrewAddition = s.ismultianyNo = false;
+  s.IsCash = s.IsSkinSet = s.IsMagnet = s.IsRevive = s.IsBaseNumPopup = s.IsIncomePopUp = s.IsBothPopUp = s.isgetcash = false;
 }
 
 }  // namespace game

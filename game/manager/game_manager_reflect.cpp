@@ -59,25 +59,30 @@ void GameManager::reflect(engine::TypeBuilder<GameManager>& b) {
       .field("myCornerButton", &G::myCornerButton)
       .field("privacyPolicyUrl", &G::privacyPolicyUrl);
   // The session statics read and write like fields, so scenarios can set and dump them.
-  auto flag = [&b](const char* name, bool* f) {
-    b.template property<bool>(name, [f](const G&) { return *f; }, [f](G&, bool v) { *f = v; });
+  auto flag = [&b](const char* name, bool GameManagerSession::*f) {
+    b.template property<bool>(
+        name, [f](const G& g) { return session(g.world()).*f; }, [f](G& g, bool v) { session(g.world()).*f = v; });
   };
-  flag("CompleteReward", &CompleteReward);
-  flag("is5xre", &is5xre);
-  flag("isincreases", &isincreases);
-  flag("isincome", &isincome);
-  flag("IsrewAddition", &IsrewAddition);
-  flag("ismultianyNo", &ismultianyNo);
-  flag("IsCash", &IsCash);
-  flag("IsSkinSet", &IsSkinSet);
-  flag("IsMagnet", &IsMagnet);
-  flag("IsRevive", &IsRevive);
-  flag("IsBaseNumPopup", &IsBaseNumPopup);
-  flag("IsIncomePopUp", &IsIncomePopUp);
-  flag("IsBothPopUp", &IsBothPopUp);
-  flag("isgetcash", &isgetcash);
-  b.template property<int>("LevelCounter", [](const G&) { return LevelCounter; }, [](G&, int v) { LevelCounter = v; });
-  b.template property<int>("PannelCounter", [](const G&) { return PannelCounter; }, [](G&, int v) { PannelCounter = v; });
+  flag("CompleteReward", &GameManagerSession::CompleteReward);
+  flag("is5xre", &GameManagerSession::is5xre);
+  flag("isincreases", &GameManagerSession::isincreases);
+  flag("isincome", &GameManagerSession::isincome);
+  flag("IsrewAddition", &GameManagerSession::IsrewAddition);
+  flag("ismultianyNo", &GameManagerSession::ismultianyNo);
+  flag("IsCash", &GameManagerSession::IsCash);
+  flag("IsSkinSet", &GameManagerSession::IsSkinSet);
+  flag("IsMagnet", &GameManagerSession::IsMagnet);
+  flag("IsRevive", &GameManagerSession::IsRevive);
+  flag("IsBaseNumPopup", &GameManagerSession::IsBaseNumPopup);
+  flag("IsIncomePopUp", &GameManagerSession::IsIncomePopUp);
+  flag("IsBothPopUp", &GameManagerSession::IsBothPopUp);
+  flag("isgetcash", &GameManagerSession::isgetcash);
+  b.template property<int>(
+      "LevelCounter", [](const G& g) { return session(g.world()).LevelCounter; },
+      [](G& g, int v) { session(g.world()).LevelCounter = v; });
+  b.template property<int>(
+      "PannelCounter", [](const G& g) { return session(g.world()).PannelCounter; },
+      [](G& g, int v) { session(g.world()).PannelCounter = v; });
 
   // The game switches on the one level it plays; one that starts on registers its level manager
   // first and takes the place of the level played.

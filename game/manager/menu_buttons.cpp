@@ -88,7 +88,7 @@ void GameManager::RemoveAds(std::string productId) {
 void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world()); }
 
 void GameManager::OnClickFreeCash() {
-  requestRewarded(world(), IsCash);
+  requestRewarded(world(), session(world()).IsCash);
   FireBaseEvents("OnClickFreeCashRewardAd");
 }
 
@@ -100,7 +100,7 @@ void GameManager::AdCash() {
 }
 
 void GameManager::OnClickGetCashPopUp() {
-  requestRewarded(world(), isgetcash);
+  requestRewarded(world(), session(world()).isgetcash);
 }
 
 void GameManager::AddCashPopUp() {

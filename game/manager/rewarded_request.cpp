@@ -6,7 +6,7 @@
 namespace game {
 
 void requestRewarded(engine::World& world, bool& flag) {
-  GameManager::FalseAllBool();
+  GameManager::FalseAllBool(world);
   flag = true;
   if (auto* ads = ads::AdController::Instance(world)) ads->ShowAd(ads::AdController::AdType::REWARDED);
 }

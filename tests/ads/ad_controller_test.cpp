@@ -82,7 +82,7 @@ TEST_P(RewardedVideo, PaysThroughThePendingFlagOnlyWhenWatched) {
   EXPECT_EQ(store->getInt("TotalCash"), 0) << "the reward never arrives inside the request";
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), GetParam().cash);
-  EXPECT_EQ(game::GameManager::IsCash, GetParam().flagLeft);
+  EXPECT_EQ(game::GameManager::session(*world).IsCash, GetParam().flagLeft);
   EXPECT_EQ(ads::AdController::instance(*world)->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
 }
 
@@ -96,16 +96,16 @@ TEST_F(AdRequests, AFlagLeftByAClosedVideoIsPaidWithTheNextUnclearedOne) {
   gm().OnClickGetCashPopUp();
   frames(2);
   ads().rewarded = services::RewardedChoice::Watch;
-  game::GameManager::IsCash = true;  // a caller that does not clear the flags first
+  game::GameManager::session(*world).IsCash = true;  // a caller that does not clear the flags first
   ads::AdController::instance(*world)->ShowAd(AdType::REWARDED);
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), 1200);
-  EXPECT_FALSE(game::GameManager::IsCash || game::GameManager::isgetcash);
+  EXPECT_FALSE(game::GameManager::session(*world).IsCash || game::GameManager::session(*world).isgetcash);
 }
 
 TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
   load();
-  game::GameManager::IsBaseNumPopup = game::GameManager::IsIncomePopUp = true;
+  game::GameManager::session(*world).IsBaseNumPopup = game::GameManager::session(*world).IsIncomePopUp = true;
   store->setFloat("CurrentIncome", 1.0f);
   store->setInt("PlayerNumValue", 0);
   ads::AdController::instance(*world)->RewardGiven();
@@ -119,13 +119,13 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
 
 TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
   load(flowtest::withoutPlayer);  // the number's rules own the 5x reward
-  game::GameManager::is5xre = game::GameManager::IsCash = true;
+  game::GameManager::session(*world).is5xre = game::GameManager::session(*world).IsCash = true;
   ads::AdController::instance(*world)->RewardGiven();
   bool logged = false;
   for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
   EXPECT_TRUE(logged);
-  EXPECT_FALSE(game::GameManager::is5xre);
-  EXPECT_TRUE(game::GameManager::IsCash) << "steps after the failed one are skipped";
+  EXPECT_FALSE(game::GameManager::session(*world).is5xre);
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash) << "steps after the failed one are skipped";
   EXPECT_EQ(store->getInt("TotalCash"), 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(AdRequests, ButtonsWithoutAControllerLogTheErrorLine) {
   load(flowtest::withoutServices);
   gm().OnClickFreeCash();
   EXPECT_TRUE(world->log().contains("AdController instance is null. Make sure the instance is initialized before accessing it."));
-  EXPECT_TRUE(game::GameManager::IsCash);
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash);
 }
 
 TEST_F(AdRequests, EventsBeforeTheServiceIsReadyAreDropped) {

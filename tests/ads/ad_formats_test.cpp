@@ -260,12 +260,12 @@ TEST_F(AdsWorld, ARewardedLoadThatNeverAnswersStopsBlockingAfterSixtySeconds) {
 TEST_F(AdsWorld, AVideoThatFailsToDisplayGrantsNothingAndLoadsAgain) {
   load();
   ads().rewarded = services::RewardedChoice::Fail;
-  game::GameManager::IsCash = true;
+  game::GameManager::session(*world).IsCash = true;
   ad().ShowAd(AdType::REWARDED);
   frames(2);
   EXPECT_TRUE(logged("-------- Rewarded ad failed to display with error code: AD_DISPLAY_FAILED --------"));
   EXPECT_TRUE(logged("-------- No Rewarded Ad Available --------"));
-  EXPECT_TRUE(game::GameManager::IsCash);
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash);
   EXPECT_TRUE(granted().empty());
   EXPECT_EQ(loadTimes("rewarded").size(), 2u);
 }
@@ -276,10 +276,10 @@ TEST_F(AdsWorld, AVideoClosedEarlyIsSkippedAndALaterReviveVideoPaysBoth) {
   gm().OnClickFreeCash();
   frames(3);
   EXPECT_TRUE(logged("-------- Reward Skipped --------"));
-  EXPECT_TRUE(game::GameManager::IsCash) << "the flag waits for the next FalseAllBool";
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash) << "the flag waits for the next FalseAllBool";
   EXPECT_EQ(store->getInt("TotalCash"), 0);
   ads().rewarded = services::RewardedChoice::Watch;
-  game::GameManager::IsRevive = true;  // the revive button does not clear the other flags
+  game::GameManager::session(*world).IsRevive = true;  // the revive button does not clear the other flags
   ad().ShowAd(AdType::REWARDED);
   frames(3);
   EXPECT_EQ(store->getInt("TotalCash"), 200);

@@ -122,22 +122,24 @@ TEST_F(PolicyWorld, TheHeapFigureGrowsWithTheWorld) {
 
 // ---------------------------------------------------------------- dispatch
 
-bool* const kFlags[] = {&GameManager::CompleteReward, &GameManager::is5xre,        &GameManager::isincreases,
-                        &GameManager::isincome,       &GameManager::IsrewAddition, &GameManager::ismultianyNo,
-                        &GameManager::IsCash,         &GameManager::IsSkinSet,     &GameManager::IsMagnet,
-                        &GameManager::IsRevive,       &GameManager::IsBaseNumPopup, &GameManager::IsIncomePopUp,
-                        &GameManager::IsBothPopUp,    &GameManager::isgetcash};
+using game::GameManagerSession;
+bool GameManagerSession::* const kFlags[] = {
+    &GameManagerSession::CompleteReward, &GameManagerSession::is5xre,         &GameManagerSession::isincreases,
+    &GameManagerSession::isincome,       &GameManagerSession::IsrewAddition,  &GameManagerSession::ismultianyNo,
+    &GameManagerSession::IsCash,         &GameManagerSession::IsSkinSet,      &GameManagerSession::IsMagnet,
+    &GameManagerSession::IsRevive,       &GameManagerSession::IsBaseNumPopup, &GameManagerSession::IsIncomePopUp,
+    &GameManagerSession::IsBothPopUp,    &GameManagerSession::isgetcash};
 
 TEST_F(PolicyWorld, ANullReferenceInStepOneSkipsStepsTwoToFourteen) {
   load();
   // The level's reward screen is chosen at start; take away both it and the wheel.
   gm().completePannelReward = {};
   if (economy::SpinPrize::Instance(*world)) world->destroy(economy::SpinPrize::Instance(*world).get());
-  for (bool* f : kFlags) *f = true;
+  for (auto f : kFlags) GameManager::session(*world).*f = true;
   std::vector<std::string> granted;
   ads::serveRewardFlags(*world, [&granted](const char* flag) { granted.push_back(flag); });
-  EXPECT_FALSE(GameManager::CompleteReward) << "cleared before its action ran";
-  for (size_t i = 1; i < std::size(kFlags); ++i) EXPECT_TRUE(*kFlags[i]) << "step " << i + 1;
+  EXPECT_FALSE(GameManager::session(*world).CompleteReward) << "cleared before its action ran";
+  for (size_t i = 1; i < std::size(kFlags); ++i) EXPECT_TRUE(GameManager::session(*world).*kFlags[i]) << "step " << i + 1;
   EXPECT_TRUE(granted.empty());
   bool logged = false;
   for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
@@ -147,7 +149,7 @@ TEST_F(PolicyWorld, ANullReferenceInStepOneSkipsStepsTwoToFourteen) {
 
 TEST_F(PolicyWorld, TwoPopUpFlagsAreServedInOnePassInTableOrder) {
   load();
-  GameManager::IsIncomePopUp = GameManager::IsBaseNumPopup = true;
+  GameManager::session(*world).IsIncomePopUp = GameManager::session(*world).IsBaseNumPopup = true;
   store->setInt("PlayerNumValue", 7);
   store->setFloat("CurrentIncome", 1.0f);
   std::vector<std::string> granted;
@@ -155,7 +157,7 @@ TEST_F(PolicyWorld, TwoPopUpFlagsAreServedInOnePassInTableOrder) {
   EXPECT_EQ(granted, (std::vector<std::string>{"IsBaseNumPopup", "IsIncomePopUp"}));
   EXPECT_EQ(store->getInt("PlayerNumValue"), 57);
   EXPECT_FLOAT_EQ(store->getFloat("CurrentIncome"), 1.5f);
-  EXPECT_FALSE(GameManager::IsIncomePopUp || GameManager::IsBaseNumPopup);
+  EXPECT_FALSE(GameManager::session(*world).IsIncomePopUp || GameManager::session(*world).IsBaseNumPopup);
   EXPECT_FALSE(active(flowtest::paths::kPopUp));
   granted.clear();
   ads::serveRewardFlags(*world, [&granted](const char* flag) { granted.push_back(flag); });

@@ -27,7 +27,6 @@ class OverlayAssets : public engine::AssetSource {
 }  // namespace
 
 FuzzWorld::FuzzWorld(const std::string& text) {
-  game::GameManager::resetForLaunch();
   engine::WorldSetup setup;
   setup.assets = std::make_shared<OverlayAssets>(text);
   world = std::make_unique<engine::World>(setup);

@@ -83,7 +83,6 @@ struct PlayerWorld : testing::Test {
   // Every case starts from an empty store, also when a table test calls SetUp() again.
   void SetUp() override {
     store = std::make_shared<engine::MemoryStore>();
-    game::GameManager::FalseAllBool();
     assets->files["prefabs/Player.json"] = readContent("prefabs/Player.json");
     assets->files["prefabs/CameraRig.json"] = readContent("prefabs/CameraRig.json");
     assets->files["ads_ids.json"] = readContent("ads_ids.json");  // the ad units the controller loads
@@ -93,6 +92,7 @@ struct PlayerWorld : testing::Test {
     world = std::make_unique<engine::World>(setup);
     engine::registerEngineTypes(world->types());
     boot::registerGameTypes(world->types());
+    game::GameManager::FalseAllBool(*world);
     world->setBuildList({"Gameplay"});
   }
 

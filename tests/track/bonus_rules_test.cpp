@@ -24,7 +24,7 @@ TEST_F(BonusRules, MagnetWithoutAnAdStays) {
   ads().rewarded = services::RewardedChoice::None;
   seconds(1);
   EXPECT_TRUE(track("M")->activeSelf());
-  EXPECT_FALSE(game::GameManager::IsMagnet);
+  EXPECT_FALSE(game::GameManager::session(*world).IsMagnet);
 }
 
 struct BonusCase {

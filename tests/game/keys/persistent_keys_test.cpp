@@ -62,11 +62,14 @@ TEST(SessionFlags, FalseAllBoolClearsEveryRewardFlag) {
   const char* flags[] = {"CompleteReward", "is5xre",       "isincreases", "isincome",       "IsrewAddition",
                          "ismultianyNo",   "IsCash",       "IsSkinSet",   "IsMagnet",       "IsRevive",
                          "IsBaseNumPopup", "IsIncomePopUp", "IsBothPopUp", "isgetcash"};
-  game::GameManager gm;
+  engine::World world;
+  engine::GameObject* go = world.createObject("GameManager");
+  go->setActive(false);  // a bare manager: its flags, not its scene behaviour
+  game::GameManager& gm = *go->addComponent<game::GameManager>();
   engine::LoadContext ctx;
   for (const char* f : flags) info.field(f)->set(gm, true, ctx);
   for (const char* f : flags) ASSERT_EQ(info.field(f)->get(gm), true) << f;
-  game::GameManager::FalseAllBool();
+  game::GameManager::FalseAllBool(world);
   for (const char* f : flags) EXPECT_EQ(info.field(f)->get(gm), false) << f;
 }
 
