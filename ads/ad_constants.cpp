@@ -9,17 +9,7 @@ namespace ads {
 
 namespace k = game::keys;
 
-void AdConstants::resetForLaunch() {
-  currentState = States::OnGameOver;
-  packageName = "com.numberrun.game";
-  shouldShowRateMenu = isfirstTime = isAdmobSDKInitilized = isLowEndDevice = limitAds = false;
-  showBannerAd = showAdaptiveBannerAd = showNativeBannerAd = showStaticAd = showInterstitialAd = true;
-  showRewardedAd = showRewardedInterstitialAd = showApplovinAppOpen = showAdmobAppOpen = true;
-  adDelay = 5;
-  AdDelayReward = 2;
-  sawRewarded = resumeFromAds = IsAdWasShowing = isUiOverNgui = showAppOpenAfterAd = false;
-  firstAppOpenSession = 2;
-}
+AdConstants& AdConstants::of(engine::World& world) { return world.services().obtain<AdConstants>(); }
 
 namespace {
 void hideBanner(engine::World& world) {
@@ -53,9 +43,10 @@ void AdConstants::CountGameSession(engine::SettingsStore& store) {
 }
 
 // A divisor of 0 would divide by zero: no session qualifies then.
-bool AdConstants::CanShowFirstAppOpen(const engine::SettingsStore& store) {
-  if (firstAppOpenSession == 0) return false;
-  return getGameSession(store) % firstAppOpenSession == 0;
+bool AdConstants::CanShowFirstAppOpen(engine::World& world) {
+  const int every = of(world).firstAppOpenSession;
+  if (every == 0) return false;
+  return getGameSession(world.store()) % every == 0;
 }
 
 bool AdConstants::isInternetReachable(engine::World& world) { return world.reachability().internetReachable(); }

@@ -18,7 +18,7 @@ constexpr int kBannerWidth = 320;
 
 bool AdController::IsBannerAdReadyToLoad() {
   return !AdsIds::BannerAdUnitId().empty() && AdConstants::shouldDisplayAds(world().store()) &&
-         AdConstants::showBannerAd && isSdkInitialized;
+         AdConstants::of(world()).showBannerAd && isSdkInitialized;
 }
 
 void AdController::setCornerAndBackdrop(bool active) {
@@ -114,7 +114,7 @@ void AdController::GetScreenSize() {
 
 bool AdController::IsMRecBannerAdReadToLoad() {
   return !AdsIds::MRECBannerAdUnitId().empty() && AdConstants::shouldDisplayAds(world().store()) &&
-         AdConstants::showNativeBannerAd && isSdkInitialized;
+         AdConstants::of(world()).showNativeBannerAd && isSdkInitialized;
 }
 
 void AdController::subscribeMRec() {

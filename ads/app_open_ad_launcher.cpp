@@ -18,8 +18,8 @@ void AppOpenAdLauncher::LoadAd() { AppOpenAdManager::Instance(world()).LoadAd();
 
 void AppOpenAdLauncher::OnApplicationPause(bool paused) {
   if (paused) return;
-  if (AppOpenAdManager::ConfigResumeApp && !AdConstants::resumeFromAds) AppOpenAdManager::Instance(world()).ShowAdIfAvailable();
-  AdConstants::resumeFromAds = false;
+  if (AppOpenAdManager::ConfigResumeApp && !AdConstants::of(world()).resumeFromAds) AppOpenAdManager::Instance(world()).ShowAdIfAvailable();
+  AdConstants::of(world()).resumeFromAds = false;
 }
 
 }  // namespace ads

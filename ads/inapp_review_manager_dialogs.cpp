@@ -39,7 +39,7 @@ void NativeAndroidRateDialogListener::starsClicked(std::string starName) {
 
 void NativeAndroidRateDialogListener::rateInStoreClicked() {
   if (index >= 3) {
-    AdConstants::IsAdWasShowing = true;
+    AdConstants::of(world()).IsAdWasShowing = true;
     if (AdController::instance(world()) && AdController::instance(world())->iapInstance) AdController::instance(world())->iapInstance->showRateMenu();
     AdConstants::userHasRatedApp(world());
   }

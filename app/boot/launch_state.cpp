@@ -25,7 +25,6 @@ void resetLaunchState() {
   player::ObjectMover::HorizontalInput = 0;
   track::GroundCheck::isGrounded = false;
   ads::AdController::clearEvents();
-  ads::AdConstants::resetForLaunch();
   ads::AdsIds::reset();
   ads::AudioMobManager::IsAudioAdActive = false;
   economy::SpinPrize::Is_Claim = false;

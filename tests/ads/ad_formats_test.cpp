@@ -237,10 +237,10 @@ TEST_F(AdsWorld, AFullScreenAdHidesTheBannerAndAnnouncesTheSound) {
   ad().ShowAd(AdType::INTERSTITIAL);
   frames(2);
   EXPECT_FALSE(ads().bannerShown);
-  EXPECT_TRUE(ads::AdConstants::resumeFromAds);
+  EXPECT_TRUE(ads::AdConstants::of(*world).resumeFromAds);
   seconds(1.1);
   EXPECT_TRUE(ads().bannerShown);
-  EXPECT_FALSE(ads::AdConstants::resumeFromAds);
+  EXPECT_FALSE(ads::AdConstants::of(*world).resumeFromAds);
   EXPECT_EQ(announced, (std::vector<bool>{false, false}));
   EXPECT_EQ(count("-------- Game Sound => OFF --------"), 2);
 }

@@ -39,8 +39,8 @@ const AppOpenCase kAppOpen[] = {
 class FirstAppOpen : public PolicyWorld, public testing::WithParamInterface<AppOpenCase> {};
 TEST_P(FirstAppOpen, ComesOnEveryMultipleOfTheSessionSetting) {
   store->setInt("GameSession", GetParam().sessions);
-  ads::AdConstants::firstAppOpenSession = GetParam().every;
-  EXPECT_EQ(ads::AdConstants::CanShowFirstAppOpen(*store), GetParam().shows);
+  ads::AdConstants::of(*world).firstAppOpenSession = GetParam().every;
+  EXPECT_EQ(ads::AdConstants::CanShowFirstAppOpen(*world), GetParam().shows);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FirstAppOpen, testing::ValuesIn(kAppOpen), test::ByName());
 
@@ -50,19 +50,19 @@ TEST(Colorize, WrapsInColourAndOptionallyBoldTags) {
 }
 
 TEST_F(PolicyWorld, TheFieldsStartAsALaunchHasThem) {
-  ads::AdConstants::showBannerAd = false;
-  ads::AdConstants::adDelay = 9;
-  boot::resetLaunchState();
-  EXPECT_TRUE(ads::AdConstants::showBannerAd);
-  EXPECT_EQ(ads::AdConstants::adDelay, 5);
-  EXPECT_EQ(ads::AdConstants::AdDelayReward, 2);
-  EXPECT_EQ(ads::AdConstants::firstAppOpenSession, 2);
-  EXPECT_EQ(ads::AdConstants::currentState, ads::AdConstants::States::OnGameOver);
+  ads::AdConstants::of(*world).showBannerAd = false;
+  ads::AdConstants::of(*world).adDelay = 9;
+  boot();  // the next launch: a new world
+  EXPECT_TRUE(ads::AdConstants::of(*world).showBannerAd);
+  EXPECT_EQ(ads::AdConstants::of(*world).adDelay, 5);
+  EXPECT_EQ(ads::AdConstants::of(*world).AdDelayReward, 2);
+  EXPECT_EQ(ads::AdConstants::of(*world).firstAppOpenSession, 2);
+  EXPECT_EQ(ads::AdConstants::of(*world).currentState, ads::AdConstants::States::OnGameOver);
 }
 
 TEST_F(PolicyWorld, DeviceSwitchesStopBannerAndInterstitialLoads) {
-  ads::AdConstants::showBannerAd = false;
-  ads::AdConstants::showInterstitialAd = false;
+  ads::AdConstants::of(*world).showBannerAd = false;
+  ads::AdConstants::of(*world).showInterstitialAd = false;
   load();
   EXPECT_FALSE(ads().bannerShown);
   ads::AdController::instance(*world)->ShowAd(ads::AdController::AdType::INTERSTITIAL);
