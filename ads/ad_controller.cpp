@@ -30,15 +30,6 @@ AdController* AdController::Instance(engine::World& world) {
 
 double AdController::retryDelay(int attempts) { return static_cast<double>(1 << std::clamp(attempts, 0, 6)); }
 
-void AdController::clearEvents() {
-  for (auto* e : {&gaveRewardMethod, &cancelRewardedAdMethod, &noRewardedVideoMethod, &maxSdkInitializationAddition,
-                  &bannerLoadingFailedMethod, &bannerLoadingSuccessfulMethod, &nativeBannerLoadingFailedMethod,
-                  &nativeBannerShowMethod, &reviewDialogMethod, &rewardedAdLoadMethod, &rewardedAdLoadFailedMethod,
-                  &rewardedAdShowingMethod, &rewardedAdShowingFailedMethod})
-    e->clear();
-  updateGameSoundMethod.clear();
-}
-
 AdPlatform& AdController::sdk() { return serviceOf<AdPlatform>(world()); }
 void AdController::info(const std::string& line) { world().log().info(line); }
 
@@ -68,7 +59,7 @@ void AdController::StartAdController() {
   for (auto& c : gameObject().components())
     if (c->hasOperation("ApplyDeviceSettings")) c->callOperation("ApplyDeviceSettings");
   AdsIds::load(world());
-  sdk().sdkKey = AdsIds::SDKKey();
+  sdk().sdkKey = AdsIds::SDKKey(world());
   engine::Ref<AdController> self(this);
   sdk().initialize(world(), [self] {
     if (self) self->onSdkInitialized();
@@ -82,7 +73,7 @@ void AdController::onSdkInitialized() {
   InitializeMRecAds();
   InitializeInterstitialAds();
   InitializeRewardedAds();
-  maxSdkInitializationAddition.raise();
+  events(world()).maxSdkInitializationAddition.raise();
 }
 
 void AdController::onDestroy() {
@@ -116,7 +107,7 @@ void AdController::LoadAd(AdType type) {
 }
 
 bool AdController::IsRewardedAdAvailable() {
-  const std::string id = AdsIds::RewardedAdUnitId();
+  const std::string id = AdsIds::RewardedAdUnitId(world());
   return !id.empty() && sdk().isReady(AdFormat::Rewarded, id) && isSdkInitialized;
 }
 
@@ -159,7 +150,7 @@ void AdController::PromptRateMenu(bool ratePopUp) {
 
 void AdController::UpdateGameSound(bool status) {
   info(std::string("-------- Game Sound => ") + (status ? "ON" : "OFF") + " --------");
-  updateGameSoundMethod.raise(status);
+  events(world()).updateGameSoundMethod.raise(status);
 }
 
 void AdController::UpdateGame_Sounds_Banners(bool status) {

@@ -62,13 +62,16 @@ class AdController : public engine::Component, public services::AdRequests {
   bool previousSoundState = false;
   std::string removeAdsStr;
 
-  // ---- events for host code and tests; none is subscribed by the game
-  static inline AdEventList<> gaveRewardMethod, cancelRewardedAdMethod, noRewardedVideoMethod,
-      maxSdkInitializationAddition, bannerLoadingFailedMethod, bannerLoadingSuccessfulMethod,
-      nativeBannerLoadingFailedMethod, nativeBannerShowMethod, reviewDialogMethod, rewardedAdLoadMethod,
-      rewardedAdLoadFailedMethod, rewardedAdShowingMethod, rewardedAdShowingFailedMethod;
-  static inline AdEventList<bool> updateGameSoundMethod;
-  static void clearEvents();
+  // ---- events for host code and tests; none is subscribed by the game. The launch's lists,
+  // kept by the world, so a new world starts with no subscriber.
+  struct Events {
+    AdEventList<> gaveRewardMethod, cancelRewardedAdMethod, noRewardedVideoMethod, maxSdkInitializationAddition,
+        bannerLoadingFailedMethod, bannerLoadingSuccessfulMethod, nativeBannerLoadingFailedMethod,
+        nativeBannerShowMethod, reviewDialogMethod, rewardedAdLoadMethod, rewardedAdLoadFailedMethod,
+        rewardedAdShowingMethod, rewardedAdShowingFailedMethod;
+    AdEventList<bool> updateGameSoundMethod;
+  };
+  static Events& events(engine::World& world) { return world.services().obtain<Events>(); }
 
   // Seconds before the next load after `attempts` failures in a row: 2^min(6, attempts).
   static double retryDelay(int attempts);

@@ -18,12 +18,12 @@ constexpr double kRewardedLoadGuard = 60;  // a load the SDK never answers stops
 // ---------------------------------------------------------------- interstitial
 
 bool AdController::IsInterstitialReadyToLoad() {
-  return !AdsIds::InterstitialAdUnitId().empty() && AdConstants::shouldDisplayAds(world().store()) &&
+  return !AdsIds::InterstitialAdUnitId(world()).empty() && AdConstants::shouldDisplayAds(world().store()) &&
          AdConstants::of(world()).showInterstitialAd && !isInterstitialAdisbeingLoaded && isSdkInitialized;
 }
 
 bool AdController::IsInterstitialAdAvailable() {
-  const std::string id = AdsIds::InterstitialAdUnitId();
+  const std::string id = AdsIds::InterstitialAdUnitId(world());
   return !id.empty() && sdk().isReady(AdFormat::Interstitial, id) && AdConstants::shouldDisplayAds(world().store()) &&
          isSdkInitialized;
 }
@@ -85,7 +85,7 @@ void AdController::InitializeInterstitialAds() {
 void AdController::LoadInterstitial() {
   if (!IsInterstitialReadyToLoad()) return;
   isInterstitialAdisbeingLoaded = true;
-  sdk().load(world(), AdFormat::Interstitial, AdsIds::InterstitialAdUnitId());
+  sdk().load(world(), AdFormat::Interstitial, AdsIds::InterstitialAdUnitId(world()));
 }
 
 void AdController::ShowInterstitial() {
@@ -106,7 +106,7 @@ void AdController::ShowInterstitial() {
 
 // Ad removal and the device's rewarded switch do not stop videos the user asks for.
 bool AdController::IsRewardedAdReadyToLoad() {
-  return !AdsIds::RewardedAdUnitId().empty() && !isRewardedAdisbeingLoaded && isSdkInitialized;
+  return !AdsIds::RewardedAdUnitId(world()).empty() && !isRewardedAdisbeingLoaded && isSdkInitialized;
 }
 
 void AdController::subscribeRewarded() {
@@ -184,7 +184,7 @@ void AdController::LoadRewardedAd() {
   if (!IsRewardedAdReadyToLoad()) return;
   isRewardedAdisbeingLoaded = true;
   invoke("resetRewardedAdisbeingLoaded", kRewardedLoadGuard);
-  sdk().load(world(), AdFormat::Rewarded, AdsIds::RewardedAdUnitId());
+  sdk().load(world(), AdFormat::Rewarded, AdsIds::RewardedAdUnitId(world()));
 }
 
 void AdController::ShowRewardedAd() {
@@ -212,18 +212,18 @@ void AdController::GaveReward() {
   if (shouldResetIntersititialTimeOnReward) ResetInterstitialTime();
   info("-------- Gave Reward --------");
   RewardGiven();
-  gaveRewardMethod.raise();
+  events(world()).gaveRewardMethod.raise();
 }
 
 // The pending flag stays set; the caller's next FalseAllBool clears it.
 void AdController::CancelReward() {
   info("-------- Reward Skipped --------");
-  cancelRewardedAdMethod.raise();
+  events(world()).cancelRewardedAdMethod.raise();
 }
 
 void AdController::NoAdAvailable() {
   info("-------- No Rewarded Ad Available --------");
-  noRewardedVideoMethod.raise();
+  events(world()).noRewardedVideoMethod.raise();
 }
 
 void AdController::RewardGiven() {

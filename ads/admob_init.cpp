@@ -20,7 +20,7 @@ void AdmobInitlizationManager::InitializeGoogleMobileAds() {
   sdk.initialise(world(), [world = &world()](const std::vector<services::AdapterState>*) {
     AdConstants::of(*world).isAdmobSDKInitilized = true;
     // A copy: a subscriber may subscribe or leave while being told.
-    auto listeners = admobSdkInitializationAddition;
+    auto listeners = session(*world).admobSdkInitializationAddition;
     for (auto& f : listeners)
       if (f) f();
   });

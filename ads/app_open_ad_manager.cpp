@@ -59,7 +59,7 @@ void AppOpenAdManager::LoadAOA() {
                         m.tierIndex = 1;
                         m.loadTime = m.sdk().utcNow(m.world_);
                         AppOpenAdLauncher* launcher = AppOpenAdLauncher::instance(m.world_).get();
-                        if (launcher && launcher->showShowOpenAdOnOpen && ConfigOpenApp) {
+                        if (launcher && launcher->showShowOpenAdOnOpen && session(m.world_).ConfigOpenApp) {
                           m.ShowAdIfAvailable();
                           launcher->showShowOpenAdOnOpen = false;
                         }

@@ -21,11 +21,11 @@ void AudioMobManager::start() {
   plugin.skipAvailable = [] {};
   engine::World* world = &this->world();
   plugin.playbackStarted = [world] {
-    IsAudioAdActive = true;
+    session(*world).IsAudioAdActive = true;
     gameAudio(*world, false);
   };
   plugin.playbackCompleted = [world](const std::string&) {
-    IsAudioAdActive = false;
+    session(*world).IsAudioAdActive = false;
     gameAudio(*world, true);
   };
   plugin.isAdAvailable(*world, [](bool) {});

@@ -17,7 +17,11 @@ class ObjectMover : public engine::Component {
 
   static constexpr engine::InstanceSlot<ObjectMover> Instance{};
   // Direction of this frame's steering movement: 1 right, -1 left, 0 none.
-  static inline int HorizontalInput = 0;
+  // The drag direction of the last frame (-1, 0, 1), kept for the launch by the world.
+  struct Session {
+    int HorizontalInput = 0;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   float speed = 0.01f;  // world units per screen pixel of finger movement
   float Xsensityvityspeed = 1;

@@ -19,7 +19,10 @@ class SpinPrize : public engine::Component {
   static constexpr double kNoThanksDelay = 1.5;
 
   static constexpr engine::InstanceSlot<SpinPrize> Instance{};
-  static inline bool Is_Claim = false;
+  struct Session {
+    bool Is_Claim = false;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   engine::Ref<engine::GameObject> arrow;
   engine::Ref<engine::GameObject> no_thanks_btn;

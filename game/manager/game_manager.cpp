@@ -85,7 +85,7 @@ void GameManager::start() {
   invoke("FireBaseStartEvent", 5);
   // Unloading unused assets and a full collection have no counterpart here: content stays
   // loaded by the world and memory goes with the objects.
-  if (ads::AudioMobManager::IsAudioAdActive) setAllAudio(false);
+  if (ads::AudioMobManager::session(world()).IsAudioAdActive) setAllAudio(false);
 }
 
 void GameManager::update() {

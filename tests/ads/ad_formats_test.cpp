@@ -130,7 +130,6 @@ struct WideDevice : engine::DeviceInfo {
 class BannerWidth : public AdsWorld, public testing::WithParamInterface<WidthCase> {
  protected:
   void SetUp() override {
-    boot::resetLaunchState();
     hostReports.clear();
     sim::HostOptions o{NUMBERRUN_CONTENT_DIR, "", 1, nullptr};
     o.device = std::make_shared<WideDevice>(GetParam().screenWidth);
@@ -231,7 +230,7 @@ TEST_F(AdsWorld, RatingHidesTheBannerUntilSomethingShowsItAgain) {
 
 TEST_F(AdsWorld, AFullScreenAdHidesTheBannerAndAnnouncesTheSound) {
   std::vector<bool> announced;
-  ads::AdController::updateGameSoundMethod.add([&announced](bool on) { announced.push_back(on); });
+  ads::AdController::events(*world).updateGameSoundMethod.add([&announced](bool on) { announced.push_back(on); });
   load();
   ads().videoSeconds = 1;
   ad().ShowAd(AdType::INTERSTITIAL);
@@ -289,7 +288,7 @@ TEST_F(AdsWorld, AVideoClosedEarlyIsSkippedAndALaterReviveVideoPaysBoth) {
 
 TEST_F(AdsWorld, AWatchedVideoPaysExactlyOnce) {
   int raised = 0;
-  ads::AdController::gaveRewardMethod.add([&raised] { ++raised; });
+  ads::AdController::events(*world).gaveRewardMethod.add([&raised] { ++raised; });
   load();
   ads().videoSeconds = 2;
   gm().OnClickFreeCash();
@@ -380,16 +379,16 @@ TEST_F(AdsWorld, TheRatePromptHidesTheMRecOnlyWhileRatingIsOpen) {
 
 TEST_F(AdsWorld, EventListsAddAndRemove) {
   int a = 0, b = 0;
-  const int ida = ads::AdController::noRewardedVideoMethod.add([&a] { ++a; });
-  ads::AdController::noRewardedVideoMethod.add([&b] { ++b; });
+  const int ida = ads::AdController::events(*world).noRewardedVideoMethod.add([&a] { ++a; });
+  ads::AdController::events(*world).noRewardedVideoMethod.add([&b] { ++b; });
   load();
   ads().rewarded = services::RewardedChoice::None;
   ad().ShowAd(AdType::REWARDED);
-  ads::AdController::noRewardedVideoMethod.remove(ida);
+  ads::AdController::events(*world).noRewardedVideoMethod.remove(ida);
   ad().ShowAd(AdType::REWARDED);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
-  EXPECT_EQ(ads::AdController::noRewardedVideoMethod.size(), 1u);
+  EXPECT_EQ(ads::AdController::events(*world).noRewardedVideoMethod.size(), 1u);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_P(Resuming, ShowsAnAppOpenAdOnlyWhenAllowed) {
   ASSERT_TRUE(manager().IsAdAvailable());
   sdk().clockSkew = c.ageSeconds;
   ads::AdConstants::of(*world).resumeFromAds = c.returnFromOwnAd;
-  ads::AppOpenAdManager::ConfigResumeApp = c.resumeAllowed;
+  ads::AppOpenAdManager::session(*world).ConfigResumeApp = c.resumeAllowed;
   comeBack();
   EXPECT_EQ(count("shown"), c.shown ? 1 : 0);
   EXPECT_EQ(count("load"), c.reloads ? 2 : 1);

@@ -39,10 +39,10 @@ TEST_F(Placements, AnAudioAdSilencesTheGameWhileItSpeaks) {
   ASSERT_FALSE(sources.empty());
   ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  EXPECT_TRUE(ads::AudioMobManager::IsAudioAdActive);
+  EXPECT_TRUE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   for (auto& s : sources) EXPECT_FALSE(s->enabled());
   seconds(plugin.adSeconds);
-  EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
+  EXPECT_FALSE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   for (auto& s : sources) EXPECT_TRUE(s->enabled());
   EXPECT_EQ(plugin.results, (std::vector<std::string>{"Finished"}));
 }
@@ -53,11 +53,11 @@ TEST_F(Placements, ASkippedOrMissingAudioAdLeavesTheSoundOn) {
   ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
   ads::AudioMobManager::instance(*world)->hideAudioMob();
-  EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
+  EXPECT_FALSE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   plugin.fill = false;
   ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
+  EXPECT_FALSE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   seconds(plugin.adSeconds);
   EXPECT_EQ(plugin.results, (std::vector<std::string>{"Skipped", "NoAd"})) << "a skipped ad does not complete again later";
 }
@@ -69,7 +69,7 @@ TEST_F(Placements, TheAudioAdManagerOfAReloadedSceneDoesNotTakeOver) {
   EXPECT_EQ(ads::AudioMobManager::instance(*world).get(), first);
   first->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  EXPECT_TRUE(ads::AudioMobManager::IsAudioAdActive) << "still subscribed after the copy went";
+  EXPECT_TRUE(ads::AudioMobManager::session(*world).IsAudioAdActive) << "still subscribed after the copy went";
 }
 
 struct PromoCase {

@@ -98,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Buying, testing::ValuesIn(kBuy), test::ByName())
 TEST_F(Shop, StartUpLogsWhetherTheStoreIsReadyAndRegistersBothProducts) {
   open();
   EXPECT_TRUE(logged("InappInitializedFalse"));
-  EXPECT_FALSE(ads::Purchaser::IsInitialized());
+  EXPECT_FALSE(ads::Purchaser::IsInitialized(*world));
   EXPECT_EQ(purchaser().InAppIds_Consumable, (std::vector<std::string>{"inapp.100Coins"}));
   EXPECT_EQ(purchaser().InAppIds_NonConsumable, (std::vector<std::string>{"inapp.removeads"}));
   seconds(kInitialised);
-  ASSERT_TRUE(ads::Purchaser::IsInitialized());
-  auto controller = ads::Purchaser::m_StoreController.lock();
+  ASSERT_TRUE(ads::Purchaser::IsInitialized(*world));
+  auto controller = ads::Purchaser::session(*world).m_StoreController.lock();
   ASSERT_EQ(controller->products.size(), 2u);
   EXPECT_EQ(controller->withId("inapp.100Coins")->type, services::ProductType::Consumable);
   EXPECT_EQ(controller->withId("inapp.removeads")->type, services::ProductType::NonConsumable);
@@ -228,7 +228,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Restoring, testing::ValuesIn(kRestore), test::By
 TEST(PurchaseKill, AdRemovalIsOnDiskTheMomentItIsGranted) {
   test::TempDir dir;
   const std::string file = dir.path + "/settings.db";
-  boot::resetLaunchState();
   auto host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, file, 1, nullptr});
   engine::World& world = host->world();
   world.loadSceneFromJson("Shop", kShop);

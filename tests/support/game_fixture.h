@@ -15,7 +15,6 @@
 #include "app/sim/game_host.h"
 #include "engine/engine.h"
 #include "engine/store/settings_store.h"
-#include "app/boot/launch_state.h"
 #include "game/manager/game_manager.h"
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
@@ -60,7 +59,6 @@ struct GameFixture : testing::Test {
 
   // A fresh launch; also for a table test that starts over inside one case.
   void boot() {
-    boot::resetLaunchState();
     host.reset();
     hostReports.clear();
     host = std::make_unique<sim::GameHost>(

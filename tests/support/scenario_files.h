@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/sim/scenario.h"
-#include "app/boot/launch_state.h"
 #include "platform/assets/file_assets.h"
 
 namespace test {
@@ -21,7 +20,6 @@ struct ScenarioFileRun {
 // document's "until".
 inline ScenarioFileRun runScenarioText(const std::string& doc, const std::string& file,
                                        std::optional<double> stopAt = std::nullopt) {
-  boot::resetLaunchState();
   ScenarioFileRun run;
   run.host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
   sim::Scenario sc = sim::parseScenario(doc, file, *run.host);

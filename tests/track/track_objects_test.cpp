@@ -99,11 +99,11 @@ TEST_F(TrackObjects, GroundCheckNeedsBothProbesOnTheGround) {
   check->rayobj1 = a;
   check->rayobj2 = b;
   frames(2);
-  EXPECT_FALSE(track::GroundCheck::isGrounded);
+  EXPECT_FALSE(track::GroundCheck::session(*world).isGrounded);
   EXPECT_GE(logCount("Object is not grounded."), 1);
   b->transform().localPosition = {0, 0.05f, 20};
   frames(2);
-  EXPECT_TRUE(track::GroundCheck::isGrounded);
+  EXPECT_TRUE(track::GroundCheck::session(*world).isGrounded);
 }
 
 TEST_F(TrackObjects, MeshBreakerMakesOnePiecePerTriangleAndHidesTheSource) {
