@@ -1,7 +1,7 @@
 #pragma once
 // One launch of the game as numberrun-sim boots it: the real content folder, the game's types,
-// the build list from content/build.json, a fresh memory store, and the session's statics at
-// their launch values. Tests load the shipped scenes, optionally edited first.
+// the build list from content/build.json, a fresh memory store, and a new world whose session
+// values are those of a launch. Tests load the shipped scenes, optionally edited first.
 #include <gtest/gtest.h>
 
 #include <functional>

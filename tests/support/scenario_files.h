@@ -1,6 +1,6 @@
 #pragma once
 // Runs scenarios the way `numberrun-sim scenario` does, in this process, each as one launch of
-// the game: the session's static flags and counters start from their launch values.
+// the game: a new world, whose session flags and counters start from their launch values.
 #include <memory>
 #include <optional>
 #include <stdexcept>
