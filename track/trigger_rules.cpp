@@ -44,33 +44,10 @@ std::string formatPoint(engine::Vec3 p) {
 }  // namespace
 
 void TriggerController::onTriggerEnter(engine::Collider& other) {
-  // One object has one tag, so at most one rule matches; the order only matters for the two
-  // rules that end the handling early (a gate too large, a collectable's magnet range).
-  const std::string& tag = other.tag();
-  if (tag == tags::kSpeedBooster) speedBooster();
-  if (tag == tags::kParentTrack) parentTrack(other);
-  if (tag == tags::kMagnet) magnet(other);
-  if (tag == tags::kFinishLineStair) finishLineStair();
-  if (tag == tags::kHoleDrop) holeDrop();
-  if (tag == tags::kClash) clash(other);
-  if (tag == tags::kHoleTrack) holeTrack(other);
-  if (tag == tags::kCutter) numtodecrease = 0;
-  if (tag == tags::kSpeedIncrease) {
-    if (auto* m = mover()) m->IsSlide = true;
-    invoke("DisAbleDownMove", kSlideSeconds);
-  }
-  if (tag == tags::k2X) multiplyGate(other);
-  if (tag == tags::kRewardedAddityion) rewardedAddition(other);
-  if (tag == tags::kRewardMultiplier) rewardMultiplier(other);
-  if (tag == tags::kGate && gate(other)) return;
-  if (tag == tags::kCollectable && collectable(other)) return;
-  if (tag == tags::kFail) fallOff();
-  if (tag == tags::kGreaterNumber) greaterNumber();
-  if (tag == tags::kComplete) completeRunIn(other);
-  if (tag == tags::kCompleteObstacle) completeObstacle(other);
-  if (tag == tags::kJump) jump(other);
-  if (tag == tags::kCenterLine) centerLine(other);
-  if (tag == tags::kCameraValues) cameraValues(other);
+  // The tag is read again before each rule: a rule that retags the volume hands it on to the
+  // rules after it, as the object it leaves behind would be met.
+  for (const TriggerRule& rule : triggerRules())
+    if (other.tag() == rule.tag && rule.handle(*this, other)) return;
 }
 
 void TriggerController::onTriggerStay(engine::Collider& other) {
