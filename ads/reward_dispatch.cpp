@@ -5,6 +5,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/reward_flags.h"
 #include "economy/reward/horizontal_spiner.h"
 #include "economy/spin/spin_prize.h"
 #include "player/number.h"
@@ -50,52 +51,71 @@ void popUpReward(engine::World& world, int value, float income, const char* even
   GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + event);
 }
 
-struct Step {
-  const char* name;
-  bool game::GameManagerSession::*flag;
+using game::GameManagerSession;
+
+// What each offer grants, by the flag it is pending under (the flags' order is the serving order).
+struct Grant {
+  bool GameManagerSession::*flag;
   void (*grant)(engine::World&);
 };
 
-const Step kSteps[] = {
-    {"CompleteReward", &game::GameManagerSession::CompleteReward,
+const Grant kGrants[] = {
+    {&GameManagerSession::CompleteReward,
      [](engine::World& world) {
        earnCompleteReward(world);
        GameManager::FireBaseEvents(world, "CompleteLeve_RewardedAd_Close" + levelNumber(world));
      }},
-    {"is5xre", &game::GameManagerSession::is5xre, [](engine::World& world) { rules(world).MultiplierReward(); }},
-    {"isincreases", &game::GameManagerSession::isincreases, [](engine::World& world) { number(world).RewardNow(); }},
-    {"isincome", &game::GameManagerSession::isincome, [](engine::World& world) { number(world).RewardNowIncome(); }},
-    {"IsrewAddition", &game::GameManagerSession::IsrewAddition, [](engine::World& world) { rules(world).AdditionReward(); }},
-    {"ismultianyNo", &game::GameManagerSession::ismultianyNo, [](engine::World& world) { rules(world).RewardValeMultiply(); }},
-    {"IsCash", &game::GameManagerSession::IsCash, [](engine::World& world) { manager(world).AdCash(); }},
-    {"IsSkinSet", &game::GameManagerSession::IsSkinSet, [](engine::World& world) { number(world).NewSkinAssign(); }},
-    {"IsMagnet", &game::GameManagerSession::IsMagnet,
+    {&GameManagerSession::is5xre, [](engine::World& world) { rules(world).MultiplierReward(); }},
+    {&GameManagerSession::isincreases, [](engine::World& world) { number(world).RewardNow(); }},
+    {&GameManagerSession::isincome, [](engine::World& world) { number(world).RewardNowIncome(); }},
+    {&GameManagerSession::IsrewAddition, [](engine::World& world) { rules(world).AdditionReward(); }},
+    {&GameManagerSession::ismultianyNo, [](engine::World& world) { rules(world).RewardValeMultiply(); }},
+    {&GameManagerSession::IsCash, [](engine::World& world) { manager(world).AdCash(); }},
+    {&GameManagerSession::IsSkinSet, [](engine::World& world) { number(world).NewSkinAssign(); }},
+    {&GameManagerSession::IsMagnet,
      [](engine::World& world) {
        game::LevelManager::Instance(world).deref().IsMagnet = true;
        GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + "GetMagnet");
      }},
-    {"IsRevive", &game::GameManagerSession::IsRevive, [](engine::World& world) { rules(world).ReviveSuccessFull(); }},
-    {"IsBaseNumPopup", &game::GameManagerSession::IsBaseNumPopup, [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
-    {"IsIncomePopUp", &game::GameManagerSession::IsIncomePopUp, [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
-    {"IsBothPopUp", &game::GameManagerSession::IsBothPopUp,
+    {&GameManagerSession::IsRevive, [](engine::World& world) { rules(world).ReviveSuccessFull(); }},
+    {&GameManagerSession::IsBaseNumPopup, [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
+    {&GameManagerSession::IsIncomePopUp, [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
+    {&GameManagerSession::IsBothPopUp,
      [](engine::World& world) { popUpReward(world, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
-    {"isgetcash", &game::GameManagerSession::isgetcash, [](engine::World& world) { manager(world).AddCashPopUp(); }},
+    {&GameManagerSession::isgetcash, [](engine::World& world) { manager(world).AddCashPopUp(); }},
 };
+
+const Grant* grantOf(bool GameManagerSession::*flag) {
+  for (const Grant& g : kGrants)
+    if (g.flag == flag) return &g;
+  return nullptr;
+}
 
 }  // namespace
 
 void serveRewardFlags(engine::World& world, const std::function<void(const char* flag)>& granted) {
   try {
-    for (const Step& s : kSteps) {
-      bool& pending = GameManager::session(world).*s.flag;
+    for (const game::RewardFlag& f : game::kRewardFlags) {
+      bool& pending = GameManager::session(world).*f.field;
       if (!pending) continue;
       pending = false;
-      s.grant(world);
-      if (granted) granted(s.name);
+      if (const Grant* g = grantOf(f.field)) g->grant(world);
+      if (granted) granted(f.name);
     }
   } catch (const std::exception& e) {
     world.log().info(std::string("Null Reference Exception: ") + e.what());
   }
+}
+
+std::vector<std::string> rewardGrantProblems() {
+  std::vector<std::string> problems;
+  for (const game::RewardFlag& f : game::kRewardFlags) {
+    int grants = 0;
+    for (const Grant& g : kGrants) grants += g.flag == f.field;
+    if (grants != 1) problems.push_back(std::string("reward flag ") + f.name + " has " + std::to_string(grants) + " grants");
+  }
+  if (std::size(kGrants) != std::size(game::kRewardFlags)) problems.push_back("a grant is for no reward flag");
+  return problems;
 }
 
 }  // namespace ads

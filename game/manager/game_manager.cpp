@@ -5,6 +5,7 @@
 #include "ads/ad_controller.h"
 #include "ads/audio_mob_manager.h"
 #include "engine/math.h"
+#include "game/manager/reward_flags.h"
 #include "engine/saturating_int.h"
 #include "engine/tween/tween_manager.h"
 #include "game/keys/persistent_keys.h"
@@ -112,8 +113,7 @@ void GameManager::FireBaseStartEvent() {
 
 void GameManager::FalseAllBool(engine::World& world) {
   GameManagerSession& s = session(world);
-  s.CompleteReward = s.is5xre = s.isincreases = s.isincome = s.IsrewAddition = s.ismultianyNo = false;
-  s.IsCash = s.IsSkinSet = s.IsMagnet = s.IsRevive = s.IsBaseNumPopup = s.IsIncomePopUp = s.IsBothPopUp = s.isgetcash = false;
+  for (const RewardFlag& f : kRewardFlags) s.*f.field = false;
 }
 
 }  // namespace game

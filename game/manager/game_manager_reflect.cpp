@@ -1,5 +1,6 @@
 // The game manager's fields and operations as scene data, buttons and scenarios name them.
 #include "game/manager/game_manager.h"
+#include "game/manager/reward_flags.h"
 #include "engine/quoting.h"
 #include "player/object_mover.h"
 
@@ -58,25 +59,12 @@ void GameManager::reflect(engine::TypeBuilder<GameManager>& b) {
       .field("nothanks_cash", &G::nothanks_cash)
       .field("myCornerButton", &G::myCornerButton)
       .field("privacyPolicyUrl", &G::privacyPolicyUrl);
-  // The session statics read and write like fields, so scenarios can set and dump them.
-  auto flag = [&b](const char* name, bool GameManagerSession::*f) {
+  // The launch values read and write like fields, so scenarios can set and dump them.
+  for (const RewardFlag& f : kRewardFlags) {
     b.template property<bool>(
-        name, [f](const G& g) { return session(g.world()).*f; }, [f](G& g, bool v) { session(g.world()).*f = v; });
-  };
-  flag("CompleteReward", &GameManagerSession::CompleteReward);
-  flag("is5xre", &GameManagerSession::is5xre);
-  flag("isincreases", &GameManagerSession::isincreases);
-  flag("isincome", &GameManagerSession::isincome);
-  flag("IsrewAddition", &GameManagerSession::IsrewAddition);
-  flag("ismultianyNo", &GameManagerSession::ismultianyNo);
-  flag("IsCash", &GameManagerSession::IsCash);
-  flag("IsSkinSet", &GameManagerSession::IsSkinSet);
-  flag("IsMagnet", &GameManagerSession::IsMagnet);
-  flag("IsRevive", &GameManagerSession::IsRevive);
-  flag("IsBaseNumPopup", &GameManagerSession::IsBaseNumPopup);
-  flag("IsIncomePopUp", &GameManagerSession::IsIncomePopUp);
-  flag("IsBothPopUp", &GameManagerSession::IsBothPopUp);
-  flag("isgetcash", &GameManagerSession::isgetcash);
+        f.name, [f](const G& g) { return session(g.world()).*f.field; },
+        [f](G& g, bool v) { session(g.world()).*f.field = v; });
+  }
   b.template property<int>(
       "LevelCounter", [](const G& g) { return session(g.world()).LevelCounter; },
       [](G& g, int v) { session(g.world()).LevelCounter = v; });

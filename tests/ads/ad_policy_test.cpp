@@ -2,6 +2,7 @@
 #include "ads/ad_constants.h"
 #include "ads/garbage_memory_manager.h"
 #include "ads/reward_dispatch.h"
+#include "game/manager/reward_flags.h"
 #include "economy/spin/spin_prize.h"
 #include "engine/memory/heap_stats.h"
 #include "tests/game/flow_fixture.h"
@@ -122,24 +123,23 @@ TEST_F(PolicyWorld, TheHeapFigureGrowsWithTheWorld) {
 
 // ---------------------------------------------------------------- dispatch
 
-using game::GameManagerSession;
-bool GameManagerSession::* const kFlags[] = {
-    &GameManagerSession::CompleteReward, &GameManagerSession::is5xre,         &GameManagerSession::isincreases,
-    &GameManagerSession::isincome,       &GameManagerSession::IsrewAddition,  &GameManagerSession::ismultianyNo,
-    &GameManagerSession::IsCash,         &GameManagerSession::IsSkinSet,      &GameManagerSession::IsMagnet,
-    &GameManagerSession::IsRevive,       &GameManagerSession::IsBaseNumPopup, &GameManagerSession::IsIncomePopUp,
-    &GameManagerSession::IsBothPopUp,    &GameManagerSession::isgetcash};
+// Every offer's flag from the game's own table, so no offer can be left out here.
+TEST(RewardGrants, EveryRewardFlagHasOneGrant) {
+  for (const std::string& p : ads::rewardGrantProblems()) ADD_FAILURE() << p;
+}
+
 
 TEST_F(PolicyWorld, ANullReferenceInStepOneSkipsStepsTwoToFourteen) {
   load();
   // The level's reward screen is chosen at start; take away both it and the wheel.
   gm().completePannelReward = {};
   if (economy::SpinPrize::Instance(*world)) world->destroy(economy::SpinPrize::Instance(*world).get());
-  for (auto f : kFlags) GameManager::session(*world).*f = true;
+  for (const auto& f : game::kRewardFlags) GameManager::session(*world).*f.field = true;
   std::vector<std::string> granted;
   ads::serveRewardFlags(*world, [&granted](const char* flag) { granted.push_back(flag); });
   EXPECT_FALSE(GameManager::session(*world).CompleteReward) << "cleared before its action ran";
-  for (size_t i = 1; i < std::size(kFlags); ++i) EXPECT_TRUE(GameManager::session(*world).*kFlags[i]) << "step " << i + 1;
+  for (size_t i = 1; i < std::size(game::kRewardFlags); ++i)
+    EXPECT_TRUE(GameManager::session(*world).*game::kRewardFlags[i].field) << "step " << i + 1;
   EXPECT_TRUE(granted.empty());
   bool logged = false;
   for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
