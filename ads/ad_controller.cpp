@@ -23,8 +23,7 @@ using services::AdPlatform;
 using services::serviceOf;
 
 AdController* AdController::Instance(engine::World& world) {
-  if (!instance(world))
-    world.log().error("AdController instance is null. Make sure the instance is initialized before accessing it.");
+  services::requireAdRequests(world);  // reports a missing controller
   return instance(world).get();
 }
 
@@ -41,6 +40,10 @@ void AdController::awake() {
   // A duplicate made by a later load of the scene goes, but still counts its session.
   if (!engine::claimInstance(instance(world()), this)) world().destroy(&gameObject());
   else if (dontDestroyOnLoad) world().dontDestroyOnLoad(gameObject());
+  // Game code reaches the registered controller through the world's ad requests.
+  world().services().obtain<services::AdRequestsSource>().current = [&w = world()]() -> services::AdRequests* {
+    return instance(w).get();
+  };
   sdk().userConsent = true;
   sdk().doNotSell = false;
   AdConstants::CountGameSession(world().store());

@@ -1,6 +1,6 @@
 // The two menu upgrades: the base number (+1) and the income (+0.1), bought with coins while the
 // balance is above the price, or offered for a rewarded video otherwise.
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/rewarded_request.h"
@@ -11,7 +11,7 @@
 #include "player/object_mover.h"
 #include "player/upgrade_price.h"
 #include "engine/saturating_int.h"
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "track/trigger_controller.h"
 
 namespace player {
@@ -20,7 +20,6 @@ namespace k = game::keys;
 using engine::saturatingAdd;
 using engine::saturatingSub;
 using game::GameManager;
-using ads::AdController;
 
 namespace {
 
@@ -46,7 +45,7 @@ void clickSound(track::TriggerController* rules) {
 // Clears the pending rewards, marks this one and asks for the video.
 void offerRewarded(engine::World& world, bool& flag) {
   world.log().info("RewardNowHerehhhhhhhhh");
-  AdController* ads = AdController::instance(world).get();
+  services::AdRequests* ads = services::adRequests(world);
   if (!ads || !ads->IsRewardedAdAvailable()) world.log().info("RewardNotAvailable");
   game::requestRewarded(world, flag);
 }

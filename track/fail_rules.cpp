@@ -1,6 +1,6 @@
 // How a run fails: the number shatters, an interstitial is asked for and the level starts again;
 // or, after a crash into a larger collectable, the revive panel offers to go on for a video.
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
@@ -10,10 +10,9 @@ namespace track {
 
 namespace {
 
-using ads::AdController;
 
-void showAd(engine::World& world, AdController::AdType type) {
-  if (AdController::instance(world)) AdController::instance(world)->ShowAd(type);
+void showAd(engine::World& world, services::AdType type) {
+  if (services::adRequests(world)) services::adRequests(world)->ShowAd(type);
 }
 
 void setRevivePanel(engine::World& world, bool on) {
@@ -37,7 +36,7 @@ engine::Routine TriggerController::ReplayGame(float time) {
   co_await engine::wait(0.1);
   if (auto* n = number()) n->BreakMesh();
   co_await engine::wait(0.4);
-  showAd(world(), AdController::AdType::INTERSTITIAL);
+  showAd(world(), services::AdType::INTERSTITIAL);
   co_await engine::wait(time);
   reloadGameplay();
 }
@@ -56,15 +55,15 @@ void TriggerController::OnClickNoThanksRevivePannel() {
 
 void TriggerController::Revive() {
   setRevivePanel(world(), false);
-  showAd(world(), AdController::AdType::INTERSTITIAL);
+  showAd(world(), services::AdType::INTERSTITIAL);
   reloadGameplay();
 }
 
 void TriggerController::OnClickWatchAdRevivePannel() {
-  if (!AdController::instance(world()) || !AdController::instance(world())->IsRewardedAdAvailable()) return;
+  if (!services::adRequests(world()) || !services::adRequests(world())->IsRewardedAdAvailable()) return;
   // Only this flag is set; the other pending rewards are left as they are.
   game::GameManager::session(world()).IsRevive = true;
-  AdController::instance(world())->ShowAd(AdController::AdType::REWARDED);
+  services::adRequests(world())->ShowAd(services::AdType::REWARDED);
   sendEvent("Rewarded_ReviveGame" + levelText());
 }
 

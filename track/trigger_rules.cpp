@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "cameras/camera_follow.h"
 #include "cameras/camera_follow_forward.h"
 #include "crowds/clash_complete.h"
@@ -27,9 +27,8 @@ namespace track {
 
 namespace {
 
-using ads::AdController;
 
-bool rewardedAdAvailable(engine::World& world) { return AdController::instance(world) && AdController::instance(world)->IsRewardedAdAvailable(); }
+bool rewardedAdAvailable(engine::World& world) { return services::adRequests(world) && services::adRequests(world)->IsRewardedAdAvailable(); }
 
 void hide(engine::GameObject& go) { go.setActive(false); }
 

@@ -1,6 +1,6 @@
 #include "economy/popups/check_is_rewarded_avaliable.h"
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "engine/ui/button.h"
 #include "game/keys/persistent_keys.h"
 #include "player/number.h"
@@ -16,7 +16,7 @@ bool buttonUsable(const ButtonGuardInput& in, bool current) {
 }
 
 void CheckIsRewardedAvaliable::fixedUpdate() {
-  ads::AdController* ads = ads::AdController::instance(world()).get();
+  services::AdRequests* ads = services::adRequests(world());
   if (!ads) return;
   auto* button = gameObject().getComponent<engine::Button>();
   if (!button) return;

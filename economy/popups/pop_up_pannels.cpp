@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
@@ -112,7 +112,7 @@ void PopUpPannels::requestReward(bool& flag, const char* event) {
     GameManager::FireBaseEvents(world(), "Rewarded_" + levelNumber(world()) + event);
   }
   GameManager::FireBaseEvents(world(), "PopUpPannel_Rewarded_Click");
-  if (ads::AdController::instance(world())) ads::AdController::instance(world())->ShowAd(ads::AdController::AdType::REWARDED);
+  if (services::adRequests(world())) services::adRequests(world())->ShowAd(services::AdType::REWARDED);
 }
 
 void PopUpPannels::OnClickUpgrade() {

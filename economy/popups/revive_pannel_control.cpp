@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "game/manager/game_manager.h"
 
@@ -40,7 +40,7 @@ engine::Routine RevivePannelControl::disableNextFrame() {
 }
 
 void RevivePannelControl::DisAblePannel() {
-  if (ads::AdController::instance(world())) ads::AdController::instance(world())->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+  if (services::adRequests(world())) services::adRequests(world())->ShowAd(services::AdType::INTERSTITIAL);
   auto* gm = game::GameManager::Instance(world()).get();
   world().loadScene(gm ? gm->GamePlayScene : std::string("Gameplay"), true);
 }

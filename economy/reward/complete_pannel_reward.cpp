@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/reward/reward_steps.h"
 #include "engine/saturating_int.h"
 #include "engine/store/settings_store.h"
@@ -33,7 +33,7 @@ void CompletePannelReward::OnClickNoThanks() {
 void CompletePannelReward::AfterClickNoThanks() {
   closeCompletePanel(*this);
   if (game::keys::read(world().store(), game::keys::CurrentLevel) % 2 == 0) {
-    if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+    if (auto* ads = services::requireAdRequests(world())) ads->ShowAd(services::AdType::INTERSTITIAL);
     world().log().info("AddShowHere");
   }
 }

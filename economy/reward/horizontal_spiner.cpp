@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/reward/reward_steps.h"
 #include "economy/reward/slider_zone.h"
 #include "engine/saturating_int.h"
@@ -109,7 +109,7 @@ void horizontalSpiner::OnClickRewardBtn() { grantMultiplied(*this, 2); }
 
 void horizontalSpiner::OnClickNoThanks() {
   closeCompletePanel(*this);
-  if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+  if (auto* ads = services::requireAdRequests(world())) ads->ShowAd(services::AdType::INTERSTITIAL);
 }
 
 void horizontalSpiner::StartAnim() { startPayout(world(), rulesOn(MainPlayer.get())); }

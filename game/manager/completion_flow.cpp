@@ -1,6 +1,7 @@
 #include "game/manager/completion_flow.h"
 
 #include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "ads/inapp_review_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
@@ -67,7 +68,7 @@ void GameManager::continueCompletion(CompletionPath path) {
   }
 
   if (completionShowsInterstitial(keys::read(store, keys::CurrentLevel))) {
-    if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+    if (auto* ads = services::requireAdRequests(world())) ads->ShowAd(services::AdType::INTERSTITIAL);
     world().log().info("AddShowHere");
   }
 }

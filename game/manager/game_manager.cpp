@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "ads/audio_mob_manager.h"
 #include "engine/math.h"
 #include "game/manager/reward_flags.h"
@@ -81,8 +81,8 @@ void GameManager::start() {
   showUpgradeFaces();
   setAllAudio(keys::read(store, keys::gamesounds) == 0);
   SettingBtnsSetting();
-  if (ads::AdController::instance(world()))
-    ads::AdController::instance(world())->ShowBannerAd(ads::AdController::BannerAdTypes::ADAPTIVE, false);
+  if (services::adRequests(world()))
+    services::adRequests(world())->ShowBannerAd(services::BannerAdTypes::ADAPTIVE, false);
   invoke("FireBaseStartEvent", 5);
   // Unloading unused assets and a full collection have no counterpart here: content stays
   // loaded by the world and memory goes with the objects.

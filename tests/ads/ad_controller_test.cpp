@@ -1,5 +1,6 @@
 #include "tests/game/flow_fixture.h"
 #include "tests/support/case_names.h"
+#include "services/ad_requests.h"
 
 namespace {
 
@@ -148,6 +149,16 @@ TEST_F(AdRequests, NoBannerAfterAdRemoval) {
   ads::AdController::instance(*world)->ShowBannerAd(Banner::NATIVE, false);
   EXPECT_FALSE(ads().mrecShown);
   EXPECT_EQ(store->getInt("ADS_KEY", 1), 0);
+}
+
+TEST_F(AdRequests, GameCodeReachesTheRegisteredControllerUntilItGoes) {
+  load();
+  ads::AdController* controller = ads::AdController::instance(*world).get();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(services::adRequests(*world), static_cast<services::AdRequests*>(controller));
+  world->destroy(&controller->gameObject());
+  frames(1);
+  EXPECT_EQ(services::adRequests(*world), nullptr);
 }
 
 TEST_F(AdRequests, ButtonsWithoutAControllerLogTheErrorLine) {
