@@ -9,38 +9,28 @@ namespace ads {
 
 namespace k = game::keys;
 
-void AdConstants::resetForLaunch() {
-  currentState = States::OnGameOver;
-  packageName = "com.numberrun.game";
-  shouldShowRateMenu = isfirstTime = isAdmobSDKInitilized = isLowEndDevice = limitAds = false;
-  showBannerAd = showAdaptiveBannerAd = showNativeBannerAd = showStaticAd = showInterstitialAd = true;
-  showRewardedAd = showRewardedInterstitialAd = showApplovinAppOpen = showAdmobAppOpen = true;
-  adDelay = 5;
-  AdDelayReward = 2;
-  sawRewarded = resumeFromAds = IsAdWasShowing = isUiOverNgui = showAppOpenAfterAd = false;
-  firstAppOpenSession = 2;
-}
+AdConstants& AdConstants::of(engine::World& world) { return world.services().obtain<AdConstants>(); }
 
 namespace {
-void hideBanner() {
-  if (AdController::instance) AdController::instance->HideBanner();
+void hideBanner(engine::World& world) {
+  if (AdController::instance(world)) AdController::instance(world)->HideBanner();
 }
 }  // namespace
 
 bool AdConstants::shouldDisplayAds(const engine::SettingsStore& store) { return k::isOn(store, k::ADS_KEY); }
 
-void AdConstants::disableAds(engine::SettingsStore& store) {
-  k::write(store, k::ADS_KEY, 0);  // the key flushes on write
-  hideBanner();
+void AdConstants::disableAds(engine::World& world) {
+  k::write(world.store(), k::ADS_KEY, 0);  // the key flushes on write
+  hideBanner(world);
 }
 
 void AdConstants::EnableAds(engine::SettingsStore& store) { k::write(store, k::ADS_KEY, 1); }
 
 bool AdConstants::shouldDisplayRateMenu(const engine::SettingsStore& store) { return k::isOn(store, k::RATE_KEY); }
 
-void AdConstants::userHasRatedApp(engine::SettingsStore& store) {
-  k::write(store, k::RATE_KEY, 0);
-  hideBanner();
+void AdConstants::userHasRatedApp(engine::World& world) {
+  k::write(world.store(), k::RATE_KEY, 0);
+  hideBanner(world);
 }
 
 bool AdConstants::shouldDisplayCPMenu(const engine::SettingsStore& store) { return k::isOn(store, k::CP_Menu); }
@@ -53,9 +43,10 @@ void AdConstants::CountGameSession(engine::SettingsStore& store) {
 }
 
 // A divisor of 0 would divide by zero: no session qualifies then.
-bool AdConstants::CanShowFirstAppOpen(const engine::SettingsStore& store) {
-  if (firstAppOpenSession == 0) return false;
-  return getGameSession(store) % firstAppOpenSession == 0;
+bool AdConstants::CanShowFirstAppOpen(engine::World& world) {
+  const int every = of(world).firstAppOpenSession;
+  if (every == 0) return false;
+  return getGameSession(world.store()) % every == 0;
 }
 
 bool AdConstants::isInternetReachable(engine::World& world) { return world.reachability().internetReachable(); }

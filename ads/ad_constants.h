@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide ad policy: whether ads are shown at all (the persistent ad-removal switch),
+// The ad policy: whether ads are shown at all (the persistent ad-removal switch),
 // which formats this device may show (narrowed once per launch by the device profile), the ad
 // state the ad controller, the app-open ads and the rating prompts share, the session counter and
 // a few small utilities.
@@ -28,44 +28,45 @@ struct AdConstants {
   };
   enum class RewardedAdsShowState : std::int32_t { None = 0, Rewarded = 1, RewardedInterstitial = 2 };
 
-  static inline States currentState = States::OnGameOver;
-  static inline std::string packageName = "com.numberrun.game";
-  static inline bool shouldShowRateMenu = false;
-  static inline bool isfirstTime = false;
-  static inline bool isAdmobSDKInitilized = false;
-  static inline bool isLowEndDevice = false;
-  static inline bool limitAds = false;
-  static inline bool showBannerAd = true;
-  static inline bool showAdaptiveBannerAd = true;
-  static inline bool showNativeBannerAd = true;
-  static inline bool showStaticAd = true;
-  static inline bool showInterstitialAd = true;
-  static inline bool showRewardedAd = true;
-  static inline bool showRewardedInterstitialAd = true;
-  static inline bool showApplovinAppOpen = true;
-  static inline bool showAdmobAppOpen = true;
-  static inline int adDelay = 5;
-  static inline int AdDelayReward = 2;
-  static inline bool sawRewarded = false;
-  static inline bool resumeFromAds = false;
-  static inline bool IsAdWasShowing = false;
-  static inline bool isUiOverNgui = false;
-  static inline bool showAppOpenAfterAd = false;
-  static inline int firstAppOpenSession = 2;
+  States currentState = States::OnGameOver;
+  std::string packageName = "com.numberrun.game";
+  bool shouldShowRateMenu = false;
+  bool isfirstTime = false;
+  bool isAdmobSDKInitilized = false;
+  bool isLowEndDevice = false;
+  bool limitAds = false;
+  bool showBannerAd = true;
+  bool showAdaptiveBannerAd = true;
+  bool showNativeBannerAd = true;
+  bool showStaticAd = true;
+  bool showInterstitialAd = true;
+  bool showRewardedAd = true;
+  bool showRewardedInterstitialAd = true;
+  bool showApplovinAppOpen = true;
+  bool showAdmobAppOpen = true;
+  int adDelay = 5;
+  int AdDelayReward = 2;
+  bool sawRewarded = false;
+  bool resumeFromAds = false;
+  bool IsAdWasShowing = false;
+  bool isUiOverNgui = false;
+  bool showAppOpenAfterAd = false;
+  int firstAppOpenSession = 2;
 
-  // Every field above back to its value at launch.
-  static void resetForLaunch();
+  // The launch's values above, one record per world (kept in its service set), so a new world
+  // starts from them and two worlds never share them.
+  static AdConstants& of(engine::World& world);
 
   static bool shouldDisplayAds(const engine::SettingsStore& store);
   // Ad removal: saved at once, and the banner goes at once.
-  static void disableAds(engine::SettingsStore& store);
+  static void disableAds(engine::World& world);
   static void EnableAds(engine::SettingsStore& store);
   static bool shouldDisplayRateMenu(const engine::SettingsStore& store);
-  static void userHasRatedApp(engine::SettingsStore& store);
+  static void userHasRatedApp(engine::World& world);
   static bool shouldDisplayCPMenu(const engine::SettingsStore& store);
   static int getGameSession(const engine::SettingsStore& store);
   static void CountGameSession(engine::SettingsStore& store);
-  static bool CanShowFirstAppOpen(const engine::SettingsStore& store);
+  static bool CanShowFirstAppOpen(engine::World& world);
   static bool isInternetReachable(engine::World& world);
   static bool GetInternetStatus(engine::World& world) { return isInternetReachable(world); }
   static std::string Colorize(const std::string& text, const std::string& color, bool bold);

@@ -23,21 +23,11 @@ using services::AdPlatform;
 using services::serviceOf;
 
 AdController* AdController::Instance(engine::World& world) {
-  if (!instance)
-    world.log().error("AdController instance is null. Make sure the instance is initialized before accessing it.");
-  return instance.get();
+  services::requireAdRequests(world);  // reports a missing controller
+  return instance(world).get();
 }
 
 double AdController::retryDelay(int attempts) { return static_cast<double>(1 << std::clamp(attempts, 0, 6)); }
-
-void AdController::clearEvents() {
-  for (auto* e : {&gaveRewardMethod, &cancelRewardedAdMethod, &noRewardedVideoMethod, &maxSdkInitializationAddition,
-                  &bannerLoadingFailedMethod, &bannerLoadingSuccessfulMethod, &nativeBannerLoadingFailedMethod,
-                  &nativeBannerShowMethod, &reviewDialogMethod, &rewardedAdLoadMethod, &rewardedAdLoadFailedMethod,
-                  &rewardedAdShowingMethod, &rewardedAdShowingFailedMethod})
-    e->clear();
-  updateGameSoundMethod.clear();
-}
 
 AdPlatform& AdController::sdk() { return serviceOf<AdPlatform>(world()); }
 void AdController::info(const std::string& line) { world().log().info(line); }
@@ -48,8 +38,12 @@ void AdController::record(const std::string& request, const std::string& kind) {
 
 void AdController::awake() {
   // A duplicate made by a later load of the scene goes, but still counts its session.
-  if (!engine::claimInstance(instance, this)) world().destroy(&gameObject());
+  if (!engine::claimInstance(instance(world()), this)) world().destroy(&gameObject());
   else if (dontDestroyOnLoad) world().dontDestroyOnLoad(gameObject());
+  // Game code reaches the registered controller through the world's ad requests.
+  world().services().obtain<services::AdRequestsSource>().current = [&w = world()]() -> services::AdRequests* {
+    return instance(w).get();
+  };
   sdk().userConsent = true;
   sdk().doNotSell = false;
   AdConstants::CountGameSession(world().store());
@@ -68,7 +62,7 @@ void AdController::StartAdController() {
   for (auto& c : gameObject().components())
     if (c->hasOperation("ApplyDeviceSettings")) c->callOperation("ApplyDeviceSettings");
   AdsIds::load(world());
-  sdk().sdkKey = AdsIds::SDKKey();
+  sdk().sdkKey = AdsIds::SDKKey(world());
   engine::Ref<AdController> self(this);
   sdk().initialize(world(), [self] {
     if (self) self->onSdkInitialized();
@@ -82,11 +76,11 @@ void AdController::onSdkInitialized() {
   InitializeMRecAds();
   InitializeInterstitialAds();
   InitializeRewardedAds();
-  maxSdkInitializationAddition.raise();
+  events(world()).maxSdkInitializationAddition.raise();
 }
 
 void AdController::onDestroy() {
-  if (instance.get() != this) return;  // a duplicate never subscribed
+  if (instance(world()).get() != this) return;  // a duplicate never subscribed
   unregisterBannerEvents();
   unregisterInterstitialEvents();
   unregisterRewardedEvents();
@@ -116,7 +110,7 @@ void AdController::LoadAd(AdType type) {
 }
 
 bool AdController::IsRewardedAdAvailable() {
-  const std::string id = AdsIds::RewardedAdUnitId();
+  const std::string id = AdsIds::RewardedAdUnitId(world());
   return !id.empty() && sdk().isReady(AdFormat::Rewarded, id) && isSdkInitialized;
 }
 
@@ -145,10 +139,10 @@ void AdController::RemoveAds(std::string productId) {
     if (self) self->SuccesfullyPurchased();
   });
   game::GameManager::FireBaseEvents(world(), "OnClickRemoveAd");
-  if (auto& rules = track::TriggerController::Instance; rules && rules->audio) rules->audio->playOneShot(rules->NumAddsound);
+  if (auto& rules = track::TriggerController::Instance(world()); rules && rules->audio) rules->audio->playOneShot(rules->NumAddsound);
 }
 
-void AdController::SuccesfullyPurchased() { AdConstants::disableAds(world().store()); }
+void AdController::SuccesfullyPurchased() { AdConstants::disableAds(world()); }
 
 void AdController::PromptRateMenu(bool ratePopUp) {
   (void)ratePopUp;
@@ -159,7 +153,7 @@ void AdController::PromptRateMenu(bool ratePopUp) {
 
 void AdController::UpdateGameSound(bool status) {
   info(std::string("-------- Game Sound => ") + (status ? "ON" : "OFF") + " --------");
-  updateGameSoundMethod.raise(status);
+  events(world()).updateGameSoundMethod.raise(status);
 }
 
 void AdController::UpdateGame_Sounds_Banners(bool status) {
@@ -175,7 +169,7 @@ void AdController::UpdateGame_Sounds_Banners(bool status) {
 // The analytics component takes impressions and revenue records through these named operations
 // when it has them.
 void AdController::reportImpression(const char* kind) {
-  auto& analytics = analytics::PelmoAnalysisManager::Instance;
+  auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
   if (!analytics) return;
   sdk().sdkCalls.push_back({"impression", kind, world().time().time});
   if (analytics->hasOperation("AdImpression")) analytics->callOperation("AdImpression", kind);
@@ -183,7 +177,7 @@ void AdController::reportImpression(const char* kind) {
 
 void AdController::TrackAdRevenue(const std::string& adFormat, const services::AdRevenue& revenue) {
   (void)adFormat;
-  auto& analytics = analytics::PelmoAnalysisManager::Instance;
+  auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
   if (!analytics || !analytics->hasOperation("OnAdRevenuePaidEvent")) return;
   analytics->callOperation("OnAdRevenuePaidEvent",
                            nlohmann::json{{"format", revenue.format}, {"adUnitId", revenue.adUnitId},

@@ -30,7 +30,7 @@ class AdController : public engine::Component, public services::AdRequests {
   using Clock = std::chrono::system_clock;
 
   // The registered controller, or empty while none exists.
-  static inline engine::Ref<AdController> instance;
+  static constexpr engine::InstanceSlot<AdController> instance{};
   // Same, but an empty one is logged as an error.
   static AdController* Instance(engine::World& world);
 
@@ -62,13 +62,16 @@ class AdController : public engine::Component, public services::AdRequests {
   bool previousSoundState = false;
   std::string removeAdsStr;
 
-  // ---- events for host code and tests; none is subscribed by the game
-  static inline AdEventList<> gaveRewardMethod, cancelRewardedAdMethod, noRewardedVideoMethod,
-      maxSdkInitializationAddition, bannerLoadingFailedMethod, bannerLoadingSuccessfulMethod,
-      nativeBannerLoadingFailedMethod, nativeBannerShowMethod, reviewDialogMethod, rewardedAdLoadMethod,
-      rewardedAdLoadFailedMethod, rewardedAdShowingMethod, rewardedAdShowingFailedMethod;
-  static inline AdEventList<bool> updateGameSoundMethod;
-  static void clearEvents();
+  // ---- events for host code and tests; none is subscribed by the game. The launch's lists,
+  // kept by the world, so a new world starts with no subscriber.
+  struct Events {
+    AdEventList<> gaveRewardMethod, cancelRewardedAdMethod, noRewardedVideoMethod, maxSdkInitializationAddition,
+        bannerLoadingFailedMethod, bannerLoadingSuccessfulMethod, nativeBannerLoadingFailedMethod,
+        nativeBannerShowMethod, reviewDialogMethod, rewardedAdLoadMethod, rewardedAdLoadFailedMethod,
+        rewardedAdShowingMethod, rewardedAdShowingFailedMethod;
+    AdEventList<bool> updateGameSoundMethod;
+  };
+  static Events& events(engine::World& world) { return world.services().obtain<Events>(); }
 
   // Seconds before the next load after `attempts` failures in a row: 2^min(6, attempts).
   static double retryDelay(int attempts);

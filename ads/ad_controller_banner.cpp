@@ -17,8 +17,8 @@ constexpr int kBannerWidth = 320;
 }  // namespace
 
 bool AdController::IsBannerAdReadyToLoad() {
-  return !AdsIds::BannerAdUnitId().empty() && AdConstants::shouldDisplayAds(world().store()) &&
-         AdConstants::showBannerAd && isSdkInitialized;
+  return !AdsIds::BannerAdUnitId(world()).empty() && AdConstants::shouldDisplayAds(world().store()) &&
+         AdConstants::of(world()).showBannerAd && isSdkInitialized;
 }
 
 void AdController::setCornerAndBackdrop(bool active) {
@@ -70,7 +70,7 @@ void AdController::InitializeBannerAds() {
   subscribeBanner();
   sdk().setBannerWidth(isSmartBanner ? world().device().facts().screenWidth : kBannerWidth);
   isBannerAdShowing = false;
-  sdk().createBanner(AdFormat::Banner, AdsIds::BannerAdUnitId(), bannerPosition);
+  sdk().createBanner(AdFormat::Banner, AdsIds::BannerAdUnitId(world()), bannerPosition);
   if (isAdaptiveBanner) sdk().setBannerExtraParameter("adaptive_banner", "true");
   if (shouldHaveBannerBg) sdk().setBannerBackgroundColor({0, 0, 0, 1});
   if (showBannerOnIntialization) LoadBanner();
@@ -79,7 +79,7 @@ void AdController::InitializeBannerAds() {
 void AdController::LoadBanner() {
   info("-------- Loading Banner ad --------");
   isBannerAdisbeingLoaded = true;
-  sdk().load(world(), AdFormat::Banner, AdsIds::BannerAdUnitId());
+  sdk().load(world(), AdFormat::Banner, AdsIds::BannerAdUnitId(world()));
 }
 
 void AdController::ShowBanner() {
@@ -113,8 +113,8 @@ void AdController::GetScreenSize() {
 }
 
 bool AdController::IsMRecBannerAdReadToLoad() {
-  return !AdsIds::MRECBannerAdUnitId().empty() && AdConstants::shouldDisplayAds(world().store()) &&
-         AdConstants::showNativeBannerAd && isSdkInitialized;
+  return !AdsIds::MRECBannerAdUnitId(world()).empty() && AdConstants::shouldDisplayAds(world().store()) &&
+         AdConstants::of(world()).showNativeBannerAd && isSdkInitialized;
 }
 
 void AdController::subscribeMRec() {
@@ -148,27 +148,27 @@ void AdController::subscribeMRec() {
 void AdController::unregisterMRecEvents() { sdk().callbacks(AdFormat::MRec) = {}; }
 
 void AdController::InitializeMRecAds() {
-  if (AdsIds::MRECBannerAdUnitId().empty()) return;
+  if (AdsIds::MRECBannerAdUnitId(world()).empty()) return;
   info("-------- Initializing MRec Banner Ad  --------");
   subscribeMRec();
   isMRECBannerAdShowing = false;
-  sdk().createBanner(AdFormat::MRec, AdsIds::MRECBannerAdUnitId(), NativeBannerPos);
+  sdk().createBanner(AdFormat::MRec, AdsIds::MRECBannerAdUnitId(world()), NativeBannerPos);
 }
 
 void AdController::LoadMRec() {
-  if (AdsIds::MRECBannerAdUnitId().empty()) return;
+  if (AdsIds::MRECBannerAdUnitId(world()).empty()) return;
   isMRECBannerAdShowing = false;
   isMRECBannerAdisbeingLoaded = true;
-  sdk().load(world(), AdFormat::MRec, AdsIds::MRECBannerAdUnitId());
+  sdk().load(world(), AdFormat::MRec, AdsIds::MRECBannerAdUnitId(world()));
   sdk().showBanner(world(), AdFormat::MRec);
 }
 
 void AdController::ShowMRec() {
-  if (AdsIds::MRECBannerAdUnitId().empty()) return;
+  if (AdsIds::MRECBannerAdUnitId(world()).empty()) return;
   isMRECBannerAdShowing = false;
   isMRECBannerAdisbeingLoaded = true;
   world().log().warning("$$Tag: Showing MRec ");
-  sdk().load(world(), AdFormat::MRec, AdsIds::MRECBannerAdUnitId());
+  sdk().load(world(), AdFormat::MRec, AdsIds::MRECBannerAdUnitId(world()));
   sdk().showBanner(world(), AdFormat::MRec);
 }
 

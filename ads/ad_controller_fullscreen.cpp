@@ -18,12 +18,12 @@ constexpr double kRewardedLoadGuard = 60;  // a load the SDK never answers stops
 // ---------------------------------------------------------------- interstitial
 
 bool AdController::IsInterstitialReadyToLoad() {
-  return !AdsIds::InterstitialAdUnitId().empty() && AdConstants::shouldDisplayAds(world().store()) &&
-         AdConstants::showInterstitialAd && !isInterstitialAdisbeingLoaded && isSdkInitialized;
+  return !AdsIds::InterstitialAdUnitId(world()).empty() && AdConstants::shouldDisplayAds(world().store()) &&
+         AdConstants::of(world()).showInterstitialAd && !isInterstitialAdisbeingLoaded && isSdkInitialized;
 }
 
 bool AdController::IsInterstitialAdAvailable() {
-  const std::string id = AdsIds::InterstitialAdUnitId();
+  const std::string id = AdsIds::InterstitialAdUnitId(world());
   return !id.empty() && sdk().isReady(AdFormat::Interstitial, id) && AdConstants::shouldDisplayAds(world().store()) &&
          isSdkInitialized;
 }
@@ -48,7 +48,7 @@ void AdController::subscribeInterstitial() {
   };
   cb.displayFailed = [self](const AdError& e) {
     if (!self) return;
-    AdConstants::resumeFromAds = false;
+    AdConstants::of(self->world()).resumeFromAds = false;
     self->info(adErrorLine("Interstitial failed to display", e));
     self->ToggleBannerVisibility(true);
     self->UpdateGameSound(self->previousSoundState);
@@ -56,8 +56,8 @@ void AdController::subscribeInterstitial() {
   };
   cb.hidden = [self] {
     if (!self) return;
-    AdConstants::resumeFromAds = false;
-    AdConstants::IsAdWasShowing = true;
+    AdConstants::of(self->world()).resumeFromAds = false;
+    AdConstants::of(self->world()).IsAdWasShowing = true;
     self->info("-------- Interstitial dismissed --------");
     self->ResetInterstitialTime();
     self->ToggleBannerVisibility(true);
@@ -67,7 +67,7 @@ void AdController::subscribeInterstitial() {
   cb.revenuePaid = [self](const AdRevenue& r) {
     if (!self) return;
     self->info("-------- Interstitial revenue paid --------");
-    AdConstants::IsAdWasShowing = true;
+    AdConstants::of(self->world()).IsAdWasShowing = true;
     self->TrackAdRevenue("Interstitial", r);
   };
 }
@@ -85,7 +85,7 @@ void AdController::InitializeInterstitialAds() {
 void AdController::LoadInterstitial() {
   if (!IsInterstitialReadyToLoad()) return;
   isInterstitialAdisbeingLoaded = true;
-  sdk().load(world(), AdFormat::Interstitial, AdsIds::InterstitialAdUnitId());
+  sdk().load(world(), AdFormat::Interstitial, AdsIds::InterstitialAdUnitId(world()));
 }
 
 void AdController::ShowInterstitial() {
@@ -98,7 +98,7 @@ void AdController::ShowInterstitial() {
   ToggleBannerVisibility(false);
   previousSoundState = false;
   UpdateGameSound(false);
-  AdConstants::resumeFromAds = true;
+  AdConstants::of(world()).resumeFromAds = true;
   sdk().showFullScreen(world(), AdFormat::Interstitial);
 }
 
@@ -106,7 +106,7 @@ void AdController::ShowInterstitial() {
 
 // Ad removal and the device's rewarded switch do not stop videos the user asks for.
 bool AdController::IsRewardedAdReadyToLoad() {
-  return !AdsIds::RewardedAdUnitId().empty() && !isRewardedAdisbeingLoaded && isSdkInitialized;
+  return !AdsIds::RewardedAdUnitId(world()).empty() && !isRewardedAdisbeingLoaded && isSdkInitialized;
 }
 
 void AdController::subscribeRewarded() {
@@ -131,7 +131,7 @@ void AdController::subscribeRewarded() {
   };
   cb.displayFailed = [self](const AdError& e) {
     if (!self) return;
-    AdConstants::resumeFromAds = false;
+    AdConstants::of(self->world()).resumeFromAds = false;
     self->info(adErrorLine("Rewarded ad failed to display", e));
     self->ToggleBannerVisibility(true);
     self->UpdateGameSound(self->previousSoundState);
@@ -141,7 +141,7 @@ void AdController::subscribeRewarded() {
   cb.displayed = [self] {
     if (!self) return;
     self->info("-------- Rewarded ad displayed --------");
-    AdConstants::IsAdWasShowing = true;
+    AdConstants::of(self->world()).IsAdWasShowing = true;
   };
   cb.clicked = [self] {
     if (self) self->info("-------- Rewarded ad clicked --------");
@@ -149,23 +149,23 @@ void AdController::subscribeRewarded() {
   cb.rewardReceived = [self] {
     if (!self) return;
     self->info("-------- Rewarded ad received reward --------");
-    AdConstants::sawRewarded = true;
+    AdConstants::of(self->world()).sawRewarded = true;
   };
   cb.hidden = [self] {
     if (!self) return;
-    AdConstants::resumeFromAds = false;
+    AdConstants::of(self->world()).resumeFromAds = false;
     self->info("-------- Rewarded ad dismissed --------");
     self->ResetRewardedTime();
     self->ToggleBannerVisibility(true);
     self->UpdateGameSound(self->previousSoundState);
-    AdConstants::IsAdWasShowing = true;
+    AdConstants::of(self->world()).IsAdWasShowing = true;
     self->DecideForReward();
     self->LoadRewardedAd();
   };
   cb.revenuePaid = [self](const AdRevenue& r) {
     if (!self) return;
     self->info("-------- Rewarded ad revenue paid --------");
-    AdConstants::IsAdWasShowing = true;
+    AdConstants::of(self->world()).IsAdWasShowing = true;
     self->TrackAdRevenue("Rewarded", r);
   };
 }
@@ -184,11 +184,11 @@ void AdController::LoadRewardedAd() {
   if (!IsRewardedAdReadyToLoad()) return;
   isRewardedAdisbeingLoaded = true;
   invoke("resetRewardedAdisbeingLoaded", kRewardedLoadGuard);
-  sdk().load(world(), AdFormat::Rewarded, AdsIds::RewardedAdUnitId());
+  sdk().load(world(), AdFormat::Rewarded, AdsIds::RewardedAdUnitId(world()));
 }
 
 void AdController::ShowRewardedAd() {
-  AdConstants::sawRewarded = false;
+  AdConstants::of(world()).sawRewarded = false;
   if (!IsRewardedAdAvailable()) {
     info("-------- Rewarded Ad is not ready yet --------");
     NoAdAvailable();
@@ -199,12 +199,12 @@ void AdController::ShowRewardedAd() {
   ToggleBannerVisibility(false);
   previousSoundState = false;
   UpdateGameSound(false);
-  AdConstants::resumeFromAds = true;
+  AdConstants::of(world()).resumeFromAds = true;
   sdk().showFullScreen(world(), AdFormat::Rewarded);
 }
 
 void AdController::DecideForReward() {
-  if (AdConstants::sawRewarded) GaveReward();
+  if (AdConstants::of(world()).sawRewarded) GaveReward();
   else CancelReward();
 }
 
@@ -212,18 +212,18 @@ void AdController::GaveReward() {
   if (shouldResetIntersititialTimeOnReward) ResetInterstitialTime();
   info("-------- Gave Reward --------");
   RewardGiven();
-  gaveRewardMethod.raise();
+  events(world()).gaveRewardMethod.raise();
 }
 
 // The pending flag stays set; the caller's next FalseAllBool clears it.
 void AdController::CancelReward() {
   info("-------- Reward Skipped --------");
-  cancelRewardedAdMethod.raise();
+  events(world()).cancelRewardedAdMethod.raise();
 }
 
 void AdController::NoAdAvailable() {
   info("-------- No Rewarded Ad Available --------");
-  noRewardedVideoMethod.raise();
+  events(world()).noRewardedVideoMethod.raise();
 }
 
 void AdController::RewardGiven() {

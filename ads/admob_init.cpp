@@ -17,10 +17,10 @@ void AdmobInitlizationManager::InitializeGoogleMobileAds() {
   auto& sdk = services::serviceOf<services::MobileAdsPlatform>(world());
   sdk.pauseOnBackground = false;
   sdk.mainThreadEvents = true;
-  sdk.initialise(world(), [](const std::vector<services::AdapterState>*) {
-    AdConstants::isAdmobSDKInitilized = true;
+  sdk.initialise(world(), [world = &world()](const std::vector<services::AdapterState>*) {
+    AdConstants::of(*world).isAdmobSDKInitilized = true;
     // A copy: a subscriber may subscribe or leave while being told.
-    auto listeners = admobSdkInitializationAddition;
+    auto listeners = session(*world).admobSdkInitializationAddition;
     for (auto& f : listeners)
       if (f) f();
   });

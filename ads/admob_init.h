@@ -14,7 +14,11 @@ class AdmobInitlizationManager : public game::GenericSingletonClass<AdmobInitliz
   static constexpr const char* kTypeName = "AdmobInitlizationManager";
 
   // Raised when the second ads service has finished initialising.
-  static inline std::vector<std::function<void()>> admobSdkInitializationAddition;
+  // Told once the SDK has started; the launch's list, kept by the world.
+  struct Session {
+    std::vector<std::function<void()>> admobSdkInitializationAddition;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   void start() override { startRoutine(initialise()); }
   void InitializeGoogleMobileAds();

@@ -36,7 +36,9 @@ void AdsIds::load(engine::World& world) {
     v.appOpen[1] = text(world, doc, "AppOpenAdTier2");
     v.appOpen[2] = text(world, doc, "AppOpenAdTier3");
   }
-  values() = v;
+  values(world) = v;
 }
+
+AdsIds::Values& AdsIds::values(engine::World& world) { return world.services().obtain<Values>(); }
 
 }  // namespace ads

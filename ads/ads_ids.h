@@ -10,27 +10,24 @@ class World;
 namespace ads {
 
 struct AdsIds {
-  static std::string SDKKey() { return values().sdkKey; }
-  static std::string InterstitialAdUnitId() { return values().interstitial; }
-  static std::string RewardedAdUnitId() { return values().rewarded; }
-  static std::string BannerAdUnitId() { return values().banner; }
-  static std::string MRECBannerAdUnitId() { return values().mrec; }
-  static std::string AppOpenAdTier1() { return values().appOpen[0]; }
-  static std::string AppOpenAdTier2() { return values().appOpen[1]; }
-  static std::string AppOpenAdTier3() { return values().appOpen[2]; }
+  static std::string SDKKey(engine::World& world) { return values(world).sdkKey; }
+  static std::string InterstitialAdUnitId(engine::World& world) { return values(world).interstitial; }
+  static std::string RewardedAdUnitId(engine::World& world) { return values(world).rewarded; }
+  static std::string BannerAdUnitId(engine::World& world) { return values(world).banner; }
+  static std::string MRECBannerAdUnitId(engine::World& world) { return values(world).mrec; }
+  static std::string AppOpenAdTier1(engine::World& world) { return values(world).appOpen[0]; }
+  static std::string AppOpenAdTier2(engine::World& world) { return values(world).appOpen[1]; }
+  static std::string AppOpenAdTier3(engine::World& world) { return values(world).appOpen[2]; }
 
   // Reads the build settings; a missing or broken file is logged and leaves every id empty.
   static void load(engine::World& world);
-  static void reset() { values() = {}; }
 
   struct Values {
     std::string sdkKey, interstitial, rewarded, banner, mrec;
     std::string appOpen[3];
   };
-  static Values& values() {
-    static Values v;
-    return v;
-  }
+  // The launch's identifiers, kept by the world.
+  static Values& values(engine::World& world);
 };
 
 }  // namespace ads

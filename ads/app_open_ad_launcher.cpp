@@ -9,7 +9,7 @@ namespace ads {
 void AppOpenAdLauncher::start() {
   AppOpenAdManager::Instance(world()).showFirstOpen = showShowOpenAdOnOpen;
   engine::Ref<AppOpenAdLauncher> self(this);
-  AdmobInitlizationManager::admobSdkInitializationAddition.push_back([self] {
+  AdmobInitlizationManager::session(world()).admobSdkInitializationAddition.push_back([self] {
     if (self) self->LoadAd();
   });
 }
@@ -18,8 +18,8 @@ void AppOpenAdLauncher::LoadAd() { AppOpenAdManager::Instance(world()).LoadAd();
 
 void AppOpenAdLauncher::OnApplicationPause(bool paused) {
   if (paused) return;
-  if (AppOpenAdManager::ConfigResumeApp && !AdConstants::resumeFromAds) AppOpenAdManager::Instance(world()).ShowAdIfAvailable();
-  AdConstants::resumeFromAds = false;
+  if (AppOpenAdManager::session(world()).ConfigResumeApp && !AdConstants::of(world()).resumeFromAds) AppOpenAdManager::Instance(world()).ShowAdIfAvailable();
+  AdConstants::of(world()).resumeFromAds = false;
 }
 
 }  // namespace ads

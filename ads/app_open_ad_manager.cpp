@@ -58,8 +58,8 @@ void AppOpenAdManager::LoadAOA() {
                         m.ad = std::move(loaded);
                         m.tierIndex = 1;
                         m.loadTime = m.sdk().utcNow(m.world_);
-                        AppOpenAdLauncher* launcher = AppOpenAdLauncher::instance.get();
-                        if (launcher && launcher->showShowOpenAdOnOpen && ConfigOpenApp) {
+                        AppOpenAdLauncher* launcher = AppOpenAdLauncher::instance(m.world_).get();
+                        if (launcher && launcher->showShowOpenAdOnOpen && session(m.world_).ConfigOpenApp) {
                           m.ShowAdIfAvailable();
                           launcher->showShowOpenAdOnOpen = false;
                         }
@@ -82,7 +82,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
   ad->impression = whileAlive([](AppOpenAdManager& m) { m.HandleAdDidRecordImpression(); });
   ad->paid = whileAlive([](AppOpenAdManager& m, const std::string& currency, long long value) { m.HandlePaidEvent(currency, value); });
   world_.log().info("Showing app open ad.");
-  if (auto* analytics = analytics::PelmoAnalysisManager::Instance.get()) {
+  if (auto* analytics = analytics::PelmoAnalysisManager::Instance(world_).get()) {
     analytics->SendEvent("ad_app_open");
     sdk().showAppOpenAd(world_, ad, tierIndex);
   }

@@ -20,10 +20,14 @@ class AppOpenAdManager {
   // reach a manager whose world has gone.
   static AppOpenAdManager& Instance(engine::World& world);
 
-  static inline bool ConfigOpenApp = true;
-  static inline bool ConfigResumeApp = true;
-  static inline bool hasDisplayedFirstAd = false;
-  static inline bool ResumeFromAds = false;
+  // The launch's app-open switches, kept by the world.
+  struct Session {
+    bool ConfigOpenApp = true;
+    bool ConfigResumeApp = true;
+    bool hasDisplayedFirstAd = false;
+    bool ResumeFromAds = false;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   std::shared_ptr<services::AppOpenAd> ad;
   double loadTime = 0;  // seconds since 1970, UTC

@@ -8,30 +8,31 @@ namespace ads {
 
 namespace {
 
-void gameAudio(bool on) {
-  if (game::GameManager* gm = game::GameManager::Instance.get()) gm->DisAbleAllAudios(on);
+void gameAudio(engine::World& world, bool on) {
+  if (game::GameManager* gm = game::GameManager::Instance(world).get()) gm->DisAbleAllAudios(on);
 }
 
 }  // namespace
 
 void AudioMobManager::start() {
-  if (instance.get() != this) return;
+  if (instance(world()).get() != this) return;
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(world());
   plugin.requestCompleted = [](const std::string&) {};
   plugin.skipAvailable = [] {};
-  plugin.playbackStarted = [] {
-    IsAudioAdActive = true;
-    gameAudio(false);
+  engine::World* world = &this->world();
+  plugin.playbackStarted = [world] {
+    session(*world).IsAudioAdActive = true;
+    gameAudio(*world, false);
   };
-  plugin.playbackCompleted = [](const std::string&) {
-    IsAudioAdActive = false;
-    gameAudio(true);
+  plugin.playbackCompleted = [world](const std::string&) {
+    session(*world).IsAudioAdActive = false;
+    gameAudio(*world, true);
   };
-  plugin.isAdAvailable(world(), [](bool) {});
+  plugin.isAdAvailable(*world, [](bool) {});
 }
 
 void AudioMobManager::onDestroy() {
-  if (instance.raw() != this) return;  // only the registered one is subscribed
+  if (instance(world()).raw() != this) return;  // only the registered one is subscribed
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(world());
   plugin.requestCompleted = nullptr;
   plugin.skipAvailable = nullptr;

@@ -39,9 +39,9 @@ void NativeAndroidRateDialogListener::starsClicked(std::string starName) {
 
 void NativeAndroidRateDialogListener::rateInStoreClicked() {
   if (index >= 3) {
-    AdConstants::IsAdWasShowing = true;
-    if (AdController::instance && AdController::instance->iapInstance) AdController::instance->iapInstance->showRateMenu();
-    AdConstants::userHasRatedApp(world().store());
+    AdConstants::of(world()).IsAdWasShowing = true;
+    if (AdController::instance(world()) && AdController::instance(world())->iapInstance) AdController::instance(world())->iapInstance->showRateMenu();
+    AdConstants::userHasRatedApp(world());
   }
   laterBtnClicked();
 }

@@ -14,11 +14,11 @@ bool applePlatform(const std::string& name) { return name == "IPhonePlayer" || n
 
 services::PurchasePlatform& Purchaser::store() { return services::serviceOf<services::PurchasePlatform>(world()); }
 
-void Purchaser::logInitialized() { world().log().info(std::string("InappInitialized") + (IsInitialized() ? "True" : "False")); }
+void Purchaser::logInitialized() { world().log().info(std::string("InappInitialized") + (IsInitialized(world()) ? "True" : "False")); }
 
 void Purchaser::awake() {
   // One purchase component per run: the store's answers must reach the one that asked.
-  if (!engine::claimInstance(Instance, this)) {
+  if (!engine::claimInstance(Instance(world()), this)) {
     world().destroy(&gameObject());
     return;
   }
@@ -35,17 +35,20 @@ void Purchaser::awake() {
 }
 
 void Purchaser::start() {
-  if (m_StoreController.expired()) InitializePurchasing();
+  if (session(world()).m_StoreController.expired()) InitializePurchasing();
 }
 
 void Purchaser::onDestroy() {
-  if (Instance.raw() == this) store().purchaser = nullptr;  // its handle already reads empty here
+  if (Instance(world()).raw() == this) store().purchaser = nullptr;  // its handle already reads empty here
 }
 
-bool Purchaser::IsInitialized() { return !m_StoreController.expired() && !m_StoreExtensionProvider.expired(); }
+bool Purchaser::IsInitialized(engine::World& world) {
+  const Session& s = session(world);
+  return !s.m_StoreController.expired() && !s.m_StoreExtensionProvider.expired();
+}
 
 void Purchaser::InitializePurchasing() {
-  if (IsInitialized()) return;
+  if (IsInitialized(world())) return;
   std::vector<services::Product> products;
   for (const std::string& id : InAppIds_Consumable) products.push_back({id, id, services::ProductType::Consumable, true});
   for (const std::string& id : InAppIds_NonConsumable) products.push_back({id, id, services::ProductType::NonConsumable, true});
@@ -54,8 +57,8 @@ void Purchaser::InitializePurchasing() {
   services::StoreListener listener;
   listener.initialised = [self] {
     if (!self) return;
-    m_StoreController = self->store().controller;
-    m_StoreExtensionProvider = self->store().extensions;
+    session(self->world()).m_StoreController = self->store().controller;
+    session(self->world()).m_StoreExtensionProvider = self->store().extensions;
   };
   listener.initialiseFailed = [self](const std::string& reason, const std::string& message) {
     if (!self) return;
@@ -73,10 +76,10 @@ void Purchaser::InitializePurchasing() {
 }
 
 void Purchaser::BuyProductID(std::string productId, std::function<void()> OnSuccess) {
-  if (OnSuccess) OnProcessSuccessful = std::move(OnSuccess);
+  if (OnSuccess) session(world()).OnProcessSuccessful = std::move(OnSuccess);
   inAppToBuy = productId;
-  if (IsInitialized()) {
-    auto controller = m_StoreController.lock();
+  if (IsInitialized(world())) {
+    auto controller = session(world()).m_StoreController.lock();
     const services::Product* product = controller->withId(productId);
     if (product && product->availableToPurchase) {
       world().log().info("Purchasing product asychronously: '" + product->id + "'");
@@ -96,14 +99,14 @@ void Purchaser::BuyProductID(std::string productId, std::function<void()> OnSucc
 
 void Purchaser::ProcessPurchase(const services::Product& product) {
   if (product.id == inAppToBuy) {
-    if (OnProcessSuccessful) OnProcessSuccessful();
+    if (auto& onSuccess = session(world()).OnProcessSuccessful) onSuccess();
   } else {
     world().log().info("ProcessPurchase: FAIL. Unrecognized product: '" + product.id + "'");
   }
 }
 
 void Purchaser::RestorePurchases() {
-  if (!IsInitialized()) {
+  if (!IsInitialized(world())) {
     world().log().info("RestorePurchases FAIL. Not initialized.");
     return;
   }

@@ -16,12 +16,15 @@ class Purchaser : public engine::Component {
  public:
   static constexpr const char* kTypeName = "Purchaser";
 
-  static inline engine::Ref<Purchaser> Instance;
-  // Set when the store has initialised; they expire with the store.
-  static inline std::weak_ptr<services::StoreController> m_StoreController;
-  static inline std::weak_ptr<services::StoreController> m_StoreExtensionProvider;
-  // The success action of the purchase started last.
-  static inline std::function<void()> OnProcessSuccessful;
+  static constexpr engine::InstanceSlot<Purchaser> Instance{};
+  // Kept for the launch by the world: the store's controllers, set when the store has initialised
+  // (they expire with the store), and the success action of the purchase started last.
+  struct Session {
+    std::weak_ptr<services::StoreController> m_StoreController;
+    std::weak_ptr<services::StoreController> m_StoreExtensionProvider;
+    std::function<void()> OnProcessSuccessful;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   std::vector<std::string> AndroidInAppIds_Consumable{"inapp.100Coins"};
   std::vector<std::string> AndroidInAppIds_NonConsumable{"inapp.removeads"};
@@ -36,7 +39,7 @@ class Purchaser : public engine::Component {
   void onDestroy() override;
 
   void BuyProductID(std::string productId, std::function<void()> OnSuccess);
-  static bool IsInitialized();
+  static bool IsInitialized(engine::World& world);
   void InitializePurchasing();
   void RestorePurchases();
 

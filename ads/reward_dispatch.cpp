@@ -5,6 +5,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/reward_flags.h"
 #include "economy/reward/horizontal_spiner.h"
 #include "economy/spin/spin_prize.h"
 #include "player/number.h"
@@ -16,16 +17,16 @@ namespace {
 
 using game::GameManager;
 
-GameManager& manager() { return GameManager::Instance.deref(); }
-player::Number& number() { return player::Number::Instance.deref(); }
-track::TriggerController& rules() { return track::TriggerController::Instance.deref(); }
-std::string levelNumber() { return std::to_string(engine::saturatingAdd(manager().LevelNo, 1)); }
+GameManager& manager(engine::World& world) { return GameManager::Instance(world).deref(); }
+player::Number& number(engine::World& world) { return player::Number::Instance(world).deref(); }
+track::TriggerController& rules(engine::World& world) { return track::TriggerController::Instance(world).deref(); }
+std::string levelNumber(engine::World& world) { return std::to_string(engine::saturatingAdd(manager(world).LevelNo, 1)); }
 
 // The completion panel is reached through the game manager's reference, the wheel through its own
 // instance; the slider screen takes its grant itself once it sees the flag served, so it is not
 // called and is no missing screen.
-void earnCompleteReward() {
-  if (engine::GameObject* panel = manager().completePannelReward.get()) {
+void earnCompleteReward(engine::World& world) {
+  if (engine::GameObject* panel = manager(world).completePannelReward.get()) {
     for (auto& c : panel->components())
       if (c->hasOperation("EarnReward")) {
         c->callOperation("EarnReward");
@@ -33,68 +34,88 @@ void earnCompleteReward() {
       }
     throw engine::NullReference("the completion panel " + panel->name + " has no EarnReward");
   }
-  if (auto& wheel = economy::SpinPrize::Instance) {
+  if (auto& wheel = economy::SpinPrize::Instance(world)) {
     wheel->EarnReward();
     return;
   }
-  if (economy::horizontalSpiner::Instance) return;
+  if (economy::horizontalSpiner::Instance(world)) return;
   throw engine::NullReference("no level-complete screen takes the reward");
 }
 
 void popUpReward(engine::World& world, int value, float income, const char* event) {
-  if (manager().UpgradeBaseNumberPopUp) manager().UpgradeBaseNumberPopUp->setActive(false);
+  if (manager(world).UpgradeBaseNumberPopUp) manager(world).UpgradeBaseNumberPopUp->setActive(false);
   auto& store = world.store();
   namespace k = game::keys;
   if (value) k::write(store, k::PlayerNumValue, engine::saturatingAdd(k::read(store, k::PlayerNumValue), value));
   if (income != 0) k::write(store, k::CurrentIncome, k::read(store, k::CurrentIncome) + income);
-  GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber() + event);
+  GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + event);
 }
 
-struct Step {
-  const char* name;
-  bool* flag;
+using game::GameManagerSession;
+
+// What each offer grants, by the flag it is pending under (the flags' order is the serving order).
+struct Grant {
+  bool GameManagerSession::*flag;
   void (*grant)(engine::World&);
 };
 
-const Step kSteps[] = {
-    {"CompleteReward", &GameManager::CompleteReward,
-     [](engine::World& w) {
-       earnCompleteReward();
-       GameManager::FireBaseEvents(w, "CompleteLeve_RewardedAd_Close" + levelNumber());
+const Grant kGrants[] = {
+    {&GameManagerSession::CompleteReward,
+     [](engine::World& world) {
+       earnCompleteReward(world);
+       GameManager::FireBaseEvents(world, "CompleteLeve_RewardedAd_Close" + levelNumber(world));
      }},
-    {"is5xre", &GameManager::is5xre, [](engine::World&) { rules().MultiplierReward(); }},
-    {"isincreases", &GameManager::isincreases, [](engine::World&) { number().RewardNow(); }},
-    {"isincome", &GameManager::isincome, [](engine::World&) { number().RewardNowIncome(); }},
-    {"IsrewAddition", &GameManager::IsrewAddition, [](engine::World&) { rules().AdditionReward(); }},
-    {"ismultianyNo", &GameManager::ismultianyNo, [](engine::World&) { rules().RewardValeMultiply(); }},
-    {"IsCash", &GameManager::IsCash, [](engine::World&) { manager().AdCash(); }},
-    {"IsSkinSet", &GameManager::IsSkinSet, [](engine::World&) { number().NewSkinAssign(); }},
-    {"IsMagnet", &GameManager::IsMagnet,
-     [](engine::World& w) {
-       game::LevelManager::Instance.deref().IsMagnet = true;
-       GameManager::FireBaseEvents(w, "Rewarded_Completed" + levelNumber() + "GetMagnet");
+    {&GameManagerSession::is5xre, [](engine::World& world) { rules(world).MultiplierReward(); }},
+    {&GameManagerSession::isincreases, [](engine::World& world) { number(world).RewardNow(); }},
+    {&GameManagerSession::isincome, [](engine::World& world) { number(world).RewardNowIncome(); }},
+    {&GameManagerSession::IsrewAddition, [](engine::World& world) { rules(world).AdditionReward(); }},
+    {&GameManagerSession::ismultianyNo, [](engine::World& world) { rules(world).RewardValeMultiply(); }},
+    {&GameManagerSession::IsCash, [](engine::World& world) { manager(world).AdCash(); }},
+    {&GameManagerSession::IsSkinSet, [](engine::World& world) { number(world).NewSkinAssign(); }},
+    {&GameManagerSession::IsMagnet,
+     [](engine::World& world) {
+       game::LevelManager::Instance(world).deref().IsMagnet = true;
+       GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + "GetMagnet");
      }},
-    {"IsRevive", &GameManager::IsRevive, [](engine::World&) { rules().ReviveSuccessFull(); }},
-    {"IsBaseNumPopup", &GameManager::IsBaseNumPopup, [](engine::World& w) { popUpReward(w, 50, 0, "BaseNum_PopUp_Increase"); }},
-    {"IsIncomePopUp", &GameManager::IsIncomePopUp, [](engine::World& w) { popUpReward(w, 0, 0.5f, "Income_PopUp_Increase"); }},
-    {"IsBothPopUp", &GameManager::IsBothPopUp,
-     [](engine::World& w) { popUpReward(w, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
-    {"isgetcash", &GameManager::isgetcash, [](engine::World&) { manager().AddCashPopUp(); }},
+    {&GameManagerSession::IsRevive, [](engine::World& world) { rules(world).ReviveSuccessFull(); }},
+    {&GameManagerSession::IsBaseNumPopup, [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
+    {&GameManagerSession::IsIncomePopUp, [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
+    {&GameManagerSession::IsBothPopUp,
+     [](engine::World& world) { popUpReward(world, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
+    {&GameManagerSession::isgetcash, [](engine::World& world) { manager(world).AddCashPopUp(); }},
 };
+
+const Grant* grantOf(bool GameManagerSession::*flag) {
+  for (const Grant& g : kGrants)
+    if (g.flag == flag) return &g;
+  return nullptr;
+}
 
 }  // namespace
 
 void serveRewardFlags(engine::World& world, const std::function<void(const char* flag)>& granted) {
   try {
-    for (const Step& s : kSteps) {
-      if (!*s.flag) continue;
-      *s.flag = false;
-      s.grant(world);
-      if (granted) granted(s.name);
+    for (const game::RewardFlag& f : game::kRewardFlags) {
+      bool& pending = GameManager::session(world).*f.field;
+      if (!pending) continue;
+      pending = false;
+      if (const Grant* g = grantOf(f.field)) g->grant(world);
+      if (granted) granted(f.name);
     }
   } catch (const std::exception& e) {
     world.log().info(std::string("Null Reference Exception: ") + e.what());
   }
+}
+
+std::vector<std::string> rewardGrantProblems() {
+  std::vector<std::string> problems;
+  for (const game::RewardFlag& f : game::kRewardFlags) {
+    int grants = 0;
+    for (const Grant& g : kGrants) grants += g.flag == f.field;
+    if (grants != 1) problems.push_back(std::string("reward flag ") + f.name + " has " + std::to_string(grants) + " grants");
+  }
+  if (std::size(kGrants) != std::size(game::kRewardFlags)) problems.push_back("a grant is for no reward flag");
+  return problems;
 }
 
 }  // namespace ads

@@ -1,6 +1,8 @@
 #pragma once
 // Grants what a watched rewarded video was for: every pending-reward flag, in a fixed order.
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -12,5 +14,8 @@ namespace ads {
 // granted by its flag's name. A missing owner ends the pass with "Null Reference Exception: " and
 // its message; the flags served so far stay served.
 void serveRewardFlags(engine::World& world, const std::function<void(const char* flag)>& granted = nullptr);
+
+// One line per reward flag without exactly one grant, and for grants of no flag.
+std::vector<std::string> rewardGrantProblems();
 
 }  // namespace ads

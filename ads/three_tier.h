@@ -14,9 +14,9 @@ const char* threeTierAdName(ThreeTierAd ad);
 class ThreeTierManager : public engine::Component {
  public:
   static constexpr const char* kTypeName = "ThreeTierManager";
-  static inline engine::Ref<ThreeTierManager> Instance;
+  static constexpr engine::InstanceSlot<ThreeTierManager> Instance{};
 
-  void awake() override { Instance = this; }
+  void awake() override { Instance(world()) = this; }
   void showAd(ThreeTierAd ad);
 
   static void reflect(engine::TypeBuilder<ThreeTierManager>&) {}

@@ -10,13 +10,13 @@ using services::AnalyticsPlatform;
 using services::serviceOf;
 
 PelmoAnalysisManager* PelmoAnalysisManager::instance(engine::World& world) {
-  if (!Instance)
+  if (!Instance(world))
     world.log().error("PelmoAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
-  return Instance.get();
+  return Instance(world).get();
 }
 
 void PelmoAnalysisManager::awake() {
-  if (!engine::claimInstance(Instance, this)) {
+  if (!engine::claimInstance(Instance(world()), this)) {
     world().destroy(&gameObject());
     return;
   }

@@ -13,7 +13,7 @@ class PelmoAnalysisManager : public engine::Component, public services::Analytic
  public:
   static constexpr const char* kTypeName = "PelmoAnalysisManager";
 
-  static inline engine::Ref<PelmoAnalysisManager> Instance;
+  static constexpr engine::InstanceSlot<PelmoAnalysisManager> Instance{};
   // Same, but an empty one is logged as an error.
   static PelmoAnalysisManager* instance(engine::World& world);
 

@@ -10,7 +10,7 @@
 #include "crowds/player_crowd.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
-#include "game/game_types.h"
+#include "app/boot/game_types.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct ClashWorld {
   // where thousands of them would all overlap at once.
   ClashWorld(int playerCount, int enemyCount, float gap, float distance, bool inPlace = false) {
     engine::registerEngineTypes(world->types());
-    game::registerGameTypes(world->types());
+    boot::registerGameTypes(world->types());
     world->loadSceneFromJson("Bench", clashScene(gap, distance));
     world->runFrame(kStep);  // the crowds spawn with their drawn sizes
     players = world->findObjectOfType<crowds::PlayerCrowd>();

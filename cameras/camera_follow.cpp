@@ -14,7 +14,7 @@ engine::GameObject* findTagged(engine::World& world, const std::string& tag) {
 }  // namespace
 
 void CameraFollow::awake() {
-  engine::claimInstance(instance, this);
+  engine::claimInstance(instance(world()), this);
 }
 
 void CameraFollow::start() {

@@ -10,7 +10,7 @@ class CameraFollow : public engine::Component {
   static constexpr const char* kTypeName = "CameraFollow";
   static constexpr float kBoosterTiltRate = 5;
 
-  static inline engine::Ref<CameraFollow> instance;
+  static constexpr engine::InstanceSlot<CameraFollow> instance{};
 
   engine::Ref<engine::GameObject> target;
   bool followPlayerDefault = true;

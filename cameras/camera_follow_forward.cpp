@@ -8,12 +8,12 @@
 namespace cameras {
 
 void CameraFollowForward::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
 }
 
 void CameraFollowForward::start() {
   CamOrigPos = transform().position();
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   IsStraightPath = gm && gm->LevelNo >= kFirstStraightLevel;
   if (!target) {
     world().log().warning("Camera target not set!");
@@ -24,7 +24,7 @@ void CameraFollowForward::start() {
 }
 
 bool CameraFollowForward::playing() const {
-  const track::TriggerController* rules = track::TriggerController::Instance.get();
+  const track::TriggerController* rules = track::TriggerController::Instance(world()).get();
   return !rules || (!rules->IsFail && !rules->Iscomplete);
 }
 
@@ -44,7 +44,7 @@ void CameraFollowForward::update() {
   if (IsLeft && play) easeX(sideposleft);
   if (IsRight && play) easeX(sideposright);
   if (IsOrignal && play) easeToOrignal(f);
-  const track::TriggerController* rules = track::TriggerController::Instance.get();
+  const track::TriggerController* rules = track::TriggerController::Instance(world()).get();
   if (rules && rules->Iscomplete) easeToOrignal(f);
 }
 

@@ -12,7 +12,7 @@ class CameraFollowForward : public engine::Component {
   static constexpr int kFirstStraightLevel = 10;
   static constexpr float kOrignalHeight = 8.3f;
 
-  static inline engine::Ref<CameraFollowForward> Instance;
+  static constexpr engine::InstanceSlot<CameraFollowForward> Instance{};
 
   engine::Ref<engine::GameObject> target, targetnew, TargetNew;
   float sideposleft = 0, sideposright = 0;

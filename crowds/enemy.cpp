@@ -47,8 +47,8 @@ void Enemy::onCollisionEnter(const engine::Collision& c) {
   other.setActive(false);
   if (enemyCreator) removeFigure(enemyCreator->AllEnemies, &gameObject());
   gameObject().setActive(false);
-  if (EnemyCreator* crowd = EnemyCreator::Instance.get()) crowd->startFightEffects();
-  if (auto* rules = track::TriggerController::Instance.get()) rules->playOneShot(rules->PunchSound);
+  if (EnemyCreator* crowd = EnemyCreator::Instance(world()).get()) crowd->startFightEffects();
+  if (auto* rules = track::TriggerController::Instance(world()).get()) rules->playOneShot(rules->PunchSound);
   world().log().info("AudioPlaying");
 }
 

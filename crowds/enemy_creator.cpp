@@ -6,7 +6,7 @@
 
 namespace crowds {
 
-void EnemyCreator::awake() { engine::claimInstance(Instance, this); }
+void EnemyCreator::awake() { engine::claimInstance(Instance(world()), this); }
 
 void EnemyCreator::start() {
   engine::World& w = world();
@@ -45,7 +45,7 @@ void EnemyCreator::animall() {
 void EnemyCreator::AnimateObjects() { playDefaultClips(AllEnemies); }
 
 void EnemyCreator::update() {
-  track::TriggerController* rules = track::TriggerController::Instance.get();
+  track::TriggerController* rules = track::TriggerController::Instance(world()).get();
   if (rules && spawned_ && AllEnemies.empty() && !rules->IsClashComplete) {
     rules->IsClashComplete = true;
     world().log().info("CountEnemy");

@@ -12,7 +12,7 @@ class EnemyCreator : public engine::Component {
   static constexpr int kMinFigures = 30, kMaxFigures = 48;
   static constexpr float kWalkOutSeconds = 1;
 
-  static inline engine::Ref<EnemyCreator> Instance;
+  static constexpr engine::InstanceSlot<EnemyCreator> Instance{};
 
   engine::Ref<engine::GameObject> shooterPrefab;
   FigureList AllEnemies;

@@ -30,7 +30,7 @@ void HoleSplitPlayer::onTriggerEnter(engine::Collider& other) {
   if (!removeFigure(pc->AllEnemies, &gameObject()) || before != 1) return;
   world().log().info("All Are Down");
   completeLevel(world());
-  if (auto* rules = track::TriggerController::Instance.get()) rules->playOneShot(rules->WinSound);
+  if (auto* rules = track::TriggerController::Instance(world()).get()) rules->playOneShot(rules->WinSound);
   if (auto* control = pc->gameObject().getComponent<HoleTrackPlayerControl>()) control->setEnabled(false);
 }
 

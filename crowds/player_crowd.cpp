@@ -41,7 +41,7 @@ void PlayerCrowd::animall() {
 void PlayerCrowd::AnimateObjects() { playDefaultClips(AllEnemies); }
 
 void PlayerCrowd::update() {
-  track::TriggerController* rules = track::TriggerController::Instance.get();
+  track::TriggerController* rules = track::TriggerController::Instance(world()).get();
   if (!rules) return;
   // The crowd's own latch, not the rules' fail flag: that one stays set after a revive, and a
   // crowd emptied after a revive must still play the level again.
@@ -65,7 +65,7 @@ engine::Routine PlayerCrowd::reloadAfterFailure() {
 engine::Routine PlayerCrowd::celebrate() {
   for (auto& f : AllEnemies)
     if (auto* p = f ? f->getComponent<Player>() : nullptr) p->holdoff = false;
-  if (EnemyCreator* enemies = EnemyCreator::Instance.get()) enemies->stopFightEffects();
+  if (EnemyCreator* enemies = EnemyCreator::Instance(world()).get()) enemies->stopFightEffects();
   // A copy: the list may change while the hops start one by one.
   FigureList figures = AllEnemies;
   for (auto& f : figures) {

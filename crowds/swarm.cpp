@@ -7,7 +7,7 @@
 
 namespace crowds {
 
-void Manager::awake() { instance = this; }
+void Manager::awake() { instance(world()) = this; }
 
 void Manager::start() { invoke("SetTargets", kPairSeconds); }
 
@@ -49,7 +49,7 @@ engine::Routine SwarmAi::spawn() {
     const engine::Vec3 at{own.position().x + kScatter * r.x, kHeight, own.position().z + kScatter * r.z};
     engine::GameObject* copy = world().instantiate(*player, at, engine::Quat{}, &own);
     players.emplace_back(copy);
-    if (Manager* m = Manager::instance.get()) (isPlayer ? m->players : m->enemies).emplace_back(copy);
+    if (Manager* m = Manager::instance(world()).get()) (isPlayer ? m->players : m->enemies).emplace_back(copy);
   }
   co_await engine::wait(kGrowSeconds);
   for (auto& p : players)

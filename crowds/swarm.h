@@ -10,7 +10,7 @@ class Manager : public engine::Component {
  public:
   static constexpr const char* kTypeName = "Manager";
   static constexpr double kPairSeconds = 4;
-  static inline engine::Ref<Manager> instance;
+  static constexpr engine::InstanceSlot<Manager> instance{};
 
   std::vector<engine::Ref<engine::GameObject>> players, enemies;
 

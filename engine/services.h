@@ -20,6 +20,12 @@ class ServiceSet {
     auto it = items_.find(typeid(T));
     return it == items_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // The one T of this set, made with its default values on first use.
+  template <class T>
+  T& obtain() {
+    if (T* found = find<T>()) return *found;
+    return set(std::make_shared<T>());
+  }
 
  private:
   std::unordered_map<std::type_index, std::shared_ptr<void>> items_;

@@ -31,7 +31,7 @@ void JumpAnimation::Jump() {
 
 void JumpAnimation::ResetPos() {
   Number* number = gameObject().getComponent<Number>();
-  if (!number) number = Number::Instance.get();
+  if (!number) number = Number::Instance(world()).get();
   if (number) number->ResetPosition();
 }
 

@@ -4,13 +4,13 @@
 
 namespace player {
 
-float levelPlayerSpeed(engine::World&, float fallback) {
-  game::LevelManager* level = game::LevelManager::Instance.get();
+float levelPlayerSpeed(engine::World& world, float fallback) {
+  game::LevelManager* level = game::LevelManager::Instance(world).get();
   return level ? level->Playerspeed : fallback;
 }
 
-void updateNumberMaterials(engine::World&) {
-  if (game::LevelManager* level = game::LevelManager::Instance.get()) level->UpdateNumberMaterials();
+void updateNumberMaterials(engine::World& world) {
+  if (game::LevelManager* level = game::LevelManager::Instance(world).get()) level->UpdateNumberMaterials();
 }
 
 }  // namespace player

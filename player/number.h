@@ -31,7 +31,7 @@ class Number : public engine::Component {
   // Local height of a digit figure on the row.
   static constexpr float kDigitHeight = 0.6079999f;
 
-  static inline engine::Ref<Number> Instance;
+  static constexpr engine::InstanceSlot<Number> Instance{};
 
   int number = 0;
   std::vector<int> digits;

@@ -13,7 +13,7 @@ namespace k = game::keys;
 engine::SettingsStore& Number::store() const { return world().store(); }
 
 void Number::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
 }
 
 void Number::start() {
@@ -52,14 +52,14 @@ void Number::levelStartFirstRun() {
   if (IncreseIncomePriceText) IncreseIncomePriceText->setText(std::to_string(IncreaseIncome));
   AddNum(number);
   k::write(store(), k::CurrentIncome, 1.0f);
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   const float income = k::read(store(), k::CurrentIncome);
   if (gm && gm->CurrentNoTextIncome) gm->CurrentNoTextIncome->setText(floatText(income) + ".0");
   if (gm && gm->GreaterNoTextIncome) gm->GreaterNoTextIncome->setText(floatText(income + 0.1f));
 }
 
 void Number::showIncomeTexts() {
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (!gm) return;
   const float income = k::read(store(), k::CurrentIncome);
   if (gm->CurrentNoTextIncome) gm->CurrentNoTextIncome->setText(floatText(income));
@@ -73,7 +73,7 @@ void Number::moveRightOfCentreWhenWide() {
 }
 
 void Number::refreshCoinText() {
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (gm && gm->TotalCash) gm->TotalCash->setText(std::to_string(k::read(store(), k::TotalCash)));
 }
 

@@ -38,13 +38,13 @@ void Number::AddCash() {
   const int earned = payout(k::read(store(), k::CurrentIncome), totalcollectedcash);
   k::write(store(), k::TotalCash, saturatingAdd(k::read(store(), k::TotalCash), earned));
   refreshCoinText();
-  if (auto* rules = track::TriggerController::Instance.get())
+  if (auto* rules = track::TriggerController::Instance(world()).get())
     if (rules->CoinAnim) rules->CoinAnim->setActive(false);
   invoke("ReloadScene", kReloadDelay);
 }
 
 void Number::ReloadScene() {
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (!gm) {
     world().log().error("Number: no GameManager to name the gameplay scene; the level is not reloaded");
     return;
@@ -57,7 +57,7 @@ void Number::ReplayGame() { ReloadScene(); }
 void Number::updatednumber(float v) {
   const int shown = clampToInt(static_cast<double>(v));
   AddNum1(shown);
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (gm && gm->TotalCash)
     gm->TotalCash->setText(
         std::to_string(saturatingSub(saturatingAdd(beforeupdatecash, totalcollectedcash), shown)));

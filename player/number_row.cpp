@@ -61,7 +61,7 @@ void Number::AddNum(int value) {
   if (number == 0) {
     spawnDigit(0);
     auto* rules = gameObject().getComponent<track::TriggerController>();
-    if (!rules) rules = track::TriggerController::Instance.get();
+    if (!rules) rules = track::TriggerController::Instance(world()).get();
     if (rules)
       rules->FailOnZero();
     else
@@ -122,7 +122,7 @@ void Number::ApplySpacing() {
 }
 
 void Number::settleDisplayRow() {
-  auto* rules = track::TriggerController::Instance.get();
+  auto* rules = track::TriggerController::Instance(world()).get();
   const bool complete = rules && rules->Iscomplete;
   for (auto& figure : SpwaningList) {
     if (!figure) continue;

@@ -81,7 +81,7 @@ void Number::OrignalNum() {
 }
 
 void Number::NewSkinAssign() {
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (gm && gm->SkinFillenUnlockPannel) engine::callOnObject(*gm->SkinFillenUnlockPannel, "SkinRewardSuccess");
   SkinController();
   if (gm) {

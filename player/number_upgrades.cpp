@@ -1,6 +1,6 @@
 // The two menu upgrades: the base number (+1) and the income (+0.1), bought with coins while the
 // balance is above the price, or offered for a rewarded video otherwise.
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/rewarded_request.h"
@@ -11,7 +11,7 @@
 #include "player/object_mover.h"
 #include "player/upgrade_price.h"
 #include "engine/saturating_int.h"
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "track/trigger_controller.h"
 
 namespace player {
@@ -20,7 +20,6 @@ namespace k = game::keys;
 using engine::saturatingAdd;
 using engine::saturatingSub;
 using game::GameManager;
-using ads::AdController;
 
 namespace {
 
@@ -36,7 +35,7 @@ void show(const engine::Ref<engine::GameObject>& on, const engine::Ref<engine::G
 // The player's own rule engine, or the scene's when the number stands alone.
 track::TriggerController* rulesOf(engine::GameObject& go) {
   auto* rules = go.getComponent<track::TriggerController>();
-  return rules ? rules : track::TriggerController::Instance.get();
+  return rules ? rules : track::TriggerController::Instance(go.world()).get();
 }
 
 void clickSound(track::TriggerController* rules) {
@@ -46,13 +45,13 @@ void clickSound(track::TriggerController* rules) {
 // Clears the pending rewards, marks this one and asks for the video.
 void offerRewarded(engine::World& world, bool& flag) {
   world.log().info("RewardNowHerehhhhhhhhh");
-  AdController* ads = AdController::instance.get();
+  services::AdRequests* ads = services::adRequests(world);
   if (!ads || !ads->IsRewardedAdAvailable()) world.log().info("RewardNotAvailable");
   game::requestRewarded(world, flag);
 }
 
-int levelNumber() {
-  GameManager* gm = GameManager::Instance.get();
+int levelNumber(engine::World& world) {
+  GameManager* gm = GameManager::Instance(world).get();
   return saturatingAdd(gm ? gm->LevelNo : 0, 1);
 }
 
@@ -68,11 +67,11 @@ int priceToPay(engine::World& world, const char* key, int price) {
 
 void Number::NumBerIncreaseBtn() {
   if (auto* mover = gameObject().getComponent<ObjectMover>()) mover->setEnabled(false);
-  GameManager* gm = GameManager::Instance.get();
+  GameManager* gm = GameManager::Instance(world()).get();
   const int price = priceToPay(world(), "IncreaseNumPrice", IncreaseNumPrice);
   if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBar, gm->PriceBar);
-    offerRewarded(world(), GameManager::isincreases);
+    offerRewarded(world(), GameManager::session(world()).isincreases);
     return;
   }
   k::write(store(), k::TotalCash, saturatingSub(k::read(store(), k::TotalCash), price));
@@ -94,21 +93,21 @@ void Number::RewardNow() {
   world().log().info("RewardNowIn");
   refreshCoinText();
   baseNumberUp();
-  clickSound(track::TriggerController::Instance.get());
+  clickSound(track::TriggerController::Instance(world()).get());
   popEffect();
   showUpgradeTexts();
   moveRightOfCentreWhenWide();
   GameManager::FireBaseEvents(world(),
-                              "Rewarded_Completed" + std::to_string(levelNumber()) + "OnClickIncreaseBaseNumber_Btn");
+                              "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnClickIncreaseBaseNumber_Btn");
 }
 
 void Number::OnClickIncoMe() {
-  clickSound(track::TriggerController::Instance.get());
-  GameManager* gm = GameManager::Instance.get();
+  clickSound(track::TriggerController::Instance(world()).get());
+  GameManager* gm = GameManager::Instance(world()).get();
   const int price = priceToPay(world(), "IncomePrice", IncreaseIncome);
   if (k::read(store(), k::TotalCash) <= price) {
     if (gm) show(gm->FreeBarIncome, gm->PriceBaIncomer);
-    offerRewarded(world(), GameManager::isincome);
+    offerRewarded(world(), GameManager::session(world()).isincome);
     return;
   }
   k::write(store(), k::TotalCash, saturatingSub(k::read(store(), k::TotalCash), price));
@@ -127,12 +126,12 @@ void Number::RewardNowIncome() {
   k::write(store(), k::CurrentIncome, k::read(store(), k::CurrentIncome) + kIncomeStep);
   showIncomeTexts();
   GameManager::FireBaseEvents(world(),
-                              "Rewarded_Completed" + std::to_string(levelNumber()) + "OnclickIncomeIncrease_Btn");
+                              "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnclickIncomeIncrease_Btn");
 }
 
 void Number::baseNumberUp() {
   auto* value = gameObject().getComponent<NumberValue>();
-  if (!value) value = NumberValue::Instacne.get();
+  if (!value) value = NumberValue::Instacne(world()).get();
   if (value) value->Value = saturatingAdd(value->Value, 1);
   updateNumberMaterials(world());
   AddNum(saturatingAdd(number, 1));
@@ -140,7 +139,7 @@ void Number::baseNumberUp() {
 }
 
 void Number::showUpgradeTexts() {
-  GameManager* gm = GameManager::Instance.get();
+  GameManager* gm = GameManager::Instance(world()).get();
   if (!gm) return;
   const int base = k::read(store(), k::PlayerNumValue);
   if (gm->CurrentNoText) gm->CurrentNoText->setText(std::to_string(base));

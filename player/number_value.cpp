@@ -7,7 +7,7 @@
 namespace player {
 
 void NumberValue::awake() {
-  engine::claimInstance(Instacne, this);
+  engine::claimInstance(Instacne(world()), this);
 }
 
 void NumberValue::start() {

@@ -17,7 +17,7 @@ class NumberValue : public engine::Component {
   static constexpr float kFrontPullStep = 700;
 
   // The first one created in the scene: the player's, since levels start inactive.
-  static inline engine::Ref<NumberValue> Instacne;
+  static constexpr engine::InstanceSlot<NumberValue> Instacne{};
 
   int Value = 0;
   engine::Ref<NumberValue> Player;

@@ -21,7 +21,7 @@ const std::vector<DigitMesh>& Number::meshesOf(NumeralStyle style) const {
 void Number::ChangeModernNumber(int index) {
   const NumeralStyle style = numeralStyleOf(index);
   applyDigitSet(meshesOf(style), OrignalMaterial, nullptr);
-  game::LevelManager* level = game::LevelManager::Instance.get();
+  game::LevelManager* level = game::LevelManager::Instance(world()).get();
   if (style != NumeralStyle::Arabic)
     world().log().info("AssignNonPlayer" + std::to_string(level ? level->AllNOnPlayerMesh.size() : 0));
   styleLevelFigures(style);
@@ -37,7 +37,7 @@ void Number::ChangeModernNumber(int index) {
 void Number::SetMeshes() { styleLevelFigures(storedNumeralStyle(store())); }
 
 void Number::styleLevelFigures(NumeralStyle style) {
-  game::LevelManager* level = game::LevelManager::Instance.get();
+  game::LevelManager* level = game::LevelManager::Instance(world()).get();
   if (!level) return;
   // A copy: a figure's change must not disturb the walk if it re-registers.
   const std::vector<engine::Ref<engine::GameObject>> figures = level->AllNOnPlayerMesh;

@@ -25,8 +25,8 @@ void ModernNumberSelecter::OnClickSelectNumBtns(int index) {
                                                      : "Onclick_ArabicNum_Btn_Select";
   game::GameManager::FireBaseEvents(world(), event);
   writeNumeralStyle(world().store(), style);
-  if (Number* number = Number::Instance.get()) number->ChangeModernNumber(index);
-  if (track::TriggerController* rules = track::TriggerController::Instance.get()) rules->playOneShot(rules->NumAddsound);
+  if (Number* number = Number::Instance(world()).get()) number->ChangeModernNumber(index);
+  if (track::TriggerController* rules = track::TriggerController::Instance(world()).get()) rules->playOneShot(rules->NumAddsound);
 }
 
 void ModernNumberSelecter::reflect(engine::TypeBuilder<ModernNumberSelecter>& b) {

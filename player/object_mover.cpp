@@ -10,7 +10,7 @@
 namespace player {
 
 void ObjectMover::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
 }
 
 void ObjectMover::onEnable() { moveSpeed = levelPlayerSpeed(world(), moveSpeed); }
@@ -21,7 +21,7 @@ void ObjectMover::fixedUpdate() {
 }
 
 void ObjectMover::update() {
-  HorizontalInput = 0;
+  session(world()).HorizontalInput = 0;
   const engine::Input& input = world().input();
   if (input.touchCount() != 1) return;
   const engine::Touch& touch = input.touch(0);
@@ -34,9 +34,9 @@ void ObjectMover::update() {
     transform().setPosition({x, p.y, p.z});
   }
   if (touch.deltaPosition.x > 0)
-    HorizontalInput = 1;
+    session(world()).HorizontalInput = 1;
   else if (touch.deltaPosition.x < 0)
-    HorizontalInput = -1;
+    session(world()).HorizontalInput = -1;
 }
 
 void ObjectMover::HandleSwipeInput() {

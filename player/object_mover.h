@@ -15,9 +15,13 @@ class ObjectMover : public engine::Component {
   // The steering limits outside any limit zone.
   static constexpr float kDefaultLimit = 7.6f;
 
-  static inline engine::Ref<ObjectMover> Instance;
+  static constexpr engine::InstanceSlot<ObjectMover> Instance{};
   // Direction of this frame's steering movement: 1 right, -1 left, 0 none.
-  static inline int HorizontalInput = 0;
+  // The drag direction of the last frame (-1, 0, 1), kept for the launch by the world.
+  struct Session {
+    int HorizontalInput = 0;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   float speed = 0.01f;  // world units per screen pixel of finger movement
   float Xsensityvityspeed = 1;

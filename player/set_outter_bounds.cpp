@@ -18,7 +18,7 @@ std::string pointText(engine::Vec3 p) {
 }  // namespace
 
 void SetOutterBounds::update() {
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (!gm || gm->LevelNo < kFirstProbedLevel) return;
   engine::RaycastHit hit;
   if (!world().physics().raycast(transform().position(), {0, -1, 0}, hit, kRayLength)) return;

@@ -1,8 +1,22 @@
 #include "services/ad_requests.h"
 
+#include "engine/world.h"
+
 #include <string>
 
 namespace services {
+
+AdRequests* adRequests(engine::World& world) {
+  const AdRequestsSource* source = world.services().find<AdRequestsSource>();
+  return source && source->current ? source->current() : nullptr;
+}
+
+AdRequests* requireAdRequests(engine::World& world) {
+  AdRequests* found = adRequests(world);
+  if (!found)
+    world.log().error("AdController instance is null. Make sure the instance is initialized before accessing it.");
+  return found;
+}
 
 const char* adTypeName(AdType type) {
   switch (type) {

@@ -1,8 +1,13 @@
 #pragma once
 // The ad requests game code makes, whatever answers them: the ad kinds and the four operations.
 #include <cstdint>
+#include <functional>
 
 #include "engine/codec.h"
+
+namespace engine {
+class World;
+}
 
 namespace services {
 
@@ -30,6 +35,16 @@ class AdRequests {
   virtual void ShowBannerAd(BannerAdTypes type, bool IsFirstCall) = 0;
   virtual void HideBannerAd(BannerAdTypes type) = 0;
 };
+
+// Who answers a world's ad requests: set by the ads layer when its controller registers.
+struct AdRequestsSource {
+  std::function<AdRequests*()> current;
+};
+
+// The world's answerer, or null while none is registered.
+AdRequests* adRequests(engine::World& world);
+// Same, but a missing one is logged as an error.
+AdRequests* requireAdRequests(engine::World& world);
 
 }  // namespace services
 

@@ -17,8 +17,8 @@ void setObjectActive(engine::Component* c, bool on) {
   if (c) c->gameObject().setActive(on);
 }
 
-float levelSpeed(float fallback) {
-  auto* level = game::LevelManager::Instance.get();
+float levelSpeed(engine::World& world, float fallback) {
+  auto* level = game::LevelManager::Instance(world).get();
   return level ? level->Playerspeed : fallback;
 }
 
@@ -82,7 +82,7 @@ void TriggerController::reducibleCountDown() {
     isCollided = false;
     onetime = false;
     if (reducabelObject) reducabelObject->setActive(false);
-    if (auto* m = mover()) m->moveSpeed = levelSpeed(m->moveSpeed);
+    if (auto* m = mover()) m->moveSpeed = levelSpeed(world(), m->moveSpeed);
     setObjectActive(DecreaseNumAudio.get(), false);
     depth = 0;
   }
@@ -108,7 +108,7 @@ void TriggerController::reducibleExit(engine::GameObject& obstacle) {
   world().log().info("ExitReducAble");
   isOnReducAble = false;
   if (auto* reducible = obstacle.getComponent<ReduceAbleObject>()) reducible->pausetween();
-  if (auto* m = mover()) m->moveSpeed = levelSpeed(m->moveSpeed);
+  if (auto* m = mover()) m->moveSpeed = levelSpeed(world(), m->moveSpeed);
   cancelInvoke("OffReducableSound");
   invoke("OffReducableSound", 0.1);
   isCollided = false;
@@ -119,7 +119,7 @@ void TriggerController::reducibleExit(engine::GameObject& obstacle) {
 void TriggerController::IncreaseSpeed() {
   world().log().info("SpeedIncreases");
   isOnReducAble = false;
-  if (auto* m = mover()) m->moveSpeed = levelSpeed(m->moveSpeed);
+  if (auto* m = mover()) m->moveSpeed = levelSpeed(world(), m->moveSpeed);
   setObjectActive(SplatParticles.get(), false);
   setObjectActive(SplatParticlesRed.get(), false);
   setObjectActive(DecreaseNumAudio.get(), false);

@@ -1,6 +1,6 @@
 // How a run fails: the number shatters, an interstitial is asked for and the level starts again;
 // or, after a crash into a larger collectable, the revive panel offers to go on for a video.
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
@@ -10,14 +10,13 @@ namespace track {
 
 namespace {
 
-using ads::AdController;
 
-void showAd(AdController::AdType type) {
-  if (AdController::instance) AdController::instance->ShowAd(type);
+void showAd(engine::World& world, services::AdType type) {
+  if (services::adRequests(world)) services::adRequests(world)->ShowAd(type);
 }
 
-void setRevivePanel(bool on) {
-  if (auto* gm = game::GameManager::Instance.get())
+void setRevivePanel(engine::World& world, bool on) {
+  if (auto* gm = game::GameManager::Instance(world).get())
     if (gm->RevivePannel) gm->RevivePannel->setActive(on);
 }
 
@@ -37,7 +36,7 @@ engine::Routine TriggerController::ReplayGame(float time) {
   co_await engine::wait(0.1);
   if (auto* n = number()) n->BreakMesh();
   co_await engine::wait(0.4);
-  showAd(AdController::AdType::INTERSTITIAL);
+  showAd(world(), services::AdType::INTERSTITIAL);
   co_await engine::wait(time);
   reloadGameplay();
 }
@@ -46,7 +45,7 @@ engine::Routine TriggerController::BreakNum() {
   co_await engine::wait(0.1);
   if (auto* n = number()) n->BreakMesh();
   co_await engine::wait(1.5);
-  setRevivePanel(true);
+  setRevivePanel(world(), true);
 }
 
 void TriggerController::OnClickNoThanksRevivePannel() {
@@ -55,21 +54,21 @@ void TriggerController::OnClickNoThanksRevivePannel() {
 }
 
 void TriggerController::Revive() {
-  setRevivePanel(false);
-  showAd(AdController::AdType::INTERSTITIAL);
+  setRevivePanel(world(), false);
+  showAd(world(), services::AdType::INTERSTITIAL);
   reloadGameplay();
 }
 
 void TriggerController::OnClickWatchAdRevivePannel() {
-  if (!AdController::instance || !AdController::instance->IsRewardedAdAvailable()) return;
+  if (!services::adRequests(world()) || !services::adRequests(world())->IsRewardedAdAvailable()) return;
   // Only this flag is set; the other pending rewards are left as they are.
-  game::GameManager::IsRevive = true;
-  AdController::instance->ShowAd(AdController::AdType::REWARDED);
+  game::GameManager::session(world()).IsRevive = true;
+  services::adRequests(world())->ShowAd(services::AdType::REWARDED);
   sendEvent("Rewarded_ReviveGame" + levelText());
 }
 
 void TriggerController::ReviveSuccessFull() {
-  setRevivePanel(false);
+  setRevivePanel(world(), false);
   if (LastTriggerNum) LastTriggerNum->setActive(false);
   if (auto* n = number()) n->AddNum(n->number);
   setMoverEnabled(true);

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kLateLevel = 10;
 
-cameras::CameraFollow* camera() { return cameras::CameraFollow::instance.get(); }
+cameras::CameraFollow* camera(engine::World& world) { return cameras::CameraFollow::instance(world).get(); }
 
 void addOneLevel(engine::World& w) {
   auto& store = w.store();
@@ -51,7 +51,7 @@ void TriggerController::greaterNumber() {
   playOneShot(WinSound);
   if (levelNo() >= kLateLevel) {
     setMoveSpeed(60);
-    if (auto* cam = camera()) cam->followSpeedZ = 20;
+    if (auto* cam = camera(world())) cam->followSpeedZ = 20;
     Iscomplete = true;
     isonMid = true;
     invoke("FalseBool", 2);
@@ -67,7 +67,7 @@ void TriggerController::completeRunIn(engine::Collider& other) {
   if (!Iscomplete) {
     setMoveSpeed(30);
     if (levelNo() >= kLateLevel) {
-      if (auto* cam = camera()) cam->followSpeedZ = 11;
+      if (auto* cam = camera(world())) cam->followSpeedZ = 11;
       setFracture(100, 100, 15);
       Iscomplete = true;
       isonMid = true;
@@ -91,7 +91,7 @@ void TriggerController::turnFinishCamera() {
 void TriggerController::driftToFinish() {
   const float t = engine::clamp01(2 * world().time().dt());
   engine::Vec3 p = transform().position();
-  auto* level = game::LevelManager::Instance.get();
+  auto* level = game::LevelManager::Instance(world()).get();
   if (levelNo() < kLateLevel) {
     const float height = level ? level->finishHeight : game::LevelManager::kDefaultFinishHeight;
     transform().setPosition({engine::lerp(p.x, 0.f, t), engine::lerp(p.y, height, t), p.z});
@@ -141,14 +141,14 @@ void TriggerController::completeObstacle(engine::Collider& other) {
   setMoverEnabled(false);
   IsCompleteObstacle = true;
   startRoutine(CompleteLevel());
-  if (auto* cam = camera()) cam->zOffset = -30;
+  if (auto* cam = camera(world())) cam->zOffset = -30;
   addOneLevel(world());
   raiseDigits();
   sendEvent("Complete_level_" + levelText());
 }
 
 void TriggerController::numberFinish() {
-  auto* finish = GreaterNumberFinish::Instance.get();
+  auto* finish = GreaterNumberFinish::Instance(world()).get();
   const GreaterNumberFinish::NumbersInfo* entry = finish ? finish->current() : nullptr;
   if (!entry) {
     world().log().error("TriggerController: a \"NumberFinish\" was hit but no GreaterNumberFinish has a number chosen");
@@ -194,7 +194,7 @@ void TriggerController::FreezePosition(bool, bool, bool) {
 engine::Routine TriggerController::CompleteLevel() {
   co_await engine::wait(2);
   if (ChildAnim) ChildAnim->setEnabled(false);
-  if (auto* gm = game::GameManager::Instance.get()) gm->ShowCompletePannel();
+  if (auto* gm = game::GameManager::Instance(world()).get()) gm->ShowCompletePannel();
 }
 
 void TriggerController::Reward() {
@@ -213,7 +213,7 @@ void TriggerController::AddAnimationNumber() {
 
 void TriggerController::adanim() {
   AddAnimationNumber();
-  auto* gm = game::GameManager::Instance.get();
+  auto* gm = game::GameManager::Instance(world()).get();
   if (!gm || !gm->MultiplierText) return;
   gm->MultiplierText->gameObject().setActive(true);
   gm->MultiplierText->setText(player::incomeText(game::keys::read(world().store(), game::keys::CurrentIncome)));

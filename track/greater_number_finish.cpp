@@ -10,7 +10,7 @@ void GreaterNumberFinish::start() {
     world().log().error("GreaterNumberFinish: \"" + gameObject().path() + "\" has no finish numbers (AllNumbers is empty)");
     return;
   }
-  auto* gm = game::GameManager::Instance.get();
+  auto* gm = game::GameManager::Instance(world()).get();
   const bool first = (gm && gm->LevelNo == 1) || IsLowerNum;
   CurrentNumber = first ? 0 : world().random().range(0, static_cast<int>(AllNumbers.size()));
   if (auto& chosen = AllNumbers[static_cast<size_t>(CurrentNumber)].number) chosen->setActive(true);

@@ -17,14 +17,14 @@ class GreaterNumberFinish : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> allchilds;  // the parts that shatter
   };
 
-  static inline engine::Ref<GreaterNumberFinish> Instance;
+  static constexpr engine::InstanceSlot<GreaterNumberFinish> Instance{};
 
   bool IsLowerNum = false;  // always use the first entry
   int CurrentNumber = 0;
   std::vector<NumbersInfo> AllNumbers;
 
   void awake() override {
-    engine::claimInstance(Instance, this);
+    engine::claimInstance(Instance(world()), this);
   }
   void start() override;
   // Shatters every part of the entry in use.

@@ -12,6 +12,7 @@ bool GroundCheck::probe(const engine::Ref<engine::GameObject>& from) const {
 }
 
 void GroundCheck::update() {
+  bool& isGrounded = session(world()).isGrounded;
   isGrounded = probe(rayobj1) && probe(rayobj2);
   world().log().info(isGrounded ? "Object is grounded." : "Object is not grounded.");
 }

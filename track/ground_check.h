@@ -10,7 +10,11 @@ class GroundCheck : public engine::Component {
  public:
   static constexpr const char* kTypeName = "GroundCheck";
 
-  static inline bool isGrounded = false;
+  // Whether the last probe found ground, kept for the launch by the world.
+  struct Session {
+    bool isGrounded = false;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   float groundCheckDistance = 0.1f;
   int groundLayer = ~0;  // a mask of physics layers

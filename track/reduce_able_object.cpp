@@ -15,7 +15,7 @@ void ReduceAbleObject::UpdateValue(float _speed) {
 
 void ReduceAbleObject::oncomplete() {
   gameObject().setActive(false);
-  if (TriggerController* rules = TriggerController::Instance.get())
+  if (TriggerController* rules = TriggerController::Instance(world()).get())
     if (rules->DecreaseNumAudio) rules->DecreaseNumAudio->gameObject().setActive(false);
 }
 

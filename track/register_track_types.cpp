@@ -1,5 +1,7 @@
 #include "track/register_track_types.h"
 
+#include <stdexcept>
+
 #include "engine/type_registry.h"
 #include "track/change_number_pos.h"
 #include "track/cutter_anim.h"
@@ -20,6 +22,10 @@
 namespace track {
 
 void registerTrackTypes(engine::TypeRegistry& types) {
+  // A tag with two rules, or a known tag the contact entry neither handles nor ignores, is a
+  // mistake in the table: no game may start with it.
+  if (auto problems = TriggerController::triggerRuleProblems(); !problems.empty())
+    throw std::logic_error("trigger rules: " + problems.front());
   types.add<TriggerController>();
   types.add<GateController>();
   types.add<MuliplicationValue>();

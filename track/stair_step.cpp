@@ -31,7 +31,7 @@ void setClimbParts(engine::GameObject& go, bool on, bool withNumber) {
 void Colliding::onCollisionStay(const engine::Collision& c) {
   // Stays are delivered every step; the enter hook runs the same rule for the first one.
   engine::GameObject& body = c.gameObject();
-  player::ObjectMover* mover = player::ObjectMover::Instance.get();
+  player::ObjectMover* mover = player::ObjectMover::Instance(world()).get();
   if (body.layer != kNumberLayer || !mover || mover->IsCompleteBounce) return;
   engine::World& w = world();
   auto* rb = c.rigidbody ? c.rigidbody : body.getComponent<engine::Rigidbody>();
@@ -47,20 +47,20 @@ void Colliding::onCollisionStay(const engine::Collision& c) {
     }
     setClimbParts(body, false, false);
     w.setTimeScale(2);
-    if (auto* cam = cameras::CameraFollow::instance.get()) cam->zOffset = -30;
+    if (auto* cam = cameras::CameraFollow::instance(world()).get()) cam->zOffset = -30;
     w.log().info("CollidingBounce");
   }
   if (!IsCollided) {
     IsCollided = true;
     if (!Hitmusic.empty())
-      if (TriggerController* rules = TriggerController::Instance.get()) rules->playOneShot(Hitmusic);
+      if (TriggerController* rules = TriggerController::Instance(world()).get()) rules->playOneShot(Hitmusic);
   }
   mover->moveSpeed = 0;
   if (NextValue < mover->TotalNumbeValue) {
     if (rb) rb->addForce({0, kBounceAcceleration, 0}, engine::ForceMode::Acceleration);
     return;
   }
-  TriggerController* rules = TriggerController::Instance.get();
+  TriggerController* rules = TriggerController::Instance(world()).get();
   if (rules && rules->levelCompleted()) return;
   mover->IsCompleteBounce = true;
   setClimbParts(body, true, true);
@@ -80,7 +80,7 @@ void Colliding::reflect(engine::TypeBuilder<Colliding>& b) {
 }
 
 void MoveIt::update() {
-  player::ObjectMover* mover = player::ObjectMover::Instance.get();
+  player::ObjectMover* mover = player::ObjectMover::Instance(world()).get();
   if (mover && mover->IsCompleteBounce) return;
   transform().translate(transform().forward() * (moveSpeed * world().time().dt()));
 }

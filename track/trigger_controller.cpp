@@ -20,7 +20,7 @@
 namespace track {
 
 void TriggerController::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
 }
 
 void TriggerController::start() {
@@ -42,14 +42,14 @@ void TriggerController::fixedUpdate() {
 
 player::Number* TriggerController::number() const {
   if (auto* n = gameObject().getComponent<player::Number>()) return n;
-  return player::Number::Instance.get();
+  return player::Number::Instance(world()).get();
 }
 
 player::NumberValue* TriggerController::numberValue() const { return gameObject().getComponent<player::NumberValue>(); }
 
 player::ObjectMover* TriggerController::mover() const {
   if (auto* m = gameObject().getComponent<player::ObjectMover>()) return m;
-  return player::ObjectMover::Instance.get();
+  return player::ObjectMover::Instance(world()).get();
 }
 
 int TriggerController::value() const {
@@ -62,7 +62,7 @@ void TriggerController::setValue(int v) {
 }
 
 void TriggerController::updateNumberMaterials() {
-  if (auto* level = game::LevelManager::Instance.get()) level->UpdateNumberMaterials();
+  if (auto* level = game::LevelManager::Instance(world()).get()) level->UpdateNumberMaterials();
 }
 
 void TriggerController::setMoverEnabled(bool on) {
@@ -74,7 +74,7 @@ void TriggerController::setMoveSpeed(float s) {
 }
 
 int TriggerController::levelNo() const {
-  auto* gm = game::GameManager::Instance.get();
+  auto* gm = game::GameManager::Instance(world()).get();
   return gm ? gm->LevelNo : 0;
 }
 
@@ -83,12 +83,12 @@ std::string TriggerController::levelText() const { return std::to_string(levelNo
 void TriggerController::sendEvent(const std::string& text) { game::GameManager::FireBaseEvents(world(), text); }
 
 void TriggerController::reloadGameplay() {
-  auto* gm = game::GameManager::Instance.get();
+  auto* gm = game::GameManager::Instance(world()).get();
   world().loadScene(gm ? gm->GamePlayScene : std::string("Gameplay"), true);
 }
 
 void TriggerController::hideMenuButtons() {
-  if (auto* gm = game::GameManager::Instance.get()) {
+  if (auto* gm = game::GameManager::Instance(world()).get()) {
     if (gm->Setting_btn) gm->Setting_btn->setActive(false);
     if (gm->SkinSelect_btn) gm->SkinSelect_btn->setActive(false);
   }

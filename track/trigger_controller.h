@@ -4,6 +4,7 @@
 // trigger_rules.cpp, collision_rules.cpp, finish_rules.cpp and fail_rules.cpp; this file's source
 // holds the lifecycle, the reflection tables and the effects many rules share.
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
@@ -35,7 +36,7 @@ class TriggerController : public engine::Component {
   static constexpr double kJumpBlockSeconds = 0.5;
   static constexpr float kLongJumpHeight = 20;
 
-  static inline engine::Ref<TriggerController> Instance;
+  static constexpr engine::InstanceSlot<TriggerController> Instance{};
 
   engine::Ref<engine::GameObject> MainCamera;
   bool Iscomplete = false;
@@ -130,12 +131,27 @@ class TriggerController : public engine::Component {
 
   static void reflect(engine::TypeBuilder<TriggerController>& b);
 
+  // ---- the rules entering a trigger volume runs, by the volume's tag
+  // The tags with a rule, in the order they are tried.
+  static std::vector<std::string> triggerRuleTags();
+  // Known tags that entering a volume of ignores on purpose (other contacts or components read them).
+  static constexpr const char* kIgnoredOnEnter[] = {"Limt",     "ReduceAble", "NumberFinish", "PlayerNo", "PlayerBase",
+                                                    "EnemyBase", "EnemyNo",    "HoleDown",     "Player",   "Ground"};
+  // One line per tag with more than one rule and per known tag neither ruled nor ignored.
+  static std::vector<std::string> triggerRuleProblems();
+
  private:
   // True the first time only; every completion path takes it before counting the level.
   bool claimCompletion();
   bool levelCompleted_ = false;
 
   // ---- trigger rules, one per tag
+  struct TriggerRule {
+    const char* tag;
+    // Runs the rule; true ends the handling (a gate too large, a collectable's magnet range).
+    bool (*handle)(TriggerController& self, engine::Collider& other);
+  };
+  static const std::vector<TriggerRule>& triggerRules();
   void speedBooster();
   void parentTrack(engine::Collider& other);
   void magnet(engine::Collider& other);

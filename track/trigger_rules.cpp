@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "cameras/camera_follow.h"
 #include "cameras/camera_follow_forward.h"
 #include "crowds/clash_complete.h"
@@ -28,13 +28,12 @@ namespace track {
 
 namespace {
 
-using ads::AdController;
 
-bool rewardedAdAvailable() { return AdController::instance && AdController::instance->IsRewardedAdAvailable(); }
+bool rewardedAdAvailable(engine::World& world) { return services::adRequests(world) && services::adRequests(world)->IsRewardedAdAvailable(); }
 
 void hide(engine::GameObject& go) { go.setActive(false); }
 
-cameras::CameraFollow* camera() { return cameras::CameraFollow::instance.get(); }
+cameras::CameraFollow* camera(engine::World& world) { return cameras::CameraFollow::instance(world).get(); }
 
 std::string formatPoint(engine::Vec3 p) {
   char buf[96];
@@ -45,33 +44,10 @@ std::string formatPoint(engine::Vec3 p) {
 }  // namespace
 
 void TriggerController::onTriggerEnter(engine::Collider& other) {
-  // One object has one tag, so at most one rule matches; the order only matters for the two
-  // rules that end the handling early (a gate too large, a collectable's magnet range).
-  const std::string& tag = other.tag();
-  if (tag == tags::kSpeedBooster) speedBooster();
-  if (tag == tags::kParentTrack) parentTrack(other);
-  if (tag == tags::kMagnet) magnet(other);
-  if (tag == tags::kFinishLineStair) finishLineStair();
-  if (tag == tags::kHoleDrop) holeDrop();
-  if (tag == tags::kClash) clash(other);
-  if (tag == tags::kHoleTrack) holeTrack(other);
-  if (tag == tags::kCutter) numtodecrease = 0;
-  if (tag == tags::kSpeedIncrease) {
-    if (auto* m = mover()) m->IsSlide = true;
-    invoke("DisAbleDownMove", kSlideSeconds);
-  }
-  if (tag == tags::k2X) multiplyGate(other);
-  if (tag == tags::kRewardedAddityion) rewardedAddition(other);
-  if (tag == tags::kRewardMultiplier) rewardMultiplier(other);
-  if (tag == tags::kGate && gate(other)) return;
-  if (tag == tags::kCollectable && collectable(other)) return;
-  if (tag == tags::kFail) fallOff();
-  if (tag == tags::kGreaterNumber) greaterNumber();
-  if (tag == tags::kComplete) completeRunIn(other);
-  if (tag == tags::kCompleteObstacle) completeObstacle(other);
-  if (tag == tags::kJump) jump(other);
-  if (tag == tags::kCenterLine) centerLine(other);
-  if (tag == tags::kCameraValues) cameraValues(other);
+  // The tag is read again before each rule: a rule that retags the volume hands it on to the
+  // rules after it, as the object it leaves behind would be met.
+  for (const TriggerRule& rule : triggerRules())
+    if (other.tag() == rule.tag && rule.handle(*this, other)) return;
 }
 
 void TriggerController::onTriggerStay(engine::Collider& other) {
@@ -95,15 +71,15 @@ void TriggerController::onTriggerExit(engine::Collider& other) {
 
 void TriggerController::speedBooster() {
   setMoveSpeed(kBoosterSpeed);
-  if (auto* cam = camera()) cam->IsBooster = true;
+  if (auto* cam = camera(world())) cam->IsBooster = true;
   // Each booster has its own routine; the first to finish restores the speed.
   startRoutine(OffBooster());
 }
 
 engine::Routine TriggerController::OffBooster() {
   co_await engine::wait(kBoosterSeconds);
-  if (auto* level = game::LevelManager::Instance.get()) setMoveSpeed(level->Playerspeed);
-  if (auto* cam = camera()) {
+  if (auto* level = game::LevelManager::Instance(world()).get()) setMoveSpeed(level->Playerspeed);
+  if (auto* cam = camera(world())) {
     cam->yOffset = 15.7f;
     cam->zOffset = -22;
   }
@@ -115,9 +91,9 @@ void TriggerController::parentTrack(engine::Collider& other) {
 }
 
 void TriggerController::magnet(engine::Collider& other) {
-  if (!rewardedAdAvailable()) return;
+  if (!rewardedAdAvailable(world())) return;
   hide(other.gameObject());
-  game::requestRewarded(world(), game::GameManager::IsMagnet);
+  game::requestRewarded(world(), game::GameManager::session(world()).IsMagnet);
 }
 
 void TriggerController::finishLineStair() {
@@ -140,7 +116,7 @@ void TriggerController::clash(engine::Collider& other) {
   setMoverEnabled(false);
   if (popAnimation) popAnimation->setActive(false);
   if (auto* start = other.gameObject().getComponent<crowds::ClashComplete>()) start->StartClash();
-  if (auto* enemies = crowds::EnemyCreator::Instance.get()) enemies->PlayAnim();
+  if (auto* enemies = crowds::EnemyCreator::Instance(world()).get()) enemies->PlayAnim();
   vibrate(engine::HapticPreset::LightImpact);
 }
 
@@ -151,10 +127,10 @@ void TriggerController::holeTrack(engine::Collider& other) {
   auto* start = other.gameObject().getComponent<crowds::ClashComplete>();
   if (start) start->StartClash();
   setMoveSpeed(0);
-  if (auto* cam = camera()) cam->yOffset = 20;
+  if (auto* cam = camera(world())) cam->yOffset = 20;
   Iscomplete = true;
   hideMenuButtons();
-  if (auto* cam = camera())
+  if (auto* cam = camera(world()))
     if (start && start->PlayerCharacters) cam->target = start->PlayerCharacters;
   vibrate(engine::HapticPreset::Success);
 }
@@ -193,16 +169,16 @@ void TriggerController::rewardedAddition(engine::Collider& other) {
     world().log().error("TriggerController: the bonus \"" + other.gameObject().path() + "\" has no MuliplicationValue");
     return;
   }
-  if (rewardedAdAvailable()) {
+  if (rewardedAdAvailable(world())) {
     if (bonus->IsMultiply) {
       hide(other.gameObject());
       RewAddition = bonus->mulplicationValue;
-      game::requestRewarded(world(), game::GameManager::ismultianyNo);
+      game::requestRewarded(world(), game::GameManager::session(world()).ismultianyNo);
       admultiplier = &other.gameObject();
     } else {
       hide(other.gameObject());
       RewAddition = bonus->MultiplierNumber;
-      game::requestRewarded(world(), game::GameManager::IsrewAddition);
+      game::requestRewarded(world(), game::GameManager::session(world()).IsrewAddition);
       admultiplier = &other.gameObject();
     }
   }
@@ -211,9 +187,9 @@ void TriggerController::rewardedAddition(engine::Collider& other) {
 
 void TriggerController::rewardMultiplier(engine::Collider& other) {
   playOneShot(NumAddsound);
-  if (rewardedAdAvailable()) {
+  if (rewardedAdAvailable(world())) {
     hide(other.gameObject());
-    game::requestRewarded(world(), game::GameManager::is5xre);
+    game::requestRewarded(world(), game::GameManager::session(world()).is5xre);
     admultiplier = &other.gameObject();
   }
   sendEvent("5X_RewardHit" + levelText());
@@ -260,7 +236,7 @@ bool TriggerController::collectable(engine::Collider& other) {
     world().log().error("TriggerController: the collectable \"" + other.gameObject().path() + "\" has no NumberValue");
     return false;
   }
-  auto* level = game::LevelManager::Instance.get();
+  auto* level = game::LevelManager::Instance(world()).get();
   if (level && level->IsMagnetIsMagnetCollect && dynamic_cast<engine::SphereCollider*>(&other)) {
     // Only the magnet's pick-up range: the collectable flies in and is taken at its own box.
     theirs->IsMagnetActive = true;
@@ -323,7 +299,7 @@ void TriggerController::centerLine(engine::Collider& other) {
 void TriggerController::cameraValues(engine::Collider& other) {
   auto* limits = other.gameObject().getComponent<cameras::CameraLimitValues>();
   if (!limits) return;
-  if (auto* cam = camera()) {
+  if (auto* cam = camera(world())) {
     cam->Left = limits->left;
     cam->Right = limits->right;
   }

@@ -15,8 +15,8 @@ void DisAbleAnim::update() {
 }
 
 void DisAbleAnim::DisablenumAnim() {
-  player::Number* number = player::Number::Instance.get();
-  track::TriggerController* rules = track::TriggerController::Instance.get();
+  player::Number* number = player::Number::Instance(world()).get();
+  track::TriggerController* rules = track::TriggerController::Instance(world()).get();
   if (!number || number->number <= 9 || (rules && rules->Iscomplete)) return;
   number->AddSpacing();
 }

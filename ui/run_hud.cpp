@@ -42,15 +42,15 @@ float runProgress(float startZ, float finishZ, float z) {
 }
 
 bool RunHud::running() const {
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (!gm || !gm->IsPlayerRun) return false;
-  track::TriggerController* rules = track::TriggerController::Instance.get();
+  track::TriggerController* rules = track::TriggerController::Instance(world()).get();
   return !rules || (!rules->Iscomplete && !rules->IsFail);
 }
 
 float RunHud::findFinishZ(float fromZ) const {
   float best = std::numeric_limits<float>::infinity();
-  if (game::GameManager* gm = game::GameManager::Instance.get())
+  if (game::GameManager* gm = game::GameManager::Instance(world()).get())
     for (const auto& level : gm->Levels)
       if (level) nearestAhead(*level, fromZ, best);
   return best;
@@ -60,9 +60,9 @@ void RunHud::update() {
   const bool show = running();
   if (Panel && Panel->activeSelf() != show) Panel->setActive(show);
   if (!show) return;
-  game::GameManager* gm = game::GameManager::Instance.get();
+  game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (LevelText && gm->LevelNoText && LevelText->text != gm->LevelNoText->text) LevelText->setText(gm->LevelNoText->text);
-  player::Number* number = player::Number::Instance.get();
+  player::Number* number = player::Number::Instance(world()).get();
   if (!number) return;
   const float z = number->transform().position().z;
   if (!measured_) {

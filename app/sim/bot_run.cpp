@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "platform/assets/file_assets.h"
 #include "game/keys/persistent_keys.h"
-#include "game/launch_state.h"
 #include "game/level/level_design.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"
@@ -90,7 +89,6 @@ const char* endingName(Ending e) {
 }
 
 BotRun playWithBot(const BotRunOptions& options) {
-  game::resetLaunchState();
   BotRun run;
   HostOptions hostOptions{options.contentDir, "", options.seed, [&run](const std::string& m) { run.errors.push_back(m); }};
   hostOptions.contentCache = options.cache;

@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
-#include "game/game_types.h"
+#include "app/boot/game_types.h"
 #include "platform/assets/file_assets.h"
 #include "platform/store/open_store.h"
 
@@ -46,7 +46,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   world_ = std::make_unique<engine::World>(setup);
   world_->random().reseed(options_.seed);
   engine::registerEngineTypes(world_->types());
-  game::registerGameTypes(world_->types());
+  boot::registerGameTypes(world_->types());
 
   auto text = world_->assets().readText("build.json");
   nlohmann::json build = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();

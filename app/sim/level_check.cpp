@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "app/sim/scenario.h"
-#include "game/launch_state.h"
 
 namespace sim {
 
@@ -13,7 +12,6 @@ namespace {
 constexpr double kStartTap = 5.5;  // after the start sequence has settled
 
 nlohmann::json run(GameHost& host, const nlohmann::json& doc, const std::string& name, double frameTime) {
-  game::resetLaunchState();
   return runScenario(parseScenario(doc.dump(), name, host), host, frameTime);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/json_text.h"
 #include "engine/quoting.h"
 #include "engine/world.h"
-#include "game/launch_state.h"
 #include "platform/assets/file_assets.h"
 #include "track/level_file.h"
 
@@ -27,7 +26,6 @@ std::vector<std::string> checkLevelFile(const std::string& contentDir, const std
   if (parsed.pruned) problems.push_back(file + ": " + engine::prunedMessage());
 
   // In the gameplay scene, so its scene paths ("Player", "Levels/Level04/Gate1") resolve as in play.
-  game::resetLaunchState();
   GameHost host({contentDir, "", 1, nullptr});
   engine::World& w = host.world();
   if (host.gameplayScene().empty() || !w.loadSceneNow(host.gameplayScene()))

@@ -15,7 +15,6 @@
 #include "app/sim/scenario.h"
 #include "bench/support/measure.h"
 #include "engine/engine.h"
-#include "game/launch_state.h"
 
 namespace {
 
@@ -66,7 +65,6 @@ LevelFigures playLevels(int count, double seconds, bool keepFrames) {
       if (ms > f.worst.ms) f.worst = frame;
       if (keepFrames) f.frames[static_cast<size_t>(i)].push_back(frame);
     });
-    game::resetLaunchState();
     nlohmann::json out =
         sim::runScenario(sim::parseScenario(sim::levelCheckScenario(i, seconds).dump(), "level", host), host, kFrame);
     f.wallMs += msSince(start);
@@ -99,7 +97,6 @@ std::vector<FrameTime> slowestFrames(int count, double seconds, int passes, size
 std::vector<double> reloads(int count, double& rssBefore, double& rssAfter) {
   sim::GameHost host({});
   engine::World& w = host.world();
-  game::resetLaunchState();
   w.loadSceneNow(host.gameplayScene());
   for (int i = 0; i < 30; ++i) host.runFrame(kFrame);
   std::vector<double> s;  // ms

@@ -1,6 +1,6 @@
 #include "economy/popups/check_is_rewarded_avaliable.h"
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "engine/ui/button.h"
 #include "game/keys/persistent_keys.h"
 #include "player/number.h"
@@ -16,11 +16,11 @@ bool buttonUsable(const ButtonGuardInput& in, bool current) {
 }
 
 void CheckIsRewardedAvaliable::fixedUpdate() {
-  ads::AdController* ads = ads::AdController::instance.get();
+  services::AdRequests* ads = services::adRequests(world());
   if (!ads) return;
   auto* button = gameObject().getComponent<engine::Button>();
   if (!button) return;
-  auto* number = player::Number::Instance.get();
+  auto* number = player::Number::Instance(world()).get();
   if ((IsIncome || IsCash) && !number) return;  // the prices live on the player's number
   const ButtonGuardInput in{IsIncome,
                             IsCash,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
@@ -22,8 +22,8 @@ void setText(engine::Text* t, const std::string& s) {
   if (t) t->setText(s);
 }
 
-std::string levelNumber() {
-  auto* gm = GameManager::Instance.get();
+std::string levelNumber(engine::World& world) {
+  auto* gm = GameManager::Instance(world).get();
   return std::to_string(engine::saturatingAdd(gm ? gm->LevelNo : 0, 1));
 }
 
@@ -39,23 +39,25 @@ int offerInTurn(engine::World& world, int stored) {
 
 }  // namespace
 
-bool advancePopUpRotation(engine::SettingsStore& store, int shown) {
+bool advancePopUpRotation(engine::World& world, int shown) {
+  engine::SettingsStore& store = world.store();
   if (shown != 2) {
     k::write(store, k::CurrentPannelIndex, engine::saturatingAdd(shown, 1));
     return false;
   }
   k::write(store, k::CurrentPannelIndex, 0);
   k::write(store, k::PannelValuesOrder, engine::saturatingAdd(k::read(store, k::PannelValuesOrder), 1));
-  GameManager::PannelCounter = engine::saturatingAdd(GameManager::PannelCounter, 1);
+  int& perPopUp = GameManager::session(world).PannelCounter;
+  perPopUp = engine::saturatingAdd(perPopUp, 1);
   return true;
 }
 
 void PopUpPannels::onEnable() {
-  if (auto* gm = GameManager::Instance.get()) gm->IsPopUpActive = true;
+  if (auto* gm = GameManager::Instance(world()).get()) gm->IsPopUpActive = true;
 }
 
 void PopUpPannels::onDisable() {
-  if (auto* gm = GameManager::Instance.get()) gm->IsPopUpActive = false;
+  if (auto* gm = GameManager::Instance(world()).get()) gm->IsPopUpActive = false;
 }
 
 void PopUpPannels::start() { chooseOffer(); }
@@ -98,29 +100,29 @@ void PopUpPannels::chooseOffer() {
     fillIncomeTexts(StartIncomeValuePopup2.get(), UpgradeIncomeValuePopup2.get());
     world().log().info("What is this");
   }
-  advancePopUpRotation(store, CurrentPannelIndex);
+  advancePopUpRotation(world(), CurrentPannelIndex);
 }
 
 void PopUpPannels::ActiveNothanks_Btn() { engine::setActiveIfSet(NoThanks_Btn, true); }
 
 void PopUpPannels::requestReward(bool& flag, const char* event) {
-  GameManager::FalseAllBool();
+  GameManager::FalseAllBool(world());
   if (event) {
     flag = true;
-    GameManager::FireBaseEvents(world(), "Rewarded_" + levelNumber() + event);
+    GameManager::FireBaseEvents(world(), "Rewarded_" + levelNumber(world()) + event);
   }
   GameManager::FireBaseEvents(world(), "PopUpPannel_Rewarded_Click");
-  if (ads::AdController::instance) ads::AdController::instance->ShowAd(ads::AdController::AdType::REWARDED);
+  if (services::adRequests(world())) services::adRequests(world())->ShowAd(services::AdType::REWARDED);
 }
 
 void PopUpPannels::OnClickUpgrade() {
-  if (isUpgradeNum) requestReward(GameManager::IsBaseNumPopup, "PopUpPannel_UpgradeBaseNumber");
-  else if (IsUpgradeIncome) requestReward(GameManager::IsIncomePopUp, "PopUpPannel_UpgradeIncome");
-  else requestReward(GameManager::IsBaseNumPopup, nullptr);
+  if (isUpgradeNum) requestReward(GameManager::session(world()).IsBaseNumPopup, "PopUpPannel_UpgradeBaseNumber");
+  else if (IsUpgradeIncome) requestReward(GameManager::session(world()).IsIncomePopUp, "PopUpPannel_UpgradeIncome");
+  else requestReward(GameManager::session(world()).IsBaseNumPopup, nullptr);
 }
 
 void PopUpPannels::OnClickUpgradePop2() {
-  requestReward(GameManager::IsBothPopUp, "PopUpPannel_UpgradeBaseNumberAndIncome");
+  requestReward(GameManager::session(world()).IsBothPopUp, "PopUpPannel_UpgradeBaseNumberAndIncome");
 }
 
 void PopUpPannels::OnClickNoThanks() {
@@ -130,7 +132,7 @@ void PopUpPannels::OnClickNoThanks() {
 }
 
 void PopUpPannels::Nothannks() {
-  if (auto* gm = GameManager::Instance.get()) engine::setActiveIfSet(gm->UpgradeBaseNumberPopUp, false);
+  if (auto* gm = GameManager::Instance(world()).get()) engine::setActiveIfSet(gm->UpgradeBaseNumberPopUp, false);
 }
 
 void PopUpPannels::reflect(engine::TypeBuilder<PopUpPannels>& b) {

@@ -51,6 +51,6 @@ class PopUpPannels : public engine::Component {
 
 // Moves the offer rotation on after a showing of `shown`: 0 -> 1 -> 2 -> 0. Returns whether it
 // wrapped (a full turn of the three offers was made).
-bool advancePopUpRotation(engine::SettingsStore& store, int shown);
+bool advancePopUpRotation(engine::World& world, int shown);
 
 }  // namespace economy

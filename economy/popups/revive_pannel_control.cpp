@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "game/manager/game_manager.h"
 
@@ -40,8 +40,8 @@ engine::Routine RevivePannelControl::disableNextFrame() {
 }
 
 void RevivePannelControl::DisAblePannel() {
-  if (ads::AdController::instance) ads::AdController::instance->ShowAd(ads::AdController::AdType::INTERSTITIAL);
-  auto* gm = game::GameManager::Instance.get();
+  if (services::adRequests(world())) services::adRequests(world())->ShowAd(services::AdType::INTERSTITIAL);
+  auto* gm = game::GameManager::Instance(world()).get();
   world().loadScene(gm ? gm->GamePlayScene : std::string("Gameplay"), true);
 }
 

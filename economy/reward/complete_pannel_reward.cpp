@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/reward/reward_steps.h"
 #include "engine/saturating_int.h"
 #include "engine/store/settings_store.h"
@@ -17,7 +17,7 @@ void CompletePannelReward::onEnable() {
   if (world().time().timeScale > 1) world().setTimeScale(1);
 }
 
-void CompletePannelReward::start() { TotalCash_txt.deref().setText(std::to_string(player::Number::Instance.deref().number)); }
+void CompletePannelReward::start() { TotalCash_txt.deref().setText(std::to_string(player::Number::Instance(world()).deref().number)); }
 
 void CompletePannelReward::StopToGiveReward() { requestCompleteReward(world()); }
 
@@ -33,12 +33,12 @@ void CompletePannelReward::OnClickNoThanks() {
 void CompletePannelReward::AfterClickNoThanks() {
   closeCompletePanel(*this);
   if (game::keys::read(world().store(), game::keys::CurrentLevel) % 2 == 0) {
-    if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+    if (auto* ads = services::requireAdRequests(world())) ads->ShowAd(services::AdType::INTERSTITIAL);
     world().log().info("AddShowHere");
   }
 }
 
-void CompletePannelReward::StartAnim() { startPayout(world(), track::TriggerController::Instance.get()); }
+void CompletePannelReward::StartAnim() { startPayout(world(), track::TriggerController::Instance(world()).get()); }
 
 void CompletePannelReward::reflect(engine::TypeBuilder<CompletePannelReward>& b) {
   using C = CompletePannelReward;
@@ -68,16 +68,16 @@ void RewardMultiplier::update() {
 }
 
 void RewardMultiplier::UpdateMultiplyValue(int value) {
-  auto& gm = game::GameManager::Instance;
+  auto& gm = game::GameManager::Instance(world());
   if (!(gm && gm->IsPopUpActive)) {
-    auto& rules = track::TriggerController::Instance;
+    auto& rules = track::TriggerController::Instance(world());
     if (rules && rules->audio) rules->audio->playOneShot(rules->NeedleSound);
   }
   CompletePannelReward& panel = completePannelReward.deref();
   panel.MultiplyValue = value;
   if (panel.MultiplierValue_txt) panel.MultiplierValue_txt->setText(std::to_string(value));
   if (panel.MultiplierCash_txt)
-    panel.MultiplierCash_txt->setText(std::to_string(engine::saturatingMul(value, player::Number::Instance.deref().number)));
+    panel.MultiplierCash_txt->setText(std::to_string(engine::saturatingMul(value, player::Number::Instance(world()).deref().number)));
 }
 
 void RewardMultiplier::reflect(engine::TypeBuilder<RewardMultiplier>& b) {

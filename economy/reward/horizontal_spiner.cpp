@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/reward/reward_steps.h"
 #include "economy/reward/slider_zone.h"
 #include "engine/saturating_int.h"
@@ -14,7 +14,7 @@
 
 namespace economy {
 
-void horizontalSpiner::awake() { engine::claimInstance(Instance, this); }
+void horizontalSpiner::awake() { engine::claimInstance(Instance(world()), this); }
 
 void horizontalSpiner::onEnable() {
   world().tweens().pauseValueTweens();
@@ -24,13 +24,13 @@ void horizontalSpiner::onEnable() {
 void horizontalSpiner::OnEnablecompletePannel() {
   if (_slider) _slider->setValue(0.5f);
   beginShowing();
-  const int value = player::NumberValue::Instacne.deref().Value;
+  const int value = player::NumberValue::Instacne(world()).deref().Value;
   world().tweens().value<float>(0.f, static_cast<float>(value), 1.f, [this](float v) { OnUpdateText(v); }).setTarget(gameObject());
 }
 
 void horizontalSpiner::beginShowing() {
   oneTimeAd = false;
-  rewardcoins = player::Number::Instance.deref().number;
+  rewardcoins = player::Number::Instance(world()).deref().number;
   if (CoinText) CoinText->setText(std::to_string(rewardcoins));
   if (world().random().range(0, 2) == 0) LeftTween();
   else RightTween();
@@ -84,7 +84,7 @@ void horizontalSpiner::StoptoGiveReward() {
 }
 
 void horizontalSpiner::update() {
-  if (!awaitingVideo_ || game::GameManager::CompleteReward) return;
+  if (!awaitingVideo_ || game::GameManager::session(world()).CompleteReward) return;
   awaitingVideo_ = false;
   Reward();
 }
@@ -109,7 +109,7 @@ void horizontalSpiner::OnClickRewardBtn() { grantMultiplied(*this, 2); }
 
 void horizontalSpiner::OnClickNoThanks() {
   closeCompletePanel(*this);
-  if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+  if (auto* ads = services::requireAdRequests(world())) ads->ShowAd(services::AdType::INTERSTITIAL);
 }
 
 void horizontalSpiner::StartAnim() { startPayout(world(), rulesOn(MainPlayer.get())); }

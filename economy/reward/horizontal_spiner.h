@@ -17,7 +17,7 @@ class horizontalSpiner : public engine::Component {
   static constexpr float kLabelSize = 40;
   static constexpr float kChosenLabelSize = 60;
 
-  static inline engine::Ref<horizontalSpiner> Instance;
+  static constexpr engine::InstanceSlot<horizontalSpiner> Instance{};
 
   engine::Ref<engine::Text> CoinText;
   float moveSpeed = 1;  // seconds per sweep from one end to the other

@@ -17,7 +17,7 @@ int RewardScreenChoice::screenFor(int levelNo) const {
 }
 
 void RewardScreenChoice::start() {
-  auto& gm = game::GameManager::Instance;
+  auto& gm = game::GameManager::Instance(world());
   const int chosen = screenFor(gm ? gm->LevelNo : 0);
   if (chosen < 0) return;
   for (size_t i = 0; i < screens.size(); ++i)

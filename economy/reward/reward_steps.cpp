@@ -16,30 +16,30 @@ namespace economy {
 using game::GameManager;
 
 void requestCompleteReward(engine::World& world) {
-  game::requestRewarded(world, GameManager::CompleteReward);
-  const int levelNo = GameManager::Instance ? GameManager::Instance->LevelNo : 0;
+  game::requestRewarded(world, GameManager::session(world).CompleteReward);
+  const int levelNo = GameManager::Instance(world) ? GameManager::Instance(world)->LevelNo : 0;
   GameManager::FireBaseEvents(world, "CompleteLeve_RewardedAd" + std::to_string(engine::saturatingAdd(levelNo, 1)));
 }
 
 void grantMultiplied(engine::Component& screen, int multiplier) {
-  player::Number& number = player::Number::Instance.deref();
-  player::NumberValue& value = player::NumberValue::Instacne.deref();
+  engine::World& world = screen.world();
+  player::Number& number = player::Number::Instance(world).deref();
+  player::NumberValue& value = player::NumberValue::Instacne(world).deref();
   number.number = engine::saturatingMul(number.number, multiplier);
   value.Value = engine::saturatingMul(value.Value, multiplier);
-  track::TriggerController::Instance.deref().Reward();
+  track::TriggerController::Instance(world).deref().Reward();
   number.AddNum1(value.Value);
   closeCompletePanel(screen);
-  engine::World& world = screen.world();
   if (world.time().timeScale < 1) world.setTimeScale(1);
 }
 
 void closeCompletePanel(engine::Component& screen) {
-  if (auto& gm = GameManager::Instance; gm && gm->CompletePannel) gm->CompletePannel->setActive(false);
+  if (auto& gm = GameManager::Instance(screen.world()); gm && gm->CompletePannel) gm->CompletePannel->setActive(false);
   screen.invoke("StartAnim", 1);
 }
 
 void startPayout(engine::World& world, track::TriggerController* rules) {
-  if (auto& gm = GameManager::Instance; gm && gm->MultiplierText) {
+  if (auto& gm = GameManager::Instance(world); gm && gm->MultiplierText) {
     gm->MultiplierText->gameObject().setActive(true);
     gm->MultiplierText->setText(player::incomeText(game::keys::read(world.store(), game::keys::CurrentIncome)));
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "economy/skins/skin_keys.h"
 #include "game/keys/persistent_keys.h"
@@ -126,7 +126,7 @@ void NewSkinFiller::advanceFill() {
 void NewSkinFiller::ShowBtns() { engine::setActiveIfSet(Select_btns, true); }
 
 void NewSkinFiller::onclickrewGetskin() {
-  if (ads::AdController::instance) game::requestRewarded(world(), game::GameManager::IsSkinSet);
+  if (services::adRequests(world())) game::requestRewarded(world(), game::GameManager::session(world()).IsSkinSet);
   game::GameManager::FireBaseEvents(world(), "RewardedBtnToUnlockSkinOnImagefill");
 }
 
@@ -160,7 +160,7 @@ void NewSkinFiller::UpdateTextValue(int value) {
 }
 
 void NewSkinFiller::handBack() {
-  if (auto* gm = game::GameManager::Instance.get()) gm->OnCompleteSkinFiller(0);
+  if (auto* gm = game::GameManager::Instance(world()).get()) gm->OnCompleteSkinFiller(0);
   else world().log().error("NewSkinFiller: no game manager to hand the completion back to");
 }
 

@@ -9,7 +9,7 @@
 namespace economy {
 
 void NonPlayerMeshChange::onEnable() {
-  if (auto* level = game::LevelManager::Instance.get())
+  if (auto* level = game::LevelManager::Instance(world()).get())
     level->AllNOnPlayerMesh.push_back(engine::Ref<engine::GameObject>(&gameObject()));
   else
     world().log().warning("NonPlayerMeshChange: " + name() + " finds no level manager to follow the numeral style");
@@ -20,7 +20,7 @@ void NonPlayerMeshChange::ChangeMeshArabic() { takeDigit(Style::Arabic); }
 void NonPlayerMeshChange::ChangeMeshHindi() { takeDigit(Style::Hindi); }
 
 void NonPlayerMeshChange::takeDigit(Style style) {
-  auto* number = player::Number::Instance.get();
+  auto* number = player::Number::Instance(world()).get();
   if (!number) return;
   const auto& set = style == Style::English ? number->OrignalMesh
                     : style == Style::Arabic ? number->ArabicNumber

@@ -91,7 +91,7 @@ void SkinSelecter::OnClickSelection(int index) {
   for (const SkinData& t : allskins) showTileSelection(t, false);
   showTileSelection(tile, true);
   writeShopSelection(world().store(), index);
-  if (auto* number = player::Number::Instance.get()) {
+  if (auto* number = player::Number::Instance(world()).get()) {
     number->OrignalNum();
     number->SkinController();
   }
@@ -105,7 +105,7 @@ void SkinSelecter::OnClickPurchaseSkin() {
   drawRoutine_ = startRoutine(RandomizeHoverAnimation());
   unlockRoutine_ = startRoutine(UnlockImages(kDrawSeconds));
   k::write(store, k::TotalCash, cash - kSkinPrice);
-  if (auto* gm = game::GameManager::Instance.get())
+  if (auto* gm = game::GameManager::Instance(world()).get())
     if (gm->TotalCash) gm->TotalCash->setText(std::to_string(cash - kSkinPrice));
   world().log().info("PurchasedSkinHere");
   setPurchasable(false);

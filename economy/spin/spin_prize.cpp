@@ -14,7 +14,7 @@
 
 namespace economy {
 
-void SpinPrize::awake() { engine::claimInstance(Instance, this); }
+void SpinPrize::awake() { engine::claimInstance(Instance(world()), this); }
 
 void SpinPrize::onEnable() {
   world().setTimeScale(1);
@@ -28,7 +28,7 @@ void SpinPrize::onEnable() {
 void SpinPrize::start() {
   direction = {1, 0};
   startRoutine(showNoThanksLater());
-  if (coin_text_earned) coin_text_earned->setText(std::to_string(player::Number::Instance.deref().number));
+  if (coin_text_earned) coin_text_earned->setText(std::to_string(player::Number::Instance(world()).deref().number));
 }
 
 engine::Routine SpinPrize::showNoThanksLater() {
@@ -46,8 +46,8 @@ void SpinPrize::update() {
 
 void SpinPrize::CircleNeedleRotate() {
   // Read every frame: without a player there is nothing to show, and nothing to report each frame.
-  if (!player::Number::Instance) return;
-  total_earning = player::Number::Instance->number;
+  if (!player::Number::Instance(world())) return;
+  total_earning = player::Number::Instance(world())->number;
   if (!CircleImageNeedle) return;
   auto sector = wheelSectorAt(wrapDegrees(CircleImageNeedle->transform().localEulerAngles().z));
   if (!sector) return;  // between sectors the last reading stays
@@ -67,7 +67,7 @@ void SpinPrize::arrow_spin() {
 }
 
 void SpinPrize::multi_number_spin() {
-  total_earning = player::Number::Instance.deref().number;
+  total_earning = player::Number::Instance(world()).deref().number;
   auto zone = barZoneAt(arrow.deref().transform().localPosition->x);
   if (!zone) return;
   if (coin_text) coin_text->setText(std::to_string(engine::saturatingMul(total_earning, zone->multiplier)) + "$");

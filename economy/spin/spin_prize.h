@@ -18,8 +18,11 @@ class SpinPrize : public engine::Component {
   static constexpr float kNeedleDegreesPerSecond = 60;
   static constexpr double kNoThanksDelay = 1.5;
 
-  static inline engine::Ref<SpinPrize> Instance;
-  static inline bool Is_Claim = false;
+  static constexpr engine::InstanceSlot<SpinPrize> Instance{};
+  struct Session {
+    bool Is_Claim = false;
+  };
+  static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
   engine::Ref<engine::GameObject> arrow;
   engine::Ref<engine::GameObject> no_thanks_btn;

@@ -13,10 +13,10 @@ void paint(const std::vector<engine::Ref<engine::MeshRenderer>>& figures, const 
 
 // The colours are the level's: a collectable outside a running level keeps its own.
 void AssignParentMaterial::ChangeMaterialRed() {
-  if (LevelManager::Instance) paint(allnumbers, LevelManager::Instance->red);
+  if (LevelManager::Instance(world())) paint(allnumbers, LevelManager::Instance(world())->red);
 }
 void AssignParentMaterial::ChangeMaterialBlue() {
-  if (LevelManager::Instance) paint(allnumbers, LevelManager::Instance->Blue);
+  if (LevelManager::Instance(world())) paint(allnumbers, LevelManager::Instance(world())->Blue);
 }
 
 }  // namespace game

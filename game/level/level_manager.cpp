@@ -17,7 +17,7 @@ void paint(player::NumberValue& v, bool red) {
 }  // namespace
 
 void LevelManager::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
 }
 
 void LevelManager::start() {

@@ -18,7 +18,7 @@ class LevelManager : public engine::Component {
   static constexpr float kMagnetSeconds = 5;
   static constexpr float kPickUpRadius = 7;
 
-  static inline engine::Ref<LevelManager> Instance;
+  static constexpr engine::InstanceSlot<LevelManager> Instance{};
 
   player::Material red, Blue;
   std::vector<engine::Ref<player::NumberValue>> allNumbers;

@@ -1,6 +1,7 @@
 #include "game/manager/completion_flow.h"
 
 #include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "ads/inapp_review_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
@@ -45,8 +46,8 @@ void GameManager::continueCompletion(CompletionPath path) {
   auto& store = world().store();
   (void)keys::read(store, keys::PannelValuesOrder);  // read and, as always, not used
 
-  if (++LevelCounter == PannelCounter) {
-    LevelCounter = 0;
+  if (GameManagerSession& s = session(world()); ++s.LevelCounter == s.PannelCounter) {
+    s.LevelCounter = 0;
     if (UpgradeBaseNumberPopUp) UpgradeBaseNumberPopUp->setActive(true);
   }
   invoke("showCompletePanel", 0.1);
@@ -54,7 +55,7 @@ void GameManager::continueCompletion(CompletionPath path) {
   if (LevelNo == 1 && keys::read(store, keys::RatingReview) == 0) {
     if (world().reachability().internetReachable()) {
       world().log().info("Internet is available.");
-      if (auto& ads = ads::AdController::instance; ads && ads->iapInstance) ads->iapInstance->showRateMenu();
+      if (auto& ads = ads::AdController::instance(world()); ads && ads->iapInstance) ads->iapInstance->showRateMenu();
       keys::write(store, keys::RatingReview, 1);
     } else {
       world().log().info("Internet is not available.");
@@ -67,7 +68,7 @@ void GameManager::continueCompletion(CompletionPath path) {
   }
 
   if (completionShowsInterstitial(keys::read(store, keys::CurrentLevel))) {
-    if (auto* ads = ads::AdController::Instance(world())) ads->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+    if (auto* ads = services::requireAdRequests(world())) ads->ShowAd(services::AdType::INTERSTITIAL);
     world().log().info("AddShowHere");
   }
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "ads/audio_mob_manager.h"
 #include "engine/math.h"
+#include "game/manager/reward_flags.h"
 #include "engine/saturating_int.h"
 #include "engine/tween/tween_manager.h"
 #include "game/keys/persistent_keys.h"
@@ -22,7 +23,7 @@ constexpr float kFocusRate = 3.f;
 }  // namespace
 
 void GameManager::awake() {
-  engine::claimInstance(Instance, this);
+  engine::claimInstance(Instance(world()), this);
   stopAllRoutines();
   world().tweens().pauseAll();
 }
@@ -80,12 +81,12 @@ void GameManager::start() {
   showUpgradeFaces();
   setAllAudio(keys::read(store, keys::gamesounds) == 0);
   SettingBtnsSetting();
-  if (ads::AdController::instance)
-    ads::AdController::instance->ShowBannerAd(ads::AdController::BannerAdTypes::ADAPTIVE, false);
+  if (services::adRequests(world()))
+    services::adRequests(world())->ShowBannerAd(services::BannerAdTypes::ADAPTIVE, false);
   invoke("FireBaseStartEvent", 5);
   // Unloading unused assets and a full collection have no counterpart here: content stays
   // loaded by the world and memory goes with the objects.
-  if (ads::AudioMobManager::IsAudioAdActive) setAllAudio(false);
+  if (ads::AudioMobManager::session(world()).IsAudioAdActive) setAllAudio(false);
 }
 
 void GameManager::update() {
@@ -110,9 +111,9 @@ void GameManager::FireBaseStartEvent() {
   FireBaseEvents("Start_level_" + std::to_string(levelNumber(LevelNo)));
 }
 
-void GameManager::FalseAllBool() {
-  CompleteReward = is5xre = isincreases = isincome = IsrewAddition = ismultianyNo = false;
-  IsCash = IsSkinSet = IsMagnet = IsRevive = IsBaseNumPopup = IsIncomePopUp = IsBothPopUp = isgetcash = false;
+void GameManager::FalseAllBool(engine::World& world) {
+  GameManagerSession& s = session(world);
+  for (const RewardFlag& f : kRewardFlags) s.*f.field = false;
 }
 
 }  // namespace game

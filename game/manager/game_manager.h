@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/manager/game_manager_session.h"
 
 namespace player {
 class ObjectMover;
@@ -20,26 +21,10 @@ class GameManager : public engine::Component {
  public:
   static constexpr const char* kTypeName = "GameManager";
 
-  static inline engine::Ref<GameManager> Instance;
+  static constexpr engine::InstanceSlot<GameManager> Instance{};
 
-  // ---- pending-reward flags: which reward a rewarded video on screen is for
-  static inline bool CompleteReward = false;
-  static inline bool is5xre = false;
-  static inline bool isincreases = false;
-  static inline bool isincome = false;
-  static inline bool IsrewAddition = false;
-  static inline bool ismultianyNo = false;
-  static inline bool IsCash = false;
-  static inline bool IsSkinSet = false;
-  static inline bool IsMagnet = false;
-  static inline bool IsRevive = false;
-  static inline bool IsBaseNumPopup = false;
-  static inline bool IsIncomePopUp = false;
-  static inline bool IsBothPopUp = false;
-  static inline bool isgetcash = false;
-  // ---- session counters of the upgrade pop-up
-  static inline int LevelCounter = 0;   // completion panels since the last upgrade pop-up
-  static inline int PannelCounter = 2;  // completion panels per upgrade pop-up
+  // The launch's pending-reward flags and pop-up counters, kept by the world.
+  static GameManagerSession& session(engine::World& world) { return world.services().obtain<GameManagerSession>(); }
 
   // ---- scene data
   std::string GamePlayScene = "Gameplay";
@@ -124,14 +109,8 @@ class GameManager : public engine::Component {
   void OnCompleteSkinFiller(float delaySeconds);
 
   // ---- shared helpers
-  static void FalseAllBool();
-  // The session's statics as a fresh launch has them, for tools that play many runs in one process.
-  static void resetForLaunch() {
-    FalseAllBool();
-    LevelCounter = 0;
-    PannelCounter = 2;
-  }
-  void clearRewardFlags() { FalseAllBool(); }  // FalseAllBool as buttons and scenarios call it
+  static void FalseAllBool(engine::World& world);
+  void clearRewardFlags() { FalseAllBool(world()); }  // FalseAllBool as buttons and scenarios call it
   // Sends one analytics event while the ad controller exists; never throws.
   static void FireBaseEvents(engine::World& world, const std::string& Log);
   void FireBaseEvents(std::string Log) { FireBaseEvents(world(), Log); }

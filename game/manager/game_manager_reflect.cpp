@@ -1,5 +1,6 @@
 // The game manager's fields and operations as scene data, buttons and scenarios name them.
 #include "game/manager/game_manager.h"
+#include "game/manager/reward_flags.h"
 #include "engine/quoting.h"
 #include "player/object_mover.h"
 
@@ -58,26 +59,18 @@ void GameManager::reflect(engine::TypeBuilder<GameManager>& b) {
       .field("nothanks_cash", &G::nothanks_cash)
       .field("myCornerButton", &G::myCornerButton)
       .field("privacyPolicyUrl", &G::privacyPolicyUrl);
-  // The session statics read and write like fields, so scenarios can set and dump them.
-  auto flag = [&b](const char* name, bool* f) {
-    b.template property<bool>(name, [f](const G&) { return *f; }, [f](G&, bool v) { *f = v; });
-  };
-  flag("CompleteReward", &CompleteReward);
-  flag("is5xre", &is5xre);
-  flag("isincreases", &isincreases);
-  flag("isincome", &isincome);
-  flag("IsrewAddition", &IsrewAddition);
-  flag("ismultianyNo", &ismultianyNo);
-  flag("IsCash", &IsCash);
-  flag("IsSkinSet", &IsSkinSet);
-  flag("IsMagnet", &IsMagnet);
-  flag("IsRevive", &IsRevive);
-  flag("IsBaseNumPopup", &IsBaseNumPopup);
-  flag("IsIncomePopUp", &IsIncomePopUp);
-  flag("IsBothPopUp", &IsBothPopUp);
-  flag("isgetcash", &isgetcash);
-  b.template property<int>("LevelCounter", [](const G&) { return LevelCounter; }, [](G&, int v) { LevelCounter = v; });
-  b.template property<int>("PannelCounter", [](const G&) { return PannelCounter; }, [](G&, int v) { PannelCounter = v; });
+  // The launch values read and write like fields, so scenarios can set and dump them.
+  for (const RewardFlag& f : kRewardFlags) {
+    b.template property<bool>(
+        f.name, [f](const G& g) { return session(g.world()).*f.field; },
+        [f](G& g, bool v) { session(g.world()).*f.field = v; });
+  }
+  b.template property<int>(
+      "LevelCounter", [](const G& g) { return session(g.world()).LevelCounter; },
+      [](G& g, int v) { session(g.world()).LevelCounter = v; });
+  b.template property<int>(
+      "PannelCounter", [](const G& g) { return session(g.world()).PannelCounter; },
+      [](G& g, int v) { session(g.world()).PannelCounter = v; });
 
   // The game switches on the one level it plays; one that starts on registers its level manager
   // first and takes the place of the level played.

@@ -1,6 +1,6 @@
 // The menu's buttons: first tap, settings panel, skin and numeral panels, purchases, coins.
 #include "ads/ad_constants.h"
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 // A button that asks for an ad without a controller gets the controller's error line and no ad.
-void showAd(engine::World& world, ads::AdController::AdType type) {
-  if (auto* ads = ads::AdController::Instance(world)) ads->ShowAd(type);
+void showAd(engine::World& world, services::AdType type) {
+  if (auto* ads = services::requireAdRequests(world)) ads->ShowAd(type);
 }
 constexpr float kCameraRunFieldOfView = 62.f;
 constexpr float kSkinShopClosedSpeed = 0.024f;
@@ -85,10 +85,10 @@ void GameManager::RemoveAds(std::string productId) {
   playClickSound();
 }
 
-void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world().store()); }
+void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world()); }
 
 void GameManager::OnClickFreeCash() {
-  requestRewarded(world(), IsCash);
+  requestRewarded(world(), session(world()).IsCash);
   FireBaseEvents("OnClickFreeCashRewardAd");
 }
 
@@ -100,7 +100,7 @@ void GameManager::AdCash() {
 }
 
 void GameManager::OnClickGetCashPopUp() {
-  requestRewarded(world(), isgetcash);
+  requestRewarded(world(), session(world()).isgetcash);
 }
 
 void GameManager::AddCashPopUp() {
@@ -118,7 +118,7 @@ void GameManager::OnClickNoThanksCashPopUp() {
 void GameManager::destroycashpanel() { engine::setActiveIfSet(GetCashPopUp, false); }
 
 void GameManager::ShowAdOnclick() {
-  showAd(world(), ads::AdController::AdType::INTERSTITIAL);
+  showAd(world(), services::AdType::INTERSTITIAL);
 }
 
 void GameManager::PositionButton() {

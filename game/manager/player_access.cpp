@@ -29,7 +29,7 @@ void setPlayerSpeeds(GameManager& gm, float moveSpeed, float speed) {
   }
 }
 
-float levelPlayerSpeed(engine::World&) { return LevelManager::Instance ? LevelManager::Instance->Playerspeed : 0.f; }
+float levelPlayerSpeed(engine::World& world) { return LevelManager::Instance(world) ? LevelManager::Instance(world)->Playerspeed : 0.f; }
 
 void setCameraFieldOfView(GameManager& gm, float degrees) {
   if (auto* camera = gm.world().findObjectOfType<engine::Camera>()) camera->setFieldOfView(degrees);
@@ -42,7 +42,7 @@ UpgradePrices playerUpgradePrices(GameManager& gm) {
 }
 
 void GameManager::playClickSound() {
-  auto& tc = track::TriggerController::Instance;
+  auto& tc = track::TriggerController::Instance(world());
   if (tc && tc->audio) tc->audio->playOneShot(tc->NumAddsound);
 }
 

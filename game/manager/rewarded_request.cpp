@@ -1,14 +1,14 @@
 #include "game/manager/rewarded_request.h"
 
-#include "ads/ad_controller.h"
+#include "services/ad_requests.h"
 #include "game/manager/game_manager.h"
 
 namespace game {
 
 void requestRewarded(engine::World& world, bool& flag) {
-  GameManager::FalseAllBool();
+  GameManager::FalseAllBool(world);
   flag = true;
-  if (auto* ads = ads::AdController::Instance(world)) ads->ShowAd(ads::AdController::AdType::REWARDED);
+  if (auto* ads = services::requireAdRequests(world)) ads->ShowAd(services::AdType::REWARDED);
 }
 
 }  // namespace game

@@ -8,29 +8,30 @@ namespace game {
 template <class T>
 class GenericSingletonClass : public engine::Component {
  public:
-  static inline engine::Ref<T> instance;
+  static constexpr engine::InstanceSlot<T> instance{};
 
   static T* Instance(engine::World& world) {
-    if (!instance) {
+    engine::Ref<T>& handle = instance(world);
+    if (!handle) {
       T* found = world.findObjectOfType<T>();
       if (!found) {
         engine::GameObject* go = world.createObject(world.types().template require<T>().name);
         found = go->addComponent<T>();
       }
-      instance = found;
+      handle = found;
     }
-    return instance.get();
+    return handle.get();
   }
 
   void awake() override {
     world().dontDestroyOnLoad(gameObject());
     // Registered already, even if by this very component through Instance before it was
     // created: the object goes, and the next Instance call finds or makes another.
-    if (instance) {
+    if (instance(world())) {
       world().destroy(&gameObject());
       return;
     }
-    engine::claimInstance(instance, static_cast<T*>(this));
+    engine::claimInstance(instance(world()), static_cast<T*>(this));
   }
 };
 
@@ -38,11 +39,12 @@ class GenericSingletonClass : public engine::Component {
 template <class T>
 class Singleton : public engine::Component {
  public:
-  static inline engine::Ref<T> instance;
+  static constexpr engine::InstanceSlot<T> instance{};
 
   static T* Instance(engine::World& world) {
-    if (!instance) instance = world.findObjectOfType<T>();
-    return instance.get();
+    engine::Ref<T>& handle = instance(world);
+    if (!handle) handle = world.findObjectOfType<T>();
+    return handle.get();
   }
 };
 

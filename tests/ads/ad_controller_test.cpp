@@ -1,5 +1,6 @@
 #include "tests/game/flow_fixture.h"
 #include "tests/support/case_names.h"
+#include "services/ad_requests.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
   if (c.adsRemoved) store->setInt("ADS_KEY", 0);
   load();
   const size_t linesBefore = world->log().texts().size();
-  ads::AdController::instance->ShowAd(c.type);
+  ads::AdController::instance(*world)->ShowAd(c.type);
   EXPECT_EQ(ads().interstitialsShown, c.interstitials);
   EXPECT_EQ(ads().rewardedShown, c.rewarded);
   if (c.interstitials + c.rewarded == 0)
@@ -80,8 +81,8 @@ TEST_P(RewardedVideo, PaysThroughThePendingFlagOnlyWhenWatched) {
   EXPECT_EQ(store->getInt("TotalCash"), 0) << "the reward never arrives inside the request";
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), GetParam().cash);
-  EXPECT_EQ(game::GameManager::IsCash, GetParam().flagLeft);
-  EXPECT_EQ(ads::AdController::instance->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
+  EXPECT_EQ(game::GameManager::session(*world).IsCash, GetParam().flagLeft);
+  EXPECT_EQ(ads::AdController::instance(*world)->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo, testing::ValuesIn(kRewarded), test::ByName());
@@ -94,19 +95,19 @@ TEST_F(AdRequests, AFlagLeftByAClosedVideoIsPaidWithTheNextUnclearedOne) {
   gm().OnClickGetCashPopUp();
   frames(2);
   ads().rewarded = services::RewardedChoice::Watch;
-  game::GameManager::IsCash = true;  // a caller that does not clear the flags first
-  ads::AdController::instance->ShowAd(AdType::REWARDED);
+  game::GameManager::session(*world).IsCash = true;  // a caller that does not clear the flags first
+  ads::AdController::instance(*world)->ShowAd(AdType::REWARDED);
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), 1200);
-  EXPECT_FALSE(game::GameManager::IsCash || game::GameManager::isgetcash);
+  EXPECT_FALSE(game::GameManager::session(*world).IsCash || game::GameManager::session(*world).isgetcash);
 }
 
 TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
   load();
-  game::GameManager::IsBaseNumPopup = game::GameManager::IsIncomePopUp = true;
+  game::GameManager::session(*world).IsBaseNumPopup = game::GameManager::session(*world).IsIncomePopUp = true;
   store->setFloat("CurrentIncome", 1.0f);
   store->setInt("PlayerNumValue", 0);
-  ads::AdController::instance->RewardGiven();
+  ads::AdController::instance(*world)->RewardGiven();
   EXPECT_EQ(store->getInt("PlayerNumValue"), 50);
   EXPECT_FLOAT_EQ(store->getFloat("CurrentIncome"), 1.5f);
   frames(1);
@@ -117,19 +118,19 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
 
 TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
   load(flowtest::withoutPlayer);  // the number's rules own the 5x reward
-  game::GameManager::is5xre = game::GameManager::IsCash = true;
-  ads::AdController::instance->RewardGiven();
+  game::GameManager::session(*world).is5xre = game::GameManager::session(*world).IsCash = true;
+  ads::AdController::instance(*world)->RewardGiven();
   bool logged = false;
   for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
   EXPECT_TRUE(logged);
-  EXPECT_FALSE(game::GameManager::is5xre);
-  EXPECT_TRUE(game::GameManager::IsCash) << "steps after the failed one are skipped";
+  EXPECT_FALSE(game::GameManager::session(*world).is5xre);
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash) << "steps after the failed one are skipped";
   EXPECT_EQ(store->getInt("TotalCash"), 0);
 }
 
 TEST_F(AdRequests, BannerRequestsAndChanges) {
   load();
-  auto* ad = ads::AdController::instance.get();
+  auto* ad = ads::AdController::instance(*world).get();
   ad->ShowBannerAd(Banner::ADAPTIVE, false);  // already shown at level start: no change
   ad->ShowBannerAd(Banner::NATIVE, true);
   ad->ShowBannerAd(Banner::C_BANNER, false);
@@ -143,16 +144,26 @@ TEST_F(AdRequests, BannerRequestsAndChanges) {
 TEST_F(AdRequests, NoBannerAfterAdRemoval) {
   load();
   gm().SuccesfullyPurchased();
-  ads::AdController::instance->ShowBannerAd(Banner::NATIVE, false);
+  ads::AdController::instance(*world)->ShowBannerAd(Banner::NATIVE, false);
   EXPECT_FALSE(ads().mrecShown);
   EXPECT_EQ(store->getInt("ADS_KEY", 1), 0);
+}
+
+TEST_F(AdRequests, GameCodeReachesTheRegisteredControllerUntilItGoes) {
+  load();
+  ads::AdController* controller = ads::AdController::instance(*world).get();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(services::adRequests(*world), static_cast<services::AdRequests*>(controller));
+  world->destroy(&controller->gameObject());
+  frames(1);
+  EXPECT_EQ(services::adRequests(*world), nullptr);
 }
 
 TEST_F(AdRequests, ButtonsWithoutAControllerLogTheErrorLine) {
   load(flowtest::withoutServices);
   gm().OnClickFreeCash();
   EXPECT_TRUE(world->log().contains("AdController instance is null. Make sure the instance is initialized before accessing it."));
-  EXPECT_TRUE(game::GameManager::IsCash);
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash);
 }
 
 TEST_F(AdRequests, EventsBeforeTheServiceIsReadyAreDropped) {

@@ -16,7 +16,7 @@ using AdType = ads::AdController::AdType;
 using services::AdFormat;
 
 struct AdsWorld : flowtest::FlowWorld {
-  ads::AdController& ad() { return *ads::AdController::instance; }
+  ads::AdController& ad() { return *ads::AdController::instance(*world); }
   int count(const std::string& line) {
     auto t = world->log().texts();
     return static_cast<int>(std::count(t.begin(), t.end(), line));
@@ -128,7 +128,6 @@ struct WideDevice : engine::DeviceInfo {
 class BannerWidth : public AdsWorld, public testing::WithParamInterface<WidthCase> {
  protected:
   void SetUp() override {
-    game::resetLaunchState();
     hostReports.clear();
     sim::HostOptions o{NUMBERRUN_CONTENT_DIR, "", 1, nullptr};
     o.device = std::make_shared<WideDevice>(GetParam().screenWidth);
@@ -208,7 +207,7 @@ TEST_F(AdsWorld, AFailedBannerHidesTheBackdropAndCornerButton) {
 TEST_F(AdsWorld, AdRemovalHidesTheBannerAtOnce) {
   load();
   ASSERT_TRUE(ads().bannerShown);
-  ads::AdConstants::disableAds(*store);
+  ads::AdConstants::disableAds(*world);
   EXPECT_FALSE(ads().bannerShown);
   EXPECT_FALSE(ads::AdConstants::shouldDisplayAds(*store));
   ad().ShowBannerAd(ads::AdController::BannerAdTypes::BANNER, false);
@@ -217,7 +216,7 @@ TEST_F(AdsWorld, AdRemovalHidesTheBannerAtOnce) {
 
 TEST_F(AdsWorld, RatingHidesTheBannerUntilSomethingShowsItAgain) {
   load();
-  ads::AdConstants::userHasRatedApp(*store);
+  ads::AdConstants::userHasRatedApp(*world);
   EXPECT_FALSE(ads().bannerShown);
   EXPECT_EQ(store->getInt("RATE_KEY", 1), 0);
   ad().ShowBannerAd(ads::AdController::BannerAdTypes::ADAPTIVE, false);
@@ -228,16 +227,16 @@ TEST_F(AdsWorld, RatingHidesTheBannerUntilSomethingShowsItAgain) {
 
 TEST_F(AdsWorld, AFullScreenAdHidesTheBannerAndAnnouncesTheSound) {
   std::vector<bool> announced;
-  ads::AdController::updateGameSoundMethod.add([&announced](bool on) { announced.push_back(on); });
+  ads::AdController::events(*world).updateGameSoundMethod.add([&announced](bool on) { announced.push_back(on); });
   load();
   ads().videoSeconds = 1;
   ad().ShowAd(AdType::INTERSTITIAL);
   frames(2);
   EXPECT_FALSE(ads().bannerShown);
-  EXPECT_TRUE(ads::AdConstants::resumeFromAds);
+  EXPECT_TRUE(ads::AdConstants::of(*world).resumeFromAds);
   seconds(1.1);
   EXPECT_TRUE(ads().bannerShown);
-  EXPECT_FALSE(ads::AdConstants::resumeFromAds);
+  EXPECT_FALSE(ads::AdConstants::of(*world).resumeFromAds);
   EXPECT_EQ(announced, (std::vector<bool>{false, false}));
   EXPECT_EQ(count("-------- Game Sound => OFF --------"), 2);
 }
@@ -257,12 +256,12 @@ TEST_F(AdsWorld, ARewardedLoadThatNeverAnswersStopsBlockingAfterSixtySeconds) {
 TEST_F(AdsWorld, AVideoThatFailsToDisplayGrantsNothingAndLoadsAgain) {
   load();
   ads().rewarded = services::RewardedChoice::Fail;
-  game::GameManager::IsCash = true;
+  game::GameManager::session(*world).IsCash = true;
   ad().ShowAd(AdType::REWARDED);
   frames(2);
   EXPECT_TRUE(logged("-------- Rewarded ad failed to display with error code: AD_DISPLAY_FAILED --------"));
   EXPECT_TRUE(logged("-------- No Rewarded Ad Available --------"));
-  EXPECT_TRUE(game::GameManager::IsCash);
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash);
   EXPECT_TRUE(granted().empty());
   EXPECT_EQ(loadTimes("rewarded").size(), 2u);
 }
@@ -273,10 +272,10 @@ TEST_F(AdsWorld, AVideoClosedEarlyIsSkippedAndALaterReviveVideoPaysBoth) {
   gm().OnClickFreeCash();
   frames(3);
   EXPECT_TRUE(logged("-------- Reward Skipped --------"));
-  EXPECT_TRUE(game::GameManager::IsCash) << "the flag waits for the next FalseAllBool";
+  EXPECT_TRUE(game::GameManager::session(*world).IsCash) << "the flag waits for the next FalseAllBool";
   EXPECT_EQ(store->getInt("TotalCash"), 0);
   ads().rewarded = services::RewardedChoice::Watch;
-  game::GameManager::IsRevive = true;  // the revive button does not clear the other flags
+  game::GameManager::session(*world).IsRevive = true;  // the revive button does not clear the other flags
   ad().ShowAd(AdType::REWARDED);
   frames(3);
   EXPECT_EQ(store->getInt("TotalCash"), 200);
@@ -286,7 +285,7 @@ TEST_F(AdsWorld, AVideoClosedEarlyIsSkippedAndALaterReviveVideoPaysBoth) {
 
 TEST_F(AdsWorld, AWatchedVideoPaysExactlyOnce) {
   int raised = 0;
-  ads::AdController::gaveRewardMethod.add([&raised] { ++raised; });
+  ads::AdController::events(*world).gaveRewardMethod.add([&raised] { ++raised; });
   load();
   ads().videoSeconds = 2;
   gm().OnClickFreeCash();
@@ -377,16 +376,16 @@ TEST_F(AdsWorld, TheRatePromptHidesTheMRecOnlyWhileRatingIsOpen) {
 
 TEST_F(AdsWorld, EventListsAddAndRemove) {
   int a = 0, b = 0;
-  const int ida = ads::AdController::noRewardedVideoMethod.add([&a] { ++a; });
-  ads::AdController::noRewardedVideoMethod.add([&b] { ++b; });
+  const int ida = ads::AdController::events(*world).noRewardedVideoMethod.add([&a] { ++a; });
+  ads::AdController::events(*world).noRewardedVideoMethod.add([&b] { ++b; });
   load();
   ads().rewarded = services::RewardedChoice::None;
   ad().ShowAd(AdType::REWARDED);
-  ads::AdController::noRewardedVideoMethod.remove(ida);
+  ads::AdController::events(*world).noRewardedVideoMethod.remove(ida);
   ad().ShowAd(AdType::REWARDED);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
-  EXPECT_EQ(ads::AdController::noRewardedVideoMethod.size(), 1u);
+  EXPECT_EQ(ads::AdController::events(*world).noRewardedVideoMethod.size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "ads/ad_constants.h"
 #include "ads/garbage_memory_manager.h"
 #include "ads/reward_dispatch.h"
+#include "game/manager/reward_flags.h"
 #include "economy/spin/spin_prize.h"
 #include "engine/memory/heap_stats.h"
 #include "tests/game/flow_fixture.h"
@@ -18,7 +19,7 @@ TEST_F(PolicyWorld, AFreshInstallShowsAdsAndTheMenus) {
   EXPECT_TRUE(ads::AdConstants::shouldDisplayRateMenu(*store));
   EXPECT_TRUE(ads::AdConstants::shouldDisplayCPMenu(*store));
   EXPECT_EQ(ads::AdConstants::getGameSession(*store), 0);
-  ads::AdConstants::disableAds(*store);  // no controller: the banner step is skipped
+  ads::AdConstants::disableAds(*world);  // no controller: the banner step is skipped
   EXPECT_FALSE(ads::AdConstants::shouldDisplayAds(*store));
   ads::AdConstants::EnableAds(*store);
   EXPECT_TRUE(ads::AdConstants::shouldDisplayAds(*store));
@@ -38,8 +39,8 @@ const AppOpenCase kAppOpen[] = {
 class FirstAppOpen : public PolicyWorld, public testing::WithParamInterface<AppOpenCase> {};
 TEST_P(FirstAppOpen, ComesOnEveryMultipleOfTheSessionSetting) {
   store->setInt("GameSession", GetParam().sessions);
-  ads::AdConstants::firstAppOpenSession = GetParam().every;
-  EXPECT_EQ(ads::AdConstants::CanShowFirstAppOpen(*store), GetParam().shows);
+  ads::AdConstants::of(*world).firstAppOpenSession = GetParam().every;
+  EXPECT_EQ(ads::AdConstants::CanShowFirstAppOpen(*world), GetParam().shows);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FirstAppOpen, testing::ValuesIn(kAppOpen), test::ByName());
 
@@ -49,24 +50,24 @@ TEST(Colorize, WrapsInColourAndOptionallyBoldTags) {
 }
 
 TEST_F(PolicyWorld, TheFieldsStartAsALaunchHasThem) {
-  ads::AdConstants::showBannerAd = false;
-  ads::AdConstants::adDelay = 9;
-  game::resetLaunchState();
-  EXPECT_TRUE(ads::AdConstants::showBannerAd);
-  EXPECT_EQ(ads::AdConstants::adDelay, 5);
-  EXPECT_EQ(ads::AdConstants::AdDelayReward, 2);
-  EXPECT_EQ(ads::AdConstants::firstAppOpenSession, 2);
-  EXPECT_EQ(ads::AdConstants::currentState, ads::AdConstants::States::OnGameOver);
+  ads::AdConstants::of(*world).showBannerAd = false;
+  ads::AdConstants::of(*world).adDelay = 9;
+  boot();  // the next launch: a new world
+  EXPECT_TRUE(ads::AdConstants::of(*world).showBannerAd);
+  EXPECT_EQ(ads::AdConstants::of(*world).adDelay, 5);
+  EXPECT_EQ(ads::AdConstants::of(*world).AdDelayReward, 2);
+  EXPECT_EQ(ads::AdConstants::of(*world).firstAppOpenSession, 2);
+  EXPECT_EQ(ads::AdConstants::of(*world).currentState, ads::AdConstants::States::OnGameOver);
 }
 
 TEST_F(PolicyWorld, DeviceSwitchesStopBannerAndInterstitialLoads) {
-  ads::AdConstants::showBannerAd = false;
-  ads::AdConstants::showInterstitialAd = false;
+  ads::AdConstants::of(*world).showBannerAd = false;
+  ads::AdConstants::of(*world).showInterstitialAd = false;
   load();
   EXPECT_FALSE(ads().bannerShown);
-  ads::AdController::instance->ShowAd(ads::AdController::AdType::INTERSTITIAL);
+  ads::AdController::instance(*world)->ShowAd(ads::AdController::AdType::INTERSTITIAL);
   EXPECT_EQ(ads().interstitialsShown, 0);
-  EXPECT_TRUE(ads::AdController::instance->IsRewardedAdAvailable()) << "videos ignore the device switches";
+  EXPECT_TRUE(ads::AdController::instance(*world)->IsRewardedAdAvailable()) << "videos ignore the device switches";
 }
 
 // ---------------------------------------------------------------- collection pacing
@@ -120,22 +121,23 @@ TEST_F(PolicyWorld, TheHeapFigureGrowsWithTheWorld) {
 
 // ---------------------------------------------------------------- dispatch
 
-bool* const kFlags[] = {&GameManager::CompleteReward, &GameManager::is5xre,        &GameManager::isincreases,
-                        &GameManager::isincome,       &GameManager::IsrewAddition, &GameManager::ismultianyNo,
-                        &GameManager::IsCash,         &GameManager::IsSkinSet,     &GameManager::IsMagnet,
-                        &GameManager::IsRevive,       &GameManager::IsBaseNumPopup, &GameManager::IsIncomePopUp,
-                        &GameManager::IsBothPopUp,    &GameManager::isgetcash};
+// Every offer's flag from the game's own table, so no offer can be left out here.
+TEST(RewardGrants, EveryRewardFlagHasOneGrant) {
+  for (const std::string& p : ads::rewardGrantProblems()) ADD_FAILURE() << p;
+}
+
 
 TEST_F(PolicyWorld, ANullReferenceInStepOneSkipsStepsTwoToFourteen) {
   load();
   // The level's reward screen is chosen at start; take away both it and the wheel.
   gm().completePannelReward = {};
-  if (economy::SpinPrize::Instance) world->destroy(economy::SpinPrize::Instance.get());
-  for (bool* f : kFlags) *f = true;
+  if (economy::SpinPrize::Instance(*world)) world->destroy(economy::SpinPrize::Instance(*world).get());
+  for (const auto& f : game::kRewardFlags) GameManager::session(*world).*f.field = true;
   std::vector<std::string> granted;
   ads::serveRewardFlags(*world, [&granted](const char* flag) { granted.push_back(flag); });
-  EXPECT_FALSE(GameManager::CompleteReward) << "cleared before its action ran";
-  for (size_t i = 1; i < std::size(kFlags); ++i) EXPECT_TRUE(*kFlags[i]) << "step " << i + 1;
+  EXPECT_FALSE(GameManager::session(*world).CompleteReward) << "cleared before its action ran";
+  for (size_t i = 1; i < std::size(game::kRewardFlags); ++i)
+    EXPECT_TRUE(GameManager::session(*world).*game::kRewardFlags[i].field) << "step " << i + 1;
   EXPECT_TRUE(granted.empty());
   bool logged = false;
   for (auto& l : world->log().texts()) logged |= l.rfind("Null Reference Exception: ", 0) == 0;
@@ -145,7 +147,7 @@ TEST_F(PolicyWorld, ANullReferenceInStepOneSkipsStepsTwoToFourteen) {
 
 TEST_F(PolicyWorld, TwoPopUpFlagsAreServedInOnePassInTableOrder) {
   load();
-  GameManager::IsIncomePopUp = GameManager::IsBaseNumPopup = true;
+  GameManager::session(*world).IsIncomePopUp = GameManager::session(*world).IsBaseNumPopup = true;
   store->setInt("PlayerNumValue", 7);
   store->setFloat("CurrentIncome", 1.0f);
   std::vector<std::string> granted;
@@ -153,7 +155,7 @@ TEST_F(PolicyWorld, TwoPopUpFlagsAreServedInOnePassInTableOrder) {
   EXPECT_EQ(granted, (std::vector<std::string>{"IsBaseNumPopup", "IsIncomePopUp"}));
   EXPECT_EQ(store->getInt("PlayerNumValue"), 57);
   EXPECT_FLOAT_EQ(store->getFloat("CurrentIncome"), 1.5f);
-  EXPECT_FALSE(GameManager::IsIncomePopUp || GameManager::IsBaseNumPopup);
+  EXPECT_FALSE(GameManager::session(*world).IsIncomePopUp || GameManager::session(*world).IsBaseNumPopup);
   EXPECT_FALSE(active(flowtest::paths::kPopUp));
   granted.clear();
   ads::serveRewardFlags(*world, [&granted](const char* flag) { granted.push_back(flag); });

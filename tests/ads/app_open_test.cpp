@@ -17,7 +17,7 @@ using services::Error;
 struct AppOpen : test::GameFixture {
   services::MobileAdsPlatform& sdk() { return services::serviceOf<services::MobileAdsPlatform>(*world); }
   ads::AppOpenAdManager& manager() { return ads::AppOpenAdManager::Instance(*world); }
-  ads::AppOpenAdLauncher& launcher() { return ads::AppOpenAdLauncher::instance.deref(); }
+  ads::AppOpenAdLauncher& launcher() { return ads::AppOpenAdLauncher::instance(*world).deref(); }
 
   // The launcher (not showing the first ad at once unless asked) and the analytics component.
   void open(bool showFirst = false) {
@@ -79,13 +79,13 @@ TEST_P(Resuming, ShowsAnAppOpenAdOnlyWhenAllowed) {
   frames(2);
   ASSERT_TRUE(manager().IsAdAvailable());
   sdk().clockSkew = c.ageSeconds;
-  ads::AdConstants::resumeFromAds = c.returnFromOwnAd;
-  ads::AppOpenAdManager::ConfigResumeApp = c.resumeAllowed;
+  ads::AdConstants::of(*world).resumeFromAds = c.returnFromOwnAd;
+  ads::AppOpenAdManager::session(*world).ConfigResumeApp = c.resumeAllowed;
   comeBack();
   EXPECT_EQ(count("shown"), c.shown ? 1 : 0);
   EXPECT_EQ(count("load"), c.reloads ? 2 : 1);
   EXPECT_EQ(world->find("AppOpenAd") != nullptr, c.shown) << "the ad is on screen while shown";
-  EXPECT_FALSE(ads::AdConstants::resumeFromAds) << "every return clears the flag";
+  EXPECT_FALSE(ads::AdConstants::of(*world).resumeFromAds) << "every return clears the flag";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Resuming, testing::ValuesIn(kResume), test::ByName());
@@ -95,7 +95,7 @@ TEST_F(AppOpen, TheReturnAfterTheGamesOwnAdIsSkippedButTheNextOneShows) {
   open();
   manager().LoadAd();
   frames(2);
-  ads::AdConstants::resumeFromAds = true;
+  ads::AdConstants::of(*world).resumeFromAds = true;
   comeBack();
   EXPECT_EQ(count("shown"), 0);
   comeBack();
@@ -179,7 +179,7 @@ TEST_F(AppOpen, TheFirstAdIsAskedForWhenTheSecondServiceIsReady) {
   frames(2);
   EXPECT_EQ(count("load"), 0);
   seconds(1.1);
-  EXPECT_TRUE(ads::AdConstants::isAdmobSDKInitilized);
+  EXPECT_TRUE(ads::AdConstants::of(*world).isAdmobSDKInitilized);
   EXPECT_EQ(count("load"), 1);
   EXPECT_FALSE(sdk().pauseOnBackground);
   EXPECT_TRUE(sdk().mainThreadEvents);

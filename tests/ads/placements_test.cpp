@@ -37,12 +37,12 @@ TEST_F(Placements, AnAudioAdSilencesTheGameWhileItSpeaks) {
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(*world);
   auto sources = gm().audioSources;
   ASSERT_FALSE(sources.empty());
-  ads::AudioMobManager::instance->RequestAndPlayAudioMobAd();
+  ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  EXPECT_TRUE(ads::AudioMobManager::IsAudioAdActive);
+  EXPECT_TRUE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   for (auto& s : sources) EXPECT_FALSE(s->enabled());
   seconds(plugin.adSeconds);
-  EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
+  EXPECT_FALSE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   for (auto& s : sources) EXPECT_TRUE(s->enabled());
   EXPECT_EQ(plugin.results, (std::vector<std::string>{"Finished"}));
 }
@@ -50,26 +50,26 @@ TEST_F(Placements, AnAudioAdSilencesTheGameWhileItSpeaks) {
 TEST_F(Placements, ASkippedOrMissingAudioAdLeavesTheSoundOn) {
   load();
   auto& plugin = services::serviceOf<services::AudioAdPlatform>(*world);
-  ads::AudioMobManager::instance->RequestAndPlayAudioMobAd();
+  ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  ads::AudioMobManager::instance->hideAudioMob();
-  EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
+  ads::AudioMobManager::instance(*world)->hideAudioMob();
+  EXPECT_FALSE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   plugin.fill = false;
-  ads::AudioMobManager::instance->RequestAndPlayAudioMobAd();
+  ads::AudioMobManager::instance(*world)->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  EXPECT_FALSE(ads::AudioMobManager::IsAudioAdActive);
+  EXPECT_FALSE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   seconds(plugin.adSeconds);
   EXPECT_EQ(plugin.results, (std::vector<std::string>{"Skipped", "NoAd"})) << "a skipped ad does not complete again later";
 }
 
 TEST_F(Placements, TheAudioAdManagerOfAReloadedSceneDoesNotTakeOver) {
   load();
-  ads::AudioMobManager* first = ads::AudioMobManager::instance.get();
+  ads::AudioMobManager* first = ads::AudioMobManager::instance(*world).get();
   load();
-  EXPECT_EQ(ads::AudioMobManager::instance.get(), first);
+  EXPECT_EQ(ads::AudioMobManager::instance(*world).get(), first);
   first->RequestAndPlayAudioMobAd();
   seconds(0.5);
-  EXPECT_TRUE(ads::AudioMobManager::IsAudioAdActive) << "still subscribed after the copy went";
+  EXPECT_TRUE(ads::AudioMobManager::session(*world).IsAudioAdActive) << "still subscribed after the copy went";
 }
 
 struct PromoCase {
@@ -136,7 +136,7 @@ TEST_F(Placements, ACrossPromotionTapOpensOnlyASecureLinkAndReportsTheClick) {
 TEST_F(Placements, TheReviewPromptShowsOnlyWhenTheRequestSucceeds) {
   load();
   auto& flow = services::serviceOf<services::ReviewFlow>(*world);
-  auto* review = ads::AdController::instance->iapInstance.get();
+  auto* review = ads::AdController::instance(*world)->iapInstance.get();
   flow.requestError = "PlayStoreNotFound";
   review->showRateMenu();
   seconds(0.3);
@@ -233,7 +233,7 @@ TEST_F(Placements, TheThreeTierEntrySpeaksOnlyAfterAdRemoval) {
   engine::GameObject* go = world->createObject("Tiers");
   auto* tiers = go->addComponent<ads::ThreeTierManager>();
   frames(1);
-  EXPECT_EQ(ads::ThreeTierManager::Instance.get(), tiers);
+  EXPECT_EQ(ads::ThreeTierManager::Instance(*world).get(), tiers);
   tiers->showAd(ads::ThreeTierAd::REWARDED);
   EXPECT_FALSE(logged("USER has remove ads REWARDED cannnot be shown"));
   store->setInt("ADS_KEY", 0);

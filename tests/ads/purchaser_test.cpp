@@ -23,7 +23,7 @@ constexpr double kAnswered = 2.0;     // the purchase sheet answers itself 1.5 s
 
 struct Shop : test::GameFixture {
   PurchasePlatform& shop() { return services::serviceOf<PurchasePlatform>(*world); }
-  ads::Purchaser& purchaser() { return ads::Purchaser::Instance.deref(); }
+  ads::Purchaser& purchaser() { return ads::Purchaser::Instance(*world).deref(); }
   void open() {
     world->loadSceneFromJson("Shop", kShop);
     frames(2);
@@ -97,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Buying, testing::ValuesIn(kBuy), test::ByName())
 TEST_F(Shop, StartUpLogsWhetherTheStoreIsReadyAndRegistersBothProducts) {
   open();
   EXPECT_TRUE(logged("InappInitializedFalse"));
-  EXPECT_FALSE(ads::Purchaser::IsInitialized());
+  EXPECT_FALSE(ads::Purchaser::IsInitialized(*world));
   EXPECT_EQ(purchaser().InAppIds_Consumable, (std::vector<std::string>{"inapp.100Coins"}));
   EXPECT_EQ(purchaser().InAppIds_NonConsumable, (std::vector<std::string>{"inapp.removeads"}));
   seconds(kInitialised);
-  ASSERT_TRUE(ads::Purchaser::IsInitialized());
-  auto controller = ads::Purchaser::m_StoreController.lock();
+  ASSERT_TRUE(ads::Purchaser::IsInitialized(*world));
+  auto controller = ads::Purchaser::session(*world).m_StoreController.lock();
   ASSERT_EQ(controller->products.size(), 2u);
   EXPECT_EQ(controller->withId("inapp.100Coins")->type, services::ProductType::Consumable);
   EXPECT_EQ(controller->withId("inapp.removeads")->type, services::ProductType::NonConsumable);
@@ -179,7 +179,7 @@ TEST_F(Shop, TheSheetAnswersTheFirstTapOnlyAndTheOverlayClosesOnATap) {
 TEST_F(Shop, TheGameManagersRemoveAdsBuysThroughTheComponent) {
   open();
   seconds(kInitialised);
-  shop().BuyProductID("inapp.removeads", world->time().time, [this] { ads::AdConstants::disableAds(*store); });
+  shop().BuyProductID("inapp.removeads", world->time().time, [this] { ads::AdConstants::disableAds(*world); });
   EXPECT_EQ(shop().requests.size(), 1u);
   EXPECT_EQ(purchaser().inAppToBuy, "inapp.removeads");
   seconds(kAnswered);
@@ -226,14 +226,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Restoring, testing::ValuesIn(kRestore), test::By
 TEST(PurchaseKill, AdRemovalIsOnDiskTheMomentItIsGranted) {
   test::TempDir dir;
   const std::string file = dir.path + "/settings.db";
-  game::resetLaunchState();
   auto host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, file, 1, nullptr});
   engine::World& world = host->world();
   world.loadSceneFromJson("Shop", kShop);
   for (int i = 0; i < 60; ++i) world.runFrame(1.0 / 60.0);
   bool granted = false;
-  ads::Purchaser::Instance->BuyProductID("inapp.removeads", [&] {
-    ads::AdConstants::disableAds(world.store());
+  ads::Purchaser::Instance(world)->BuyProductID("inapp.removeads", [&] {
+    ads::AdConstants::disableAds(world);
     granted = true;
   });
   while (!granted && world.time().time < 5) world.runFrame(1.0 / 60.0);

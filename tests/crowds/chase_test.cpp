@@ -67,7 +67,7 @@ TEST_F(Pieces, SwarmsArePairedAndWalkToTheirPartners) {
   red["components"][0]["sizeToSpawn"] = 2;
   scene(json::array({figure, {{"name", "Manager"}, {"components", json::array({{{"type", "Manager"}}})}}, side, red}));
   seconds(3.1);
-  auto* m = crowds::Manager::instance.get();
+  auto* m = crowds::Manager::instance(*world).get();
   ASSERT_NE(m, nullptr);
   ASSERT_EQ(m->players.size(), 3u);
   ASSERT_EQ(m->enemies.size(), 2u);

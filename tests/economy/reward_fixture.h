@@ -25,8 +25,8 @@ struct RewardWorld : test::GameFixture {
     setNumber(number);
   }
   void setNumber(int number) {
-    player::Number::Instance.deref().number = number;
-    player::NumberValue::Instacne.deref().Value = number;
+    player::Number::Instance(*world).deref().number = number;
+    player::NumberValue::Instacne(*world).deref().Value = number;
   }
   // The finish has counted the level: "CurrentLevel" is one up when the panel shows.
   void showPanel() {
@@ -42,8 +42,8 @@ struct RewardWorld : test::GameFixture {
   }
   std::string text(const std::string& path) { return object(path).getComponent<engine::Text>()->text; }
   float fontSize(const std::string& path) { return object(path).getComponent<engine::Text>()->fontSize; }
-  int number() { return player::Number::Instance.deref().number; }
-  int value() { return player::NumberValue::Instacne.deref().Value; }
+  int number() { return player::Number::Instance(*world).deref().number; }
+  int value() { return player::NumberValue::Instacne(*world).deref().Value; }
 };
 
 }  // namespace rewardtest

@@ -3,7 +3,7 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
-#include "game/game_types.h"
+#include "app/boot/game_types.h"
 #include "game/manager/game_manager.h"
 #include "platform/assets/file_assets.h"
 
@@ -27,12 +27,11 @@ class OverlayAssets : public engine::AssetSource {
 }  // namespace
 
 FuzzWorld::FuzzWorld(const std::string& text) {
-  game::GameManager::resetForLaunch();
   engine::WorldSetup setup;
   setup.assets = std::make_shared<OverlayAssets>(text);
   world = std::make_unique<engine::World>(setup);
   engine::registerEngineTypes(world->types());
-  game::registerGameTypes(world->types());
+  boot::registerGameTypes(world->types());
 }
 
 void runFrames(engine::World& world, int frames) {

@@ -13,7 +13,6 @@ constexpr double kRunSeconds = 0.1;
 
 int scenario(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  game::GameManager::resetForLaunch();
   sim::GameHost host({NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
   try {
     sim::Scenario sc = sim::parseScenario(text, "fuzz.json", host);

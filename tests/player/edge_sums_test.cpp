@@ -71,7 +71,7 @@ const EdgeCase kCases[] = {
      false},
     {"FreeCashNearTheLargestBalance",
      {{"TotalCash", INT_MAX - 150}, {"CurrentLevel", INT_MAX}},
-     [](EdgeSums& t) { game::GameManager::Instance->AdCash(); },
+     [](EdgeSums& t) { game::GameManager::Instance(*t.world)->AdCash(); },
      {{"TotalCash", INT_MAX}},
      {{"Cash", "2147483647"}},
      {"OnClickFreeCashRewardAd_Close2147483647"},
@@ -79,7 +79,7 @@ const EdgeCase kCases[] = {
      false},
     {"CashPopUpNearTheLargestBalance",
      {{"TotalCash", INT_MAX - 999}},
-     [](EdgeSums& t) { game::GameManager::Instance->AddCashPopUp(); },
+     [](EdgeSums& t) { game::GameManager::Instance(*t.world)->AddCashPopUp(); },
      {{"TotalCash", INT_MAX}},
      {{"Cash", "2147483647"}},
      {},
@@ -138,7 +138,7 @@ TEST_P(EdgeSums, ClampsAndTheLevelGoesOn) {
   EXPECT_EQ(videoAsked(), c.videoAsked);
   EXPECT_GE(store->getInt("TotalCash"), 0) << "coins never wrap below zero";
   // The level is still playable: the start tap runs the player forward.
-  game::GameManager::Instance->OnClickMenuBtn();
+  game::GameManager::Instance(*world)->OnClickMenuBtn();
   const float z = playerObject().transform().position().z;
   seconds(0.5);
   EXPECT_GT(playerObject().transform().position().z, z);

@@ -18,7 +18,7 @@ TEST_F(NumberUpgrades, ExactlyThePriceOffersTheVideo) {
   EXPECT_FALSE(mover().enabled()) << "the run waits for the next start tap";
   EXPECT_EQ(store->getInt("TotalCash"), 100);
   EXPECT_EQ(number().number, 2);
-  EXPECT_TRUE(game::GameManager::isincreases);
+  EXPECT_TRUE(game::GameManager::session(*world).isincreases);
   EXPECT_EQ(rewardedRequests(ads()), std::vector<std::string>{"REWARDED"});
   EXPECT_TRUE(shown("FreeBar"));
   EXPECT_FALSE(shown("PriceBar"));
@@ -38,7 +38,7 @@ TEST_F(NumberUpgrades, OneCoinMoreBuysAndRaisesThePrice) {
   EXPECT_EQ(text("NumPrice"), "200");
   EXPECT_EQ(text("CurrentNo"), "3");
   EXPECT_EQ(text("GreaterNo"), "4");
-  EXPECT_FALSE(game::GameManager::isincreases);
+  EXPECT_FALSE(game::GameManager::session(*world).isincreases);
   EXPECT_TRUE(rewardedRequests(ads()).empty());
   // Both buttons switch to their free faces: 1 coin is below both prices.
   EXPECT_TRUE(shown("FreeBar"));

@@ -60,7 +60,7 @@ TEST_F(CollectableWorld, ColouredAgainstThePlayerWhenItFirstRuns) {
 
 TEST_F(CollectableWorld, ThePlayersValueIsTheRegisteredOne) {
   loadWith(5, 3);
-  EXPECT_EQ(player::NumberValue::Instacne.get(), &component<player::NumberValue>("Player"));
+  EXPECT_EQ(player::NumberValue::Instacne(*world).get(), &component<player::NumberValue>("Player"));
   EXPECT_EQ(figureColour(), kBlueColour);
 }
 

@@ -37,7 +37,7 @@ struct NumeralWorld : test::GameFixture {
                                               {{"type", "NonPlayerMeshChange"}, {"DigitId", 7}}})}});
     });
   }
-  player::Number& number() { return player::Number::Instance.deref(); }
+  player::Number& number() { return player::Number::Instance(*world).deref(); }
   player::ModernNumberSelecter& selecter() { return *object(kPanel).getComponent<player::ModernNumberSelecter>(); }
   std::vector<std::string> rowMeshes() {
     std::vector<std::string> out;
@@ -138,7 +138,7 @@ TEST_F(NumeralStyles, LevelFiguresTakeTheStoredStyleOneAndAHalfSecondsIn) {
   object(kFigure).setActive(true);
   seconds(1);
   EXPECT_EQ(figureMesh(), "level_seven");
-  EXPECT_EQ(game::LevelManager::Instance->AllNOnPlayerMesh.size(), 2u) << "each enable joins the list again";
+  EXPECT_EQ(game::LevelManager::Instance(*world)->AllNOnPlayerMesh.size(), 2u) << "each enable joins the list again";
 }
 
 TEST_F(NumeralStyles, FigureWithADigitOutsideTheSetsKeepsItsMeshAndSaysSo) {

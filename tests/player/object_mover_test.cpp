@@ -31,7 +31,7 @@ struct MoverWorld : playertest::SceneWorld {
     std::set<int> seen;
     for (int i = 0; i < 14; ++i) {
       frames(1);
-      seen.insert(player::ObjectMover::HorizontalInput);
+      seen.insert(player::ObjectMover::session(*world).HorizontalInput);
     }
     return seen;
   }
@@ -120,7 +120,7 @@ TEST_F(MoverWorld, OneFingerSteersBetweenTheLimits) {
     const std::set<int> seen = drag(c.dx);
     EXPECT_NEAR(position("Player").x, c.endX, 1e-4f);
     EXPECT_EQ(seen, (std::set<int>{0, c.direction}));
-    EXPECT_EQ(player::ObjectMover::HorizontalInput, 0) << "nothing moved on the last frame";
+    EXPECT_EQ(player::ObjectMover::session(*world).HorizontalInput, 0) << "nothing moved on the last frame";
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(MoverWorld, TwoFingersDoNothing) {
     in.moveFinger(0, {100.f + 50 * i, 100});
     in.moveFinger(1, {300.f + 50 * i, 100});
     frames(1);
-    EXPECT_EQ(player::ObjectMover::HorizontalInput, 0);
+    EXPECT_EQ(player::ObjectMover::session(*world).HorizontalInput, 0);
   }
   EXPECT_FLOAT_EQ(position("Player").x, 0);
 }

@@ -11,7 +11,7 @@
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/text.h"
-#include "game/game_types.h"
+#include "app/boot/game_types.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/number_value.h"
@@ -83,7 +83,6 @@ struct PlayerWorld : testing::Test {
   // Every case starts from an empty store, also when a table test calls SetUp() again.
   void SetUp() override {
     store = std::make_shared<engine::MemoryStore>();
-    game::GameManager::FalseAllBool();
     assets->files["prefabs/Player.json"] = readContent("prefabs/Player.json");
     assets->files["prefabs/CameraRig.json"] = readContent("prefabs/CameraRig.json");
     assets->files["ads_ids.json"] = readContent("ads_ids.json");  // the ad units the controller loads
@@ -92,7 +91,8 @@ struct PlayerWorld : testing::Test {
     setup.assets = assets;
     world = std::make_unique<engine::World>(setup);
     engine::registerEngineTypes(world->types());
-    game::registerGameTypes(world->types());
+    boot::registerGameTypes(world->types());
+    game::GameManager::FalseAllBool(*world);
     world->setBuildList({"Gameplay"});
   }
 

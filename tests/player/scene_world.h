@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
-#include "game/game_types.h"
+#include "app/boot/game_types.h"
 #include "tests/support/scene_lookup.h"
 
 namespace playertest {
@@ -24,7 +24,7 @@ struct SceneWorld : testing::Test {
     setup.store = store;
     world = std::make_unique<engine::World>(setup);
     engine::registerEngineTypes(world->types());
-    game::registerGameTypes(world->types());
+    boot::registerGameTypes(world->types());
   }
 
   void load(const nlohmann::json& objects, const nlohmann::json& prefs = nlohmann::json::object()) {

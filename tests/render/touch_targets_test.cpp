@@ -14,7 +14,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycast.h"
-#include "game/launch_state.h"
 #include "tests/support/case_names.h"
 
 namespace render {
@@ -44,7 +43,6 @@ class TouchTargets : public testing::TestWithParam<Phone> {};
 
 TEST_P(TouchTargets, EveryButtonIsAFingertipWideAndHigh) {
   const Phone phone = GetParam();
-  game::resetLaunchState();
   auto device = std::make_shared<engine::FakeDevice>();
   device->value.screenWidth = static_cast<int>(static_cast<float>(phone.cssWidth) * phone.ratio);
   device->value.screenHeight = static_cast<int>(static_cast<float>(phone.cssHeight) * phone.ratio);

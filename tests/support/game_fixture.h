@@ -1,7 +1,7 @@
 #pragma once
 // One launch of the game as numberrun-sim boots it: the real content folder, the game's types,
-// the build list from content/build.json, a fresh memory store, and the session's statics at
-// their launch values. Tests load the shipped scenes, optionally edited first.
+// the build list from content/build.json, a fresh memory store, and a new world whose session
+// values are those of a launch. Tests load the shipped scenes, optionally edited first.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,7 +15,6 @@
 #include "app/sim/game_host.h"
 #include "engine/engine.h"
 #include "engine/store/settings_store.h"
-#include "game/launch_state.h"
 #include "game/manager/game_manager.h"
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
@@ -60,7 +59,6 @@ struct GameFixture : testing::Test {
 
   // A fresh launch; also for a table test that starts over inside one case.
   void boot() {
-    game::resetLaunchState();
     host.reset();
     hostReports.clear();
     host = std::make_unique<sim::GameHost>(
@@ -115,7 +113,7 @@ struct GameFixture : testing::Test {
   bool active(const std::string& path) { return object(path).activeSelf(); }
   bool logged(const std::string& line) { return world->log().contains(line); }
 
-  game::GameManager& gm() { return game::GameManager::Instance.deref(); }
+  game::GameManager& gm() { return game::GameManager::Instance(*world).deref(); }
   services::AdPlatform& ads() { return services::serviceOf<services::AdPlatform>(*world); }
   std::vector<std::string> eventNames() {
     std::vector<std::string> out;

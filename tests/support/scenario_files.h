@@ -1,13 +1,12 @@
 #pragma once
 // Runs scenarios the way `numberrun-sim scenario` does, in this process, each as one launch of
-// the game: the session's static flags and counters start from their launch values.
+// the game: a new world, whose session flags and counters start from their launch values.
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/sim/scenario.h"
-#include "game/launch_state.h"
 #include "platform/assets/file_assets.h"
 
 namespace test {
@@ -21,7 +20,6 @@ struct ScenarioFileRun {
 // document's "until".
 inline ScenarioFileRun runScenarioText(const std::string& doc, const std::string& file,
                                        std::optional<double> stopAt = std::nullopt) {
-  game::resetLaunchState();
   ScenarioFileRun run;
   run.host = std::make_unique<sim::GameHost>(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
   sim::Scenario sc = sim::parseScenario(doc, file, *run.host);

@@ -25,7 +25,7 @@ TEST_F(BonusRules, MagnetWithoutAnAdStays) {
   ads().rewarded = services::RewardedChoice::None;
   seconds(1);
   EXPECT_TRUE(track("M")->activeSelf());
-  EXPECT_FALSE(game::GameManager::IsMagnet);
+  EXPECT_FALSE(game::GameManager::session(*world).IsMagnet);
 }
 
 struct BonusCase {
@@ -72,7 +72,7 @@ TEST_F(BonusRules, MagnetWatchedSwitchesTheLevelMagnetOn) {
   load(level({at("Magnet", 5, {}, "M"), at("Collectable", 30, {{"NumberValue", {{"Value", 1}}}}, "C")}), 4);
   seconds(0.8);
   EXPECT_FALSE(track("M")->activeSelf());
-  EXPECT_TRUE(game::LevelManager::Instance->IsMagnetIsMagnetCollect);
+  EXPECT_TRUE(game::LevelManager::Instance(*world)->IsMagnetIsMagnetCollect);
   // The collectable now has a pick-up range: entering it only starts the pull.
   ASSERT_TRUE(runUntil([&] { return track("C")->getComponent<player::NumberValue>()->IsMagnetActive; }, 3));
   EXPECT_EQ(value().Value, 4);

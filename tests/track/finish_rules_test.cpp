@@ -91,7 +91,7 @@ TEST_F(FinishRules, LevelIndexOneAlwaysTakesTheFirstFinishNumber) {
     SetUp();
     world->random().reseed(seed);
     load(level({at("FinishNumber", 30, {}, "F")}), 5, {{"CurrentLevel", 1}});
-    EXPECT_EQ(track::GreaterNumberFinish::Instance->CurrentNumber, 0);
+    EXPECT_EQ(track::GreaterNumberFinish::Instance(*world)->CurrentNumber, 0);
     EXPECT_TRUE(track("F/Number0")->activeSelf());
     EXPECT_FALSE(track("F/Number1")->activeSelf());
   }

@@ -13,12 +13,12 @@ TEST_F(LevelFile, SampleLevelBuildsWithoutComplaintAndListsItsGates) {
   ASSERT_TRUE(text);
   load(json::parse(*text), 2, json::object(), false);
   for (auto& line : world->log().texts()) EXPECT_EQ(line.find("levels"), std::string::npos) << line;
-  auto* manager = game::LevelManager::Instance.get();
+  auto* manager = game::LevelManager::Instance(*world).get();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(&manager->gameObject(), world->find("Levels/Sample"));
   EXPECT_EQ(manager->Playerspeed, 10);
   EXPECT_EQ(manager->gateControllers.size(), 1u);
-  EXPECT_EQ(game::GameManager::Instance->Levels[0].get(), world->find("Levels/Sample"));
+  EXPECT_EQ(game::GameManager::Instance(*world)->Levels[0].get(), world->find("Levels/Sample"));
 }
 
 TEST_F(LevelFile, NotOneObjectIsReportedOnceAndNothingIsBuilt) {

@@ -48,7 +48,7 @@ int restingStep(engine::World& w) {
 // Every step up to `last` was touched and let the number climb on, `last` could not be climbed,
 // and no step beyond it was reached.
 void expectClimbEndedOn(engine::World& w, int last) {
-  const int number = player::ObjectMover::Instance->TotalNumbeValue;
+  const int number = player::ObjectMover::Instance(w)->TotalNumbeValue;
   std::vector<engine::GameObject*> all = steps(w);
   ASSERT_GT(all.size(), static_cast<size_t>(last));
   for (int i = 0; i < static_cast<int>(all.size()); ++i) {
@@ -102,7 +102,7 @@ TEST_P(StairsClimb, BouncesStepByStepAndStopsOnTheFirstItCannotClimb) {
   for (int f = 0; f < 60 * 30 && settled < 30; ++f) {
     w.runFrame(1.0 / 60.0);
     peak = std::max(peak, numberBox(w).min().y);
-    if (player::ObjectMover::Instance->IsCompleteBounce) ++settled;
+    if (player::ObjectMover::Instance(w)->IsCompleteBounce) ++settled;
   }
   ASSERT_GE(settled, 0) << "the climb never ended";
   EXPECT_EQ(w.store().getInt("CurrentLevel"), 1);

@@ -52,7 +52,7 @@ TEST_F(TrackObjects, SwitchingTheNumeralStyleUpdatesEveryGate) {
   load(level({at("Gate", 20, {}, "A"), at("Gate", 30, {}, "B")}), 2, json::object(), false);
   frames(1);
   store->setInt("SelectArabicNum", 1);
-  for (auto& g : game::LevelManager::Instance->gateControllers) g->getComponent<track::GateController>()->ChangeModernNum();
+  for (auto& g : game::LevelManager::Instance(*world)->gateControllers) g->getComponent<track::GateController>()->ChangeModernNum();
   for (const char* g : {"A", "B"}) {
     EXPECT_TRUE(track(std::string(g) + "/ArabicLabel")->activeSelf());
     EXPECT_FALSE(track(std::string(g) + "/Label")->activeSelf());
@@ -98,11 +98,11 @@ TEST_F(TrackObjects, GroundCheckNeedsBothProbesOnTheGround) {
   check->rayobj1 = a;
   check->rayobj2 = b;
   frames(2);
-  EXPECT_FALSE(track::GroundCheck::isGrounded);
+  EXPECT_FALSE(track::GroundCheck::session(*world).isGrounded);
   EXPECT_GE(logCount("Object is not grounded."), 1);
   b->transform().localPosition = {0, 0.05f, 20};
   frames(2);
-  EXPECT_TRUE(track::GroundCheck::isGrounded);
+  EXPECT_TRUE(track::GroundCheck::session(*world).isGrounded);
 }
 
 TEST_F(TrackObjects, MeshBreakerMakesOnePiecePerTriangleAndHidesTheSource) {
@@ -129,7 +129,7 @@ struct IncomeText : TrackWorld, testing::WithParamInterface<IncomeCase> {};
 TEST_P(IncomeText, ShowsTheIncomeWithADotZeroOnlyForOne) {
   load(level(json::array()), 2, {{"CurrentIncome", GetParam().income}}, false);
   rules().adanim();
-  auto* text = game::GameManager::Instance->MultiplierText.get();
+  auto* text = game::GameManager::Instance(*world)->MultiplierText.get();
   EXPECT_TRUE(text->gameObject().activeSelf());
   EXPECT_EQ(text->text, GetParam().text);
 }

@@ -40,8 +40,8 @@ TEST_F(ZoneRules, HoleTrackStopsTheNumberAndTheCameraFollowsTheCrowd) {
   EXPECT_TRUE(rules().Iscomplete);
   EXPECT_FALSE(world->find("UI/Settings")->activeSelf());
   EXPECT_FALSE(world->find("UI/Skins")->activeSelf());
-  EXPECT_EQ(cameras::CameraFollow::instance->target.get(), track("Crowd/Crowd"));
-  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance->yOffset, 20);
+  EXPECT_EQ(cameras::CameraFollow::instance(*world)->target.get(), track("Crowd/Crowd"));
+  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance(*world)->yOffset, 20);
   EXPECT_EQ(presets(), std::vector<std::string>{"Success"});
 }
 
@@ -64,8 +64,8 @@ TEST_F(ZoneRules, NumberRidesTheMovingPieceOnlyWhileInside) {
 TEST_F(ZoneRules, CameraZoneSetsCameraAndSteeringLimits) {
   load(level({at("CameraZone", 5, {{"CameraLimitValues", {{"left", -2}, {"right", 3}}}})}), 5);
   seconds(1);
-  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance->Left, -2);
-  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance->Right, 3);
+  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance(*world)->Left, -2);
+  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance(*world)->Right, 3);
   EXPECT_FLOAT_EQ(mover().left, -2);
   EXPECT_FLOAT_EQ(mover().right, 3);
 }
@@ -86,7 +86,7 @@ TEST_P(RunIns, StartTheFinishPhase) {
   load(level({at(c.templ, 5)}), 5, {{"CurrentLevel", c.levelNo}});
   ASSERT_TRUE(runUntil([&] { return rules().Iscomplete; }, 2));
   EXPECT_FLOAT_EQ(mover().moveSpeed, c.speed);
-  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance->followSpeedZ, c.followSpeedZ);
+  EXPECT_FLOAT_EQ(cameras::CameraFollow::instance(*world)->followSpeedZ, c.followSpeedZ);
   EXPECT_EQ(world->findObjectOfType<engine::Fracture>()->targetFragmentCount, c.fragments);
   EXPECT_EQ(rules().isonMid, c.onMid);
   EXPECT_EQ(presets(), std::vector<std::string>{"Success"});

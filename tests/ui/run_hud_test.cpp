@@ -48,7 +48,7 @@ TEST_F(RunHudTest, ShowsTheLevelAndFillsTowardTheFinishWhileTheRunLasts) {
   EXPECT_LT(early, 0.5f);
   seconds(2);
   EXPECT_GT(fill(), early) << "the bar follows the number down the track";
-  track::TriggerController::Instance->IsFail = true;
+  track::TriggerController::Instance(*world)->IsFail = true;
   frames(1);
   EXPECT_FALSE(active(kStrip)) << "a failed run hides the strip";
 }
@@ -56,7 +56,7 @@ TEST_F(RunHudTest, ShowsTheLevelAndFillsTowardTheFinishWhileTheRunLasts) {
 TEST_F(RunHudTest, IsFullAndGoneOnceTheLevelCompletes) {
   startRun(0);
   EXPECT_EQ(hud().LevelText->text, "LEVEL 01");
-  auto& rules = *track::TriggerController::Instance;
+  auto& rules = *track::TriggerController::Instance(*world);
   float last = 0;
   for (int i = 0; i < 60 * 40 && !rules.Iscomplete; ++i) {
     frames(1);

@@ -9,12 +9,10 @@
 #include "app/desktop/desktop_session.h"
 #include "engine/field_path.h"
 #include "game/keys/persistent_keys.h"
-#include "game/launch_state.h"
 
 namespace {
 
 TEST(BotAtControls, PlaysTheLevelInTheWindowsSession) {
-  game::resetLaunchState();
   const auto dir = std::filesystem::temp_directory_path() / ("numberrun_bot_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   desktop::DesktopOptions options;

@@ -12,7 +12,6 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_raycast.h"
-#include "game/launch_state.h"
 #include "tests/support/case_names.h"
 
 namespace desktop {
@@ -48,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, CursorPixels, testing::ValuesIn(kCursorCases),
 TEST(WideWindowClicks, ReachTheStartButtonAndTheSettingsBack) {
   const WindowShape wide{1920, 1080, 1920, 1080};
   const render::Viewport game = gameViewport(wide.framebufferWidth, wide.framebufferHeight);
-  game::resetLaunchState();
   auto device = std::make_shared<engine::FakeDevice>();
   device->value.screenWidth = game.width;
   device->value.screenHeight = game.height;

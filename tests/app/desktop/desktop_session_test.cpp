@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "app/desktop/desktop_session.h"
-#include "game/launch_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -23,7 +22,6 @@ struct Console {
 };
 
 std::unique_ptr<desktop::DesktopSession> session(const std::string& level, Console& c, const std::string& store) {
-  game::resetLaunchState();
   desktop::DesktopOptions options;
   options.storePath = store;
   options.level = level;

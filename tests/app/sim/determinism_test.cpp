@@ -51,8 +51,8 @@ const char* kRun = R"({
 
 // The stored levels the run never played: their bare objects come from the shipped level files,
 // not from the run.
-bool unplayedLevel(const engine::GameObject& go) {
-  const game::GameManager* gm = game::GameManager::Instance.get();
+bool unplayedLevel(engine::World& world, const engine::GameObject& go) {
+  const game::GameManager* gm = game::GameManager::Instance(world).get();
   if (!gm || go.activeSelf()) return false;
   for (const auto& level : gm->Levels)
     if (level.get() == &go) return true;
@@ -65,7 +65,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
   h.number(static_cast<std::int64_t>(w.time().frameCount));
   for (engine::Scene* scene : w.loadedScenes())
     for (const auto& go : scene->objects()) {
-      if (unplayedLevel(*go)) continue;
+      if (unplayedLevel(w, *go)) continue;
       h.text(go->name);
       h.number(static_cast<std::int64_t>(go->activeInHierarchy()));
       engine::Vec3 p = go->transform().position();
@@ -81,15 +81,14 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
   constexpr std::uint64_t kExpected = 0xc1cb58e8c89e3a50ull;
-  // One world at a time, as in a launch of the game: the scene singletons of a world still alive
-  // would keep the next world's from registering.
-  auto run = [] {
-    test::ScenarioFileRun r = test::runScenarioText(test::withCheckoutPaths(kRun), "determinism.json");
-    EXPECT_EQ(r.out["outcome"], "complete") << r.out.dump(2);
-    return stateHash(r);
-  };
-  const std::uint64_t hash = run();
-  EXPECT_EQ(hash, run()) << "two runs in one process differ";
+  // Two games in one process, the second played while the first's world is still alive: each
+  // world keeps its own launch, so both end the same.
+  test::ScenarioFileRun first = test::runScenarioText(test::withCheckoutPaths(kRun), "determinism.json");
+  test::ScenarioFileRun second = test::runScenarioText(test::withCheckoutPaths(kRun), "determinism.json");
+  EXPECT_EQ(first.out["outcome"], "complete") << first.out.dump(2);
+  EXPECT_EQ(second.out["outcome"], "complete") << second.out.dump(2);
+  const std::uint64_t hash = stateHash(first);
+  EXPECT_EQ(hash, stateHash(second)) << "two runs in one process differ";
   char shown[32];
   std::snprintf(shown, sizeof shown, "0x%016llxull", static_cast<unsigned long long>(hash));
   EXPECT_EQ(hash, kExpected) << "the run's state hash is now " << shown;

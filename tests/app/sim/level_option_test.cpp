@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "app/sim/scenario.h"
-#include "game/launch_state.h"
 #include "tests/support/sim_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,7 +28,6 @@ const RefusedLevel kRefused[] = {
 
 TEST(LevelOption, ALevelThatDoesNotLoadRefusesTheScenario) {
   for (const RefusedLevel& c : kRefused) {
-    game::resetLaunchState();
     sim::GameHost host({NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
     json doc = {{"level", c.level}, {"until", {{"seconds", 1}}}};
     try {

@@ -87,7 +87,6 @@ TEST(ScenarioOutput, TimesTheConsoleAndListsSoundsAndOpenedAddresses) {
 
 // A console that lets its oldest lines go still times each line it keeps.
 TEST(ScenarioOutput, ConsoleTimesStayWithTheirLinesWhenOldOnesGo) {
-  game::resetLaunchState();
   sim::GameHost host(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
   host.world().log().setKept(4);
   sim::Scenario sc = sim::parseScenario(R"({"steps": [{"at": 5.5, "call": "GameManager.OnClickPP"},

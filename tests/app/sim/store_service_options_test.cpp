@@ -40,7 +40,6 @@ TEST_P(PlatformFile, IsAppliedThroughTheScenarioOptions) {
   test::TempDir dir;
   std::ofstream(dir.path + "/platform.json") << c.text;
   std::vector<std::string> reports;
-  game::resetLaunchState();
   sim::GameHost host({dir.path, "", 1, [&reports](const std::string& m) { reports.push_back(m); }});
   EXPECT_EQ(services::serviceOf<services::PurchasePlatform>(host.world()).answer, c.answer);
   std::vector<std::string> mine;

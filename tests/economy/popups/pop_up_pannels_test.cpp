@@ -49,7 +49,7 @@ TEST_P(PopUpOffer, ShowsItsOfferAndMovesTheRotationOn) {
   EXPECT_EQ(popUp().isUpgradeNum, c.number);
   EXPECT_EQ(popUp().IsUpgradeIncome, c.income);
   EXPECT_EQ(store->getInt("CurrentPannelIndex"), c.nextIndex);
-  EXPECT_EQ(game::GameManager::PannelCounter, c.pannelCounter);
+  EXPECT_EQ(game::GameManager::session(*world).PannelCounter, c.pannelCounter);
   EXPECT_EQ(store->getInt("PannelValuesOrder"), c.pannelValuesOrder);
   EXPECT_TRUE(gm().IsPopUpActive);
   const std::string group = c.single ? "PopUp1/" : "PopUp2/";
@@ -122,7 +122,7 @@ TEST_P(PopUpReward, AWatchedVideoGrantsTheOfferAndClosesThePopUp) {
   const int number = store->getInt("PlayerNumValue");
   const float income = store->getFloat("CurrentIncome");
   show();
-  game::GameManager::IsCash = true;  // a reward left pending by an earlier request is dropped
+  game::GameManager::session(*world).IsCash = true;  // a reward left pending by an earlier request is dropped
   ASSERT_TRUE(tap(std::string(kPopUp) + "/" + c.button));
   frames(2);
   EXPECT_EQ(adKinds("ShowAd"), std::vector<std::string>{"REWARDED"});
@@ -155,7 +155,7 @@ TEST_F(PopUpFixture, ComesFurtherApartTheLongerTheAppRuns) {
     if (active(kPopUp)) shownAt.push_back(completion);
   }
   EXPECT_EQ(shownAt, (std::vector<int>{2, 4, 6, 9, 12, 15, 19, 23}));
-  EXPECT_EQ(game::GameManager::PannelCounter, 4) << "two full turns of the three offers";
+  EXPECT_EQ(game::GameManager::session(*world).PannelCounter, 4) << "two full turns of the three offers";
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(NeedleScreen, AClaimedVideoWatchedToTheEndIsGrantedThroughTheDispatch) {
   const int multiplier = panel().MultiplyValue;  // the dispatch comes after the request returns
   frames(1);
   EXPECT_EQ(number(), 10 * multiplier);
-  EXPECT_FALSE(game::GameManager::CompleteReward);
+  EXPECT_FALSE(game::GameManager::session(*world).CompleteReward);
   EXPECT_EQ(eventNames(), (std::vector<std::string>{"CompleteLeve_RewardedAd1", "CompleteLeve_RewardedAd_Close1"}));
 }
 

@@ -101,7 +101,7 @@ TEST_F(SliderScreen, ClaimAsksForOneVideoInTheLevelAndItsRewardIsTheStoppedZone)
   spiner().StoptoGiveReward();
   spiner().StoptoGiveReward();
   EXPECT_EQ(adKinds("ShowAd"), std::vector<std::string>{"REWARDED"});
-  EXPECT_TRUE(game::GameManager::CompleteReward);
+  EXPECT_TRUE(game::GameManager::session(*world).CompleteReward);
   EXPECT_EQ(eventNames(), (std::vector<std::string>{"CompleteLeve_RewardedAd2"}));
   frames(3);
   EXPECT_EQ(number(), 20) << "a video closed early grants nothing";

@@ -143,7 +143,7 @@ TEST_F(SkinProgress, AWatchedVideoUnlocksSelectsAndWearsTheSkin) {
   EXPECT_FLOAT_EQ(store->getFloat("FillValue"), 0);
   EXPECT_TRUE(handedBack());
   auto* digit = object("Player/Numbers/Digits/2").getComponent<engine::MeshRenderer>();
-  EXPECT_EQ(digit->color, player::Number::Instance->WatermelonMaterial.color);
+  EXPECT_EQ(digit->color, player::Number::Instance(*world)->WatermelonMaterial.color);
   auto events = eventNames();
   EXPECT_NE(std::find(events.begin(), events.end(), "RewardedBtnToUnlockSkinOnImagefill"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "RewardedBtnToUnlockSkinOnImagefill_Close3"), events.end());

@@ -23,7 +23,7 @@ struct TrackDigit : test::GameFixture {
   }
   size_t listed() {
     size_t n = 0;
-    for (auto& r : game::LevelManager::Instance->AllNOnPlayerMesh) n += r.get() == &digit->gameObject();
+    for (auto& r : game::LevelManager::Instance(*world)->AllNOnPlayerMesh) n += r.get() == &digit->gameObject();
     return n;
   }
 };
@@ -37,7 +37,7 @@ TEST_F(TrackDigit, JoinsTheLevelListAtEachEnabling) {
 
 TEST_F(TrackDigit, TakesItsDigitFromEachStyle) {
   digit->DigitId = 7;
-  auto& number = *player::Number::Instance;
+  auto& number = *player::Number::Instance(*world);
   digit->ChangeMeshArabic();
   EXPECT_EQ(filter->mesh, number.ArabicNumber[7].mesh);
   digit->ChangeMeshHindi();

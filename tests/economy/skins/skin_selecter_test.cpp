@@ -126,8 +126,8 @@ TEST_F(SkinShop, SelectingPutsTheSkinOnTheNumber) {
   shop().OnClickSelection(4);
   auto* digit = object("Player/Numbers/Digits/2").getComponent<engine::MeshRenderer>();
   ASSERT_NE(digit, nullptr);
-  EXPECT_EQ(digit->color, player::Number::Instance->BlueMaterial.color);
-  EXPECT_NE(digit->color, player::Number::Instance->OrignalMaterial.color);
+  EXPECT_EQ(digit->color, player::Number::Instance(*world)->BlueMaterial.color);
+  EXPECT_NE(digit->color, player::Number::Instance(*world)->OrignalMaterial.color);
 }
 
 struct PurchaseCase {

@@ -3,6 +3,7 @@
 #include "engine/store/settings_store.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/reward_flags.h"
 #include "engine/engine.h"
 #include "tests/support/case_names.h"
 
@@ -59,15 +60,16 @@ TEST(SessionFlags, FalseAllBoolClearsEveryRewardFlag) {
   engine::TypeInfo info;
   engine::TypeBuilder<game::GameManager> b(info);
   game::GameManager::reflect(b);
-  const char* flags[] = {"CompleteReward", "is5xre",       "isincreases", "isincome",       "IsrewAddition",
-                         "ismultianyNo",   "IsCash",       "IsSkinSet",   "IsMagnet",       "IsRevive",
-                         "IsBaseNumPopup", "IsIncomePopUp", "IsBothPopUp", "isgetcash"};
-  game::GameManager gm;
+  engine::World world;
+  engine::GameObject* go = world.createObject("GameManager");
+  go->setActive(false);  // a bare manager: its flags, not its scene behaviour
+  game::GameManager& gm = *go->addComponent<game::GameManager>();
   engine::LoadContext ctx;
-  for (const char* f : flags) info.field(f)->set(gm, true, ctx);
-  for (const char* f : flags) ASSERT_EQ(info.field(f)->get(gm), true) << f;
-  game::GameManager::FalseAllBool();
-  for (const char* f : flags) EXPECT_EQ(info.field(f)->get(gm), false) << f;
+  // Every offer of the game's own table, so none can be left out of the fields or the clearing.
+  for (const auto& f : game::kRewardFlags) info.field(f.name)->set(gm, true, ctx);
+  for (const auto& f : game::kRewardFlags) ASSERT_EQ(info.field(f.name)->get(gm), true) << f.name;
+  game::GameManager::FalseAllBool(world);
+  for (const auto& f : game::kRewardFlags) EXPECT_EQ(info.field(f.name)->get(gm), false) << f.name;
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ TEST_F(LevelManagerFlow, FirstLevelManagerCreatedIsTheInstance) {
   build(1, {});
   auto* other = world->createObject("Other")->addComponent<game::LevelManager>();
   frames(1);
-  EXPECT_EQ(game::LevelManager::Instance.get(), level);
-  EXPECT_NE(game::LevelManager::Instance.get(), other);
+  EXPECT_EQ(game::LevelManager::Instance(*world).get(), level);
+  EXPECT_NE(game::LevelManager::Instance(*world).get(), other);
 }
 
 TEST_F(LevelManagerFlow, TheLevelsSkyGoesOverheadBesideItsOwnHorizonOrInAnAtmosphereMadeForIt) {

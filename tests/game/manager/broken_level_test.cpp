@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "app/sim/scenario.h"
-#include "game/launch_state.h"
 #include "game/manager/level_choice.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
@@ -56,7 +55,6 @@ struct BrokenLevel : testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenLevel, IsOneMessageAndTheNextLevelPlays) {
   ContentWithBrokenLevel content("Level02.json", GetParam().text);
-  game::resetLaunchState();
   sim::GameHost host({content.dir.path, "", 1, nullptr});
   json scenario = {{"prefs", {{"CurrentLevel", 1}}},
                    {"steps", json::array({{{"at", 5.5}, {"tap", "Canvas/MainMenu/Start"}}})},

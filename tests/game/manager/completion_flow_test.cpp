@@ -117,7 +117,7 @@ TEST_F(CompletionOnce, UpgradePopUpComesEveryPannelCounterCompletions) {
   std::vector<int> shownAt;
   for (int completion = 1; completion <= 12; ++completion) {
     // A full rotation of the three pop-ups lengthens the interval by one.
-    if (shownAt.size() == 3 && game::GameManager::PannelCounter == 2) game::GameManager::PannelCounter = 3;
+    if (shownAt.size() == 3 && game::GameManager::session(*world).PannelCounter == 2) game::GameManager::session(*world).PannelCounter = 3;
     gm().ShowCompletePannel();
     if (active(paths::kPopUp)) {
       shownAt.push_back(completion);

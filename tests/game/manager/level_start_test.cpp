@@ -36,7 +36,7 @@ TEST_P(LevelStart, LabelsAndActivatesOnlyTheChosenLevel) {
   ASSERT_EQ(gm().Levels.size(), 24u);
   for (int i = 0; i < 24; ++i) EXPECT_EQ(levelActive(i), i == c.activeLevel) << "level " << i;
   EXPECT_EQ(world->log().contains("TestLevelBool"), c.test);
-  EXPECT_EQ(game::LevelManager::Instance.get(), gm().Levels[c.activeLevel]->getComponent<game::LevelManager>());
+  EXPECT_EQ(game::LevelManager::Instance(*world).get(), gm().Levels[c.activeLevel]->getComponent<game::LevelManager>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases), [](const testing::TestParamInfo<LevelStartCase>& i) {

@@ -14,7 +14,7 @@ struct MenuButtons : flowtest::FlowWorld {
     mover = gm().MainPlayer.get();
     ASSERT_NE(mover, nullptr);
     ASSERT_FALSE(mover->enabled()) << "the player waits in the menu";
-    game::LevelManager::Instance->Playerspeed = 8;
+    game::LevelManager::Instance(*world)->Playerspeed = 8;
     frames(1);
   }
 };

@@ -30,8 +30,8 @@ struct SingletonFixture : testing::Test {
     world->types().add<Manager>();
     world->types().add<Field>();
     world->setBuildList({"One", "Two", "Empty"});
-    Manager::instance.reset();
-    Field::instance.reset();
+    Manager::instance(*world).reset();
+    Field::instance(*world).reset();
   }
 };
 

@@ -3,7 +3,7 @@ namespace engine {
 class TypeRegistry;
 }
 
-namespace game {
+namespace boot {
 // Registers every component type of the game so scene data can name them.
 void registerGameTypes(engine::TypeRegistry& types);
-}  // namespace game
+}  // namespace boot

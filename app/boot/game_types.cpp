@@ -1,4 +1,4 @@
-#include "game/game_types.h"
+#include "app/boot/game_types.h"
 
 #include "ads/register_ads_types.h"
 #include "analytics/register_analytics_types.h"
@@ -16,15 +16,15 @@
 #include "track/register_track_types.h"
 #include "ui/register_ui_types.h"
 
-namespace game {
+namespace boot {
 
 void registerGameTypes(engine::TypeRegistry& types) {
-  types.add<SplashScene>();
-  types.add<LoadSceneManager>();
-  types.add<GameManager>();
-  types.add<LevelManager>();
-  types.add<LevelDesign>();
-  types.add<AssignParentMaterial>();
+  types.add<game::SplashScene>();
+  types.add<game::LoadSceneManager>();
+  types.add<game::GameManager>();
+  types.add<game::LevelManager>();
+  types.add<game::LevelDesign>();
+  types.add<game::AssignParentMaterial>();
   player::registerPlayerTypes(types);
   track::registerTrackTypes(types);
   cameras::registerCameraTypes(types);
@@ -35,4 +35,4 @@ void registerGameTypes(engine::TypeRegistry& types) {
   ui::registerUiTypes(types);
 }
 
-}  // namespace game
+}  // namespace boot

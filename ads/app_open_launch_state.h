@@ -1,5 +1,0 @@
-#pragma once
-namespace ads {
-// Purchases, audio ads, consent and app-open ads back to their launch values.
-void resetAppOpenAndPurchaseState();
-}  // namespace ads

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-// Puts every static the game keeps across scene loads back to its value at a fresh launch: the
-// session flags and counters, the scene singletons and the shared input and ground flags. For
-// tools and tests that play many launches in one process.
-void resetLaunchState();
-}  // namespace game
