@@ -38,8 +38,10 @@ void AdController::record(const std::string& request, const std::string& kind) {
 
 void AdController::awake() {
   // A duplicate made by a later load of the scene goes, but still counts its session.
-  if (!engine::claimInstance(instance(world()), this)) world().destroy(&gameObject());
-  else if (dontDestroyOnLoad) world().dontDestroyOnLoad(gameObject());
+  if (!engine::claimInstance(instance(world()), this))
+    world().destroy(&gameObject());
+  else if (dontDestroyOnLoad)
+    world().dontDestroyOnLoad(gameObject());
   // Game code reaches the registered controller through the world's ad requests.
   world().services().obtain<services::AdRequestsSource>().current = [&w = world()]() -> services::AdRequests* {
     return instance(w).get();
@@ -94,18 +96,26 @@ void AdController::ShowAd(AdType type) {
       if (AdConstants::shouldDisplayAds(world().store())) ShowInterstitial();
       break;
     case AdType::REWARDED:
-    case AdType::REWARDED_INTERSTITIAL: ShowRewardedAd(); break;
-    default: break;
+    case AdType::REWARDED_INTERSTITIAL:
+      ShowRewardedAd();
+      break;
+    default:
+      break;
   }
 }
 
 void AdController::LoadAd(AdType type) {
   switch (type) {
     case AdType::STATIC:
-    case AdType::INTERSTITIAL: LoadInterstitial(); break;
+    case AdType::INTERSTITIAL:
+      LoadInterstitial();
+      break;
     case AdType::REWARDED:
-    case AdType::REWARDED_INTERSTITIAL: LoadRewardedAd(); break;
-    default: break;
+    case AdType::REWARDED_INTERSTITIAL:
+      LoadRewardedAd();
+      break;
+    default:
+      break;
   }
 }
 
@@ -122,14 +132,18 @@ void AdController::ShowBannerAd(BannerAdTypes type, bool IsFirstCall) {
 
 void AdController::showBannerAd(BannerAdTypes type) {
   if (!AdConstants::shouldDisplayAds(world().store())) return;
-  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) ShowBanner();
-  else if (type == BannerAdTypes::NATIVE) ShowMRec();
+  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE)
+    ShowBanner();
+  else if (type == BannerAdTypes::NATIVE)
+    ShowMRec();
 }
 
 void AdController::HideBannerAd(BannerAdTypes type) {
   record("HideBannerAd", bannerTypeName(type));
-  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) HideBanner();
-  else if (type == BannerAdTypes::NATIVE) HideMRec();
+  if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE)
+    HideBanner();
+  else if (type == BannerAdTypes::NATIVE)
+    HideMRec();
 }
 
 void AdController::RemoveAds(std::string productId) {
@@ -139,7 +153,8 @@ void AdController::RemoveAds(std::string productId) {
     if (self) self->SuccesfullyPurchased();
   });
   game::GameManager::FireBaseEvents(world(), "OnClickRemoveAd");
-  if (auto& rules = track::TriggerController::Instance(world()); rules && rules->audio) rules->audio->playOneShot(rules->NumAddsound);
+  if (auto& rules = track::TriggerController::Instance(world()); rules && rules->audio)
+    rules->audio->playOneShot(rules->NumAddsound);
 }
 
 void AdController::SuccesfullyPurchased() { AdConstants::disableAds(world()); }
@@ -179,10 +194,12 @@ void AdController::TrackAdRevenue(const std::string& adFormat, const services::A
   (void)adFormat;
   auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
   if (!analytics || !analytics->hasOperation("OnAdRevenuePaidEvent")) return;
-  analytics->callOperation("OnAdRevenuePaidEvent",
-                           nlohmann::json{{"format", revenue.format}, {"adUnitId", revenue.adUnitId},
-                                          {"network", revenue.network}, {"placement", revenue.placement},
-                                          {"currency", revenue.currency}, {"revenue", revenue.revenue}});
+  analytics->callOperation("OnAdRevenuePaidEvent", nlohmann::json{{"format", revenue.format},
+                                                                  {"adUnitId", revenue.adUnitId},
+                                                                  {"network", revenue.network},
+                                                                  {"placement", revenue.placement},
+                                                                  {"currency", revenue.currency},
+                                                                  {"revenue", revenue.revenue}});
 }
 
 void AdController::reflect(engine::TypeBuilder<AdController>& b) {

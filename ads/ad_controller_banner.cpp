@@ -97,8 +97,10 @@ void AdController::HideBanner() {
 
 void AdController::ToggleBannerVisibility(bool show) {
   if (!isBannerAdShowing) return;
-  if (show) sdk().showBanner(world(), AdFormat::Banner);
-  else sdk().hideBanner(world(), AdFormat::Banner);
+  if (show)
+    sdk().showBanner(world(), AdFormat::Banner);
+  else
+    sdk().hideBanner(world(), AdFormat::Banner);
 }
 
 // Tablets get a larger backdrop and a moved corner button, each time a banner loads.
@@ -179,8 +181,10 @@ void AdController::HideMRec() {
 
 void AdController::ToggleMRecVisibility(bool show) {
   if (!isMRECBannerAdShowing) return;
-  if (show) sdk().showBanner(world(), AdFormat::MRec);
-  else sdk().hideBanner(world(), AdFormat::MRec);
+  if (show)
+    sdk().showBanner(world(), AdFormat::MRec);
+  else
+    sdk().hideBanner(world(), AdFormat::MRec);
 }
 
 }  // namespace ads

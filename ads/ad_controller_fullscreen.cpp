@@ -204,8 +204,10 @@ void AdController::ShowRewardedAd() {
 }
 
 void AdController::DecideForReward() {
-  if (AdConstants::of(world()).sawRewarded) GaveReward();
-  else CancelReward();
+  if (AdConstants::of(world()).sawRewarded)
+    GaveReward();
+  else
+    CancelReward();
 }
 
 void AdController::GaveReward() {

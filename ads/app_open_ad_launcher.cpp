@@ -1,8 +1,8 @@
 #include "ads/app_open_ad_launcher.h"
 
+#include "ads/ad_constants.h"
 #include "ads/admob_init.h"
 #include "ads/app_open_ad_manager.h"
-#include "ads/ad_constants.h"
 
 namespace ads {
 
@@ -18,7 +18,8 @@ void AppOpenAdLauncher::LoadAd() { AppOpenAdManager::Instance(world()).LoadAd();
 
 void AppOpenAdLauncher::OnApplicationPause(bool paused) {
   if (paused) return;
-  if (AppOpenAdManager::session(world()).ConfigResumeApp && !AdConstants::of(world()).resumeFromAds) AppOpenAdManager::Instance(world()).ShowAdIfAvailable();
+  if (AppOpenAdManager::session(world()).ConfigResumeApp && !AdConstants::of(world()).resumeFromAds)
+    AppOpenAdManager::Instance(world()).ShowAdIfAvailable();
   AdConstants::of(world()).resumeFromAds = false;
 }
 

@@ -33,9 +33,13 @@ AppOpenAdManager& AppOpenAdManager::Instance(engine::World& world) {
   return world.services().set(std::make_shared<AppOpenAdManager>(world));
 }
 
-std::string AppOpenAdManager::tierUnitId(int tier) { return tier >= 1 && tier <= kTiers ? kTierUnits[tier - 1] : std::string(); }
+std::string AppOpenAdManager::tierUnitId(int tier) {
+  return tier >= 1 && tier <= kTiers ? kTierUnits[tier - 1] : std::string();
+}
 
-services::MobileAdsPlatform& AppOpenAdManager::sdk() { return services::serviceOf<services::MobileAdsPlatform>(world_); }
+services::MobileAdsPlatform& AppOpenAdManager::sdk() {
+  return services::serviceOf<services::MobileAdsPlatform>(world_);
+}
 
 bool AppOpenAdManager::IsAdAvailable() const {
   auto* platform = world_.services().find<services::MobileAdsPlatform>();
@@ -47,12 +51,16 @@ void AppOpenAdManager::LoadAOA() {
   const int tier = tierIndex;
   const std::string id = tierUnitId(tier);
   sdk().loadAppOpenAd(world_, tier, id,
-                      whileAlive([tier, id](AppOpenAdManager& m, std::shared_ptr<services::AppOpenAd> loaded, const services::Error& error) {
+                      whileAlive([tier, id](AppOpenAdManager& m, std::shared_ptr<services::AppOpenAd> loaded,
+                                            const services::Error& error) {
                         if (error) {
-                          m.world_.log().info("Failed to load AOA tier " + std::to_string(tier) + " - id: " + id + ". Reason: " + *error);
+                          m.world_.log().info("Failed to load AOA tier " + std::to_string(tier) + " - id: " + id +
+                                              ". Reason: " + *error);
                           ++m.tierIndex;
-                          if (m.tierIndex <= kTiers) m.LoadAOA();
-                          else m.tierIndex = 1;
+                          if (m.tierIndex <= kTiers)
+                            m.LoadAOA();
+                          else
+                            m.tierIndex = 1;
                           return;
                         }
                         m.ad = std::move(loaded);
@@ -77,10 +85,12 @@ void AppOpenAdManager::ShowAdIfAvailable() {
   }
   if (isShowingAd) return;
   ad->closed = whileAlive([](AppOpenAdManager& m) { m.HandleAdDidDismissFullScreenContent(); });
-  ad->failedToPresent = whileAlive([](AppOpenAdManager& m, const std::string& e) { m.HandleAdFailedToPresentFullScreenContent(e); });
+  ad->failedToPresent =
+      whileAlive([](AppOpenAdManager& m, const std::string& e) { m.HandleAdFailedToPresentFullScreenContent(e); });
   ad->opened = whileAlive([](AppOpenAdManager& m) { m.HandleAdDidPresentFullScreenContent(); });
   ad->impression = whileAlive([](AppOpenAdManager& m) { m.HandleAdDidRecordImpression(); });
-  ad->paid = whileAlive([](AppOpenAdManager& m, const std::string& currency, long long value) { m.HandlePaidEvent(currency, value); });
+  ad->paid = whileAlive(
+      [](AppOpenAdManager& m, const std::string& currency, long long value) { m.HandlePaidEvent(currency, value); });
   world_.log().info("Showing app open ad.");
   if (auto* analytics = analytics::PelmoAnalysisManager::Instance(world_).get()) {
     analytics->SendEvent("ad_app_open");

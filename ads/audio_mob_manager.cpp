@@ -40,7 +40,9 @@ void AudioMobManager::onDestroy() {
   plugin.playbackCompleted = nullptr;
 }
 
-void AudioMobManager::RequestAndPlayAudioMobAd() { services::serviceOf<services::AudioAdPlatform>(world()).requestAndPlay(world()); }
+void AudioMobManager::RequestAndPlayAudioMobAd() {
+  services::serviceOf<services::AudioAdPlatform>(world()).requestAndPlay(world());
+}
 
 void AudioMobManager::hideAudioMob() { services::serviceOf<services::AudioAdPlatform>(world()).skip(world()); }
 

@@ -25,7 +25,8 @@ class AudioMobManager : public engine::Component {
   void hideAudioMob();
 
   static void reflect(engine::TypeBuilder<AudioMobManager>& b) {
-    b.op("RequestAndPlayAudioMobAd", &AudioMobManager::RequestAndPlayAudioMobAd).op("hideAudioMob", &AudioMobManager::hideAudioMob);
+    b.op("RequestAndPlayAudioMobAd", &AudioMobManager::RequestAndPlayAudioMobAd)
+        .op("hideAudioMob", &AudioMobManager::hideAudioMob);
   }
 };
 

@@ -19,7 +19,9 @@ auto guarded(GoogleAppTracking* self, F f) {
 
 }  // namespace
 
-services::MobileAdsPlatform& GoogleAppTracking::sdk() { return services::serviceOf<services::MobileAdsPlatform>(world()); }
+services::MobileAdsPlatform& GoogleAppTracking::sdk() {
+  return services::serviceOf<services::MobileAdsPlatform>(world());
+}
 
 void GoogleAppTracking::awake() {
   if (isInitialized) {

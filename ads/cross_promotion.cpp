@@ -7,7 +7,9 @@ namespace ads {
 
 namespace {
 
-std::string entryOf(const std::vector<std::string>& list, size_t i) { return i < list.size() ? list[i] : std::string(); }
+std::string entryOf(const std::vector<std::string>& list, size_t i) {
+  return i < list.size() ? list[i] : std::string();
+}
 
 // Only secure web pages: a stored or edited link must not run script or read local files.
 bool secureAddress(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
@@ -29,8 +31,10 @@ void CrossPromotionVideoController::start() {
 }
 
 void CrossPromotionVideoController::OnClickCrossPromotion() {
-  if (secureAddress(CurrentGameLink)) world().urlOpener().openUrl(CurrentGameLink);
-  else world().log().warning("Cross-promotion link refused (https addresses only): \"" + CurrentGameLink + "\"");
+  if (secureAddress(CurrentGameLink))
+    world().urlOpener().openUrl(CurrentGameLink);
+  else
+    world().log().warning("Cross-promotion link refused (https addresses only): \"" + CurrentGameLink + "\"");
   game::GameManager::FireBaseEvents(world(), "CrossPromotion_Click_" + CurrenGameName);
 }
 

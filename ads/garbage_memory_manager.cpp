@@ -20,7 +20,8 @@ void GarbageMemoryManager::update() {
 }
 
 void GarbageMemoryManager::reflect(engine::TypeBuilder<GarbageMemoryManager>& b) {
-  b.field("lastFrameMemory", &GarbageMemoryManager::lastFrameMemory).field("nextCollectAt", &GarbageMemoryManager::nextCollectAt);
+  b.field("lastFrameMemory", &GarbageMemoryManager::lastFrameMemory)
+      .field("nextCollectAt", &GarbageMemoryManager::nextCollectAt);
 }
 
 }  // namespace ads

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "ads/ad_controller.h"
 #include "ads/ad_constants.h"
+#include "ads/ad_controller.h"
 #include "ads/inapp_review_manager.h"
 #include "game/keys/persistent_keys.h"
 
@@ -40,7 +40,8 @@ void NativeAndroidRateDialogListener::starsClicked(std::string starName) {
 void NativeAndroidRateDialogListener::rateInStoreClicked() {
   if (index >= 3) {
     AdConstants::of(world()).IsAdWasShowing = true;
-    if (AdController::instance(world()) && AdController::instance(world())->iapInstance) AdController::instance(world())->iapInstance->showRateMenu();
+    if (AdController::instance(world()) && AdController::instance(world())->iapInstance)
+      AdController::instance(world())->iapInstance->showRateMenu();
     AdConstants::userHasRatedApp(world());
   }
   laterBtnClicked();

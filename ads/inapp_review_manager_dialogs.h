@@ -11,7 +11,6 @@
 
 namespace ads {
 
-
 class NativeAndroidRateDialogListener : public engine::Component {
  public:
   static constexpr const char* kTypeName = "NativeAndroidRateDialogListener";

@@ -14,7 +14,9 @@ bool applePlatform(const std::string& name) { return name == "IPhonePlayer" || n
 
 services::PurchasePlatform& Purchaser::store() { return services::serviceOf<services::PurchasePlatform>(world()); }
 
-void Purchaser::logInitialized() { world().log().info(std::string("InappInitialized") + (IsInitialized(world()) ? "True" : "False")); }
+void Purchaser::logInitialized() {
+  world().log().info(std::string("InappInitialized") + (IsInitialized(world()) ? "True" : "False"));
+}
 
 void Purchaser::awake() {
   // One purchase component per run: the store's answers must reach the one that asked.
@@ -50,8 +52,10 @@ bool Purchaser::IsInitialized(engine::World& world) {
 void Purchaser::InitializePurchasing() {
   if (IsInitialized(world())) return;
   std::vector<services::Product> products;
-  for (const std::string& id : InAppIds_Consumable) products.push_back({id, id, services::ProductType::Consumable, true});
-  for (const std::string& id : InAppIds_NonConsumable) products.push_back({id, id, services::ProductType::NonConsumable, true});
+  for (const std::string& id : InAppIds_Consumable)
+    products.push_back({id, id, services::ProductType::Consumable, true});
+  for (const std::string& id : InAppIds_NonConsumable)
+    products.push_back({id, id, services::ProductType::NonConsumable, true});
 
   engine::Ref<Purchaser> self(this);
   services::StoreListener listener;
@@ -62,15 +66,18 @@ void Purchaser::InitializePurchasing() {
   };
   listener.initialiseFailed = [self](const std::string& reason, const std::string& message) {
     if (!self) return;
-    if (message.empty()) self->world().log().info("OnInitializeFailed InitializationFailureReason:" + reason);
-    else self->world().log().info("initliazed purchased");
+    if (message.empty())
+      self->world().log().info("OnInitializeFailed InitializationFailureReason:" + reason);
+    else
+      self->world().log().info("initliazed purchased");
   };
   listener.processPurchase = [self](const services::Product& p) {
     if (self) self->ProcessPurchase(p);
   };
   listener.purchaseFailed = [self](const services::Product& p, const std::string& reason) {
     if (!self) return;
-    self->world().log().info("OnPurchaseFailed: FAIL. Product: '" + p.storeSpecificId + "', PurchaseFailureReason: " + reason);
+    self->world().log().info("OnPurchaseFailed: FAIL. Product: '" + p.storeSpecificId +
+                             "', PurchaseFailureReason: " + reason);
   };
   store().initialise(world(), std::move(products), std::move(listener));
 }
@@ -89,7 +96,8 @@ void Purchaser::BuyProductID(std::string productId, std::function<void()> OnSucc
       }
       store().initiatePurchase(world(), *product);
     } else {
-      world().log().info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+      world().log().info(
+          "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     }
   } else {
     world().log().info("BuyProductID FAIL. Not initialized.");

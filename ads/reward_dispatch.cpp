@@ -1,13 +1,13 @@
 #include "ads/reward_dispatch.h"
 
-#include "engine/saturating_int.h"
+#include "economy/reward/horizontal_spiner.h"
+#include "economy/spin/spin_prize.h"
 #include "engine/engine.h"
+#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/reward_flags.h"
-#include "economy/reward/horizontal_spiner.h"
-#include "economy/spin/spin_prize.h"
 #include "player/number.h"
 #include "track/trigger_controller.h"
 
@@ -20,7 +20,9 @@ using game::GameManager;
 GameManager& manager(engine::World& world) { return GameManager::Instance(world).deref(); }
 player::Number& number(engine::World& world) { return player::Number::Instance(world).deref(); }
 track::TriggerController& rules(engine::World& world) { return track::TriggerController::Instance(world).deref(); }
-std::string levelNumber(engine::World& world) { return std::to_string(engine::saturatingAdd(manager(world).LevelNo, 1)); }
+std::string levelNumber(engine::World& world) {
+  return std::to_string(engine::saturatingAdd(manager(world).LevelNo, 1));
+}
 
 // The completion panel is reached through the game manager's reference, the wheel through its own
 // instance; the slider screen takes its grant itself once it sees the flag served, so it is not
@@ -78,8 +80,10 @@ const Grant kGrants[] = {
        GameManager::FireBaseEvents(world, "Rewarded_Completed" + levelNumber(world) + "GetMagnet");
      }},
     {&GameManagerSession::IsRevive, [](engine::World& world) { rules(world).ReviveSuccessFull(); }},
-    {&GameManagerSession::IsBaseNumPopup, [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
-    {&GameManagerSession::IsIncomePopUp, [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
+    {&GameManagerSession::IsBaseNumPopup,
+     [](engine::World& world) { popUpReward(world, 50, 0, "BaseNum_PopUp_Increase"); }},
+    {&GameManagerSession::IsIncomePopUp,
+     [](engine::World& world) { popUpReward(world, 0, 0.5f, "Income_PopUp_Increase"); }},
     {&GameManagerSession::IsBothPopUp,
      [](engine::World& world) { popUpReward(world, 50, 0.5f, "BaseNumAndIncome_PopUp_Increase"); }},
     {&GameManagerSession::isgetcash, [](engine::World& world) { manager(world).AddCashPopUp(); }},
@@ -112,7 +116,8 @@ std::vector<std::string> rewardGrantProblems() {
   for (const game::RewardFlag& f : game::kRewardFlags) {
     int grants = 0;
     for (const Grant& g : kGrants) grants += g.flag == f.field;
-    if (grants != 1) problems.push_back(std::string("reward flag ") + f.name + " has " + std::to_string(grants) + " grants");
+    if (grants != 1)
+      problems.push_back(std::string("reward flag ") + f.name + " has " + std::to_string(grants) + " grants");
   }
   if (std::size(kGrants) != std::size(game::kRewardFlags)) problems.push_back("a grant is for no reward flag");
   return problems;

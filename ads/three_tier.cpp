@@ -6,11 +6,16 @@ namespace ads {
 
 const char* threeTierAdName(ThreeTierAd ad) {
   switch (ad) {
-    case ThreeTierAd::STATIC: return "STATIC";
-    case ThreeTierAd::INTERSTITIAL: return "INTERSTITIAL";
-    case ThreeTierAd::REWARDED: return "REWARDED";
-    case ThreeTierAd::REWARDED_INTERSTITIAL: return "REWARDED_INTERSTITIAL";
-    case ThreeTierAd::OPEN_AD: return "OPEN_AD";
+    case ThreeTierAd::STATIC:
+      return "STATIC";
+    case ThreeTierAd::INTERSTITIAL:
+      return "INTERSTITIAL";
+    case ThreeTierAd::REWARDED:
+      return "REWARDED";
+    case ThreeTierAd::REWARDED_INTERSTITIAL:
+      return "REWARDED_INTERSTITIAL";
+    case ThreeTierAd::OPEN_AD:
+      return "OPEN_AD";
   }
   return "UNKNOWN";  // a value from outside the five: named plainly rather than read out of range
 }

@@ -7,7 +7,13 @@
 
 namespace ads {
 
-enum class ThreeTierAd : std::int32_t { STATIC = 0, INTERSTITIAL = 1, REWARDED = 2, REWARDED_INTERSTITIAL = 3, OPEN_AD = 4 };
+enum class ThreeTierAd : std::int32_t {
+  STATIC = 0,
+  INTERSTITIAL = 1,
+  REWARDED = 2,
+  REWARDED_INTERSTITIAL = 3,
+  OPEN_AD = 4
+};
 
 const char* threeTierAdName(ThreeTierAd ad);
 

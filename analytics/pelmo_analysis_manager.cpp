@@ -11,7 +11,8 @@ using services::serviceOf;
 
 PelmoAnalysisManager* PelmoAnalysisManager::instance(engine::World& world) {
   if (!Instance(world))
-    world.log().error("PelmoAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
+    world.log().error(
+        "PelmoAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
   return Instance(world).get();
 }
 

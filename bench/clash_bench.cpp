@@ -5,18 +5,18 @@
 #include <chrono>
 #include <memory>
 
+#include "app/boot/game_types.h"
 #include "crowds/enemy_creator.h"
 #include "crowds/formation.h"
 #include "crowds/player_crowd.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
-#include "app/boot/game_types.h"
 
 namespace {
 
 using nlohmann::json;
 
-constexpr double kStep = 0.02;          // one physics step per frame
+constexpr double kStep = 0.02;           // one physics step per frame
 constexpr double kFrameBudgetMs = 16.7;  // a frame at 60 Hz
 
 json figure(const char* name, const char* tag, const char* component) {
@@ -39,12 +39,16 @@ json clashScene(float gap, float distance) {
                         figure("EnemyFigure", "EnemyNo", "Enemy"),
                         {{"name", "Players"},
                          {"tag", "PlayerBase"},
-                         {"components", json::array({{{"type", "PlayerCrowd"}, {"Distance", distance}, {"Radius", 2.4},
+                         {"components", json::array({{{"type", "PlayerCrowd"},
+                                                      {"Distance", distance},
+                                                      {"Radius", 2.4},
                                                       {"shooterPrefab", "PlayerFigure"}}})}},
                         {{"name", "Enemies"},
                          {"tag", "EnemyBase"},
                          {"position", {0, 0, gap}},
-                         {"components", json::array({{{"type", "EnemyCreator"}, {"Distance", distance}, {"Radius", 2.4},
+                         {"components", json::array({{{"type", "EnemyCreator"},
+                                                      {"Distance", distance},
+                                                      {"Radius", 2.4},
                                                       {"shooterPrefab", "EnemyFigure"}}})}}})}};
 }
 

@@ -35,7 +35,8 @@ struct BulletWorld {
     for (int i = 0; i < 30; ++i) step();
   }
   ~BulletWorld() {
-    for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i) world.removeCollisionObject(world.getCollisionObjectArray()[i]);
+    for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i)
+      world.removeCollisionObject(world.getCollisionObjectArray()[i]);
   }
   btRigidBody* add(const bench::BoxDesc& b, float mass, bool trigger) {
     auto shape = std::make_unique<btBoxShape>(btVector3(b.sx / 2, b.sy / 2, b.sz / 2));
@@ -45,7 +46,8 @@ struct BulletWorld {
     t.setIdentity();
     t.setOrigin({b.x, b.y, b.z});
     auto motion = std::make_unique<btDefaultMotionState>(t);
-    auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, motion.get(), shape.get(), inertia));
+    auto body = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass, motion.get(), shape.get(), inertia));
     // Our engine keeps every body awake; so must the reference, or it would skip the work.
     body->setActivationState(DISABLE_DEACTIVATION);
     if (sameWork && mass > 0) body->setAngularFactor(0);

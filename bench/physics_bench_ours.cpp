@@ -55,7 +55,9 @@ void runWorld(benchmark::State& state, bench::PhysicsScene scene) {
 void BM_RunnerWorld_Ours(benchmark::State& state) { runWorld(state, bench::runnerScene()); }
 void BM_CrowdWorld_Ours(benchmark::State& state) { runWorld(state, bench::crowdScene()); }
 // The same crowd at 1,000 and 16,000 figures: a step should cost about 16 times as much.
-void BM_CrowdScaling_Ours(benchmark::State& state) { runWorld(state, bench::crowdScene(static_cast<int>(state.range(0)))); }
+void BM_CrowdScaling_Ours(benchmark::State& state) {
+  runWorld(state, bench::crowdScene(static_cast<int>(state.range(0))));
+}
 
 }  // namespace
 

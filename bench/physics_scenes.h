@@ -15,8 +15,8 @@ struct PhysicsScene {
   std::vector<BoxDesc> triggers;  // static trigger volumes
   std::vector<BoxDesc> dynamic;   // falling, pushed boxes
   bool hasPlayer = false;
-  BoxDesc player{};                // dynamic, driven along +z and put back at the start at the end
-  float playerSpeed = 0;           // units per second
+  BoxDesc player{};       // dynamic, driven along +z and put back at the start at the end
+  float playerSpeed = 0;  // units per second
   float trackLength = 0;
 };
 

@@ -13,9 +13,7 @@ engine::GameObject* findTagged(engine::World& world, const std::string& tag) {
 }
 }  // namespace
 
-void CameraFollow::awake() {
-  engine::claimInstance(instance(world()), this);
-}
+void CameraFollow::awake() { engine::claimInstance(instance(world()), this); }
 
 void CameraFollow::start() {
   startRotation = targetRot = transform().localRotation;

@@ -7,9 +7,7 @@
 
 namespace cameras {
 
-void CameraFollowForward::awake() {
-  engine::claimInstance(Instance(world()), this);
-}
+void CameraFollowForward::awake() { engine::claimInstance(Instance(world()), this); }
 
 void CameraFollowForward::start() {
   CamOrigPos = transform().position();

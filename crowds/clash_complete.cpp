@@ -14,8 +14,7 @@ void show(const engine::Ref<engine::GameObject>& go, bool on) {
 template <class T>
 T* crowdOn(engine::Component& who, const engine::Ref<engine::GameObject>& root, const char* field) {
   T* c = root ? root->getComponent<T>() : nullptr;
-  if (!c)
-    who.world().log().error(who.gameObject().path() + ": ClashComplete." + field + " has no " + T::kTypeName);
+  if (!c) who.world().log().error(who.gameObject().path() + ": ClashComplete." + field + " has no " + T::kTypeName);
   return c;
 }
 

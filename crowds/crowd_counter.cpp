@@ -39,6 +39,8 @@ void CrowdCounter::lateUpdate() {
   transform().setPosition(sum * (1.f / static_cast<float>(out)) + engine::Vec3{side, height, 0});
 }
 
-void CrowdCounter::reflect(engine::TypeBuilder<CrowdCounter>& b) { b.field("height", &CrowdCounter::height).field("side", &CrowdCounter::side); }
+void CrowdCounter::reflect(engine::TypeBuilder<CrowdCounter>& b) {
+  b.field("height", &CrowdCounter::height).field("side", &CrowdCounter::side);
+}
 
 }  // namespace crowds

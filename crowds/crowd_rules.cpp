@@ -11,7 +11,8 @@ namespace crowds {
 
 void completeLevel(engine::World& world) {
   auto& store = world.store();
-  game::keys::write(store, game::keys::CurrentLevel, engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
+  game::keys::write(store, game::keys::CurrentLevel,
+                    engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
   game::GameManager* gm = game::GameManager::Instance(world).get();
   if (gm) gm->ShowCompletePannel();
   game::GameManager::FireBaseEvents(world, "Complete_level_" + std::to_string((gm ? gm->LevelNo : 0) + 1));

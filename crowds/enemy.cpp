@@ -19,7 +19,8 @@ void Enemy::findCrowds() {
     playerBase = players;
     playerCreator = players->getComponent<PlayerCrowd>();
   }
-  if (engine::GameObject* enemies = engine::findWithTag(w, track::tags::kEnemyBase)) enemyCreator = enemies->getComponent<EnemyCreator>();
+  if (engine::GameObject* enemies = engine::findWithTag(w, track::tags::kEnemyBase))
+    enemyCreator = enemies->getComponent<EnemyCreator>();
 }
 
 engine::Routine Enemy::getReady() {

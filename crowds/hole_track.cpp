@@ -19,7 +19,8 @@ void HoleTrackPlayerControl::reflect(engine::TypeBuilder<HoleTrackPlayerControl>
 }
 
 void HoleSplitPlayer::start() {
-  if (engine::GameObject* base = engine::findWithTag(world(), track::tags::kPlayerBase)) pc = base->getComponent<PlayerCrowd>();
+  if (engine::GameObject* base = engine::findWithTag(world(), track::tags::kPlayerBase))
+    pc = base->getComponent<PlayerCrowd>();
 }
 
 void HoleSplitPlayer::onTriggerEnter(engine::Collider& other) {

@@ -73,7 +73,8 @@ void MoveAndDestroy::start() {
 
 void MoveAndDestroy::update() {
   if (!target) return;
-  if (auto* agent = gameObject().getComponent<engine::NavAgent>()) agent->setDestination(target->transform().position());
+  if (auto* agent = gameObject().getComponent<engine::NavAgent>())
+    agent->setDestination(target->transform().position());
 }
 
 void MoveAndDestroy::reflect(engine::TypeBuilder<MoveAndDestroy>& b) { b.field("target", &MoveAndDestroy::target); }

@@ -12,7 +12,9 @@ class Component;
 // The first live component of `go` of the type named `type`, or null.
 Component* componentNamed(const GameObject& go, const std::string& type);
 // Whether `go` carries a component of the type named `type`.
-inline bool hasComponentNamed(const GameObject& go, const std::string& type) { return componentNamed(go, type) != nullptr; }
+inline bool hasComponentNamed(const GameObject& go, const std::string& type) {
+  return componentNamed(go, type) != nullptr;
+}
 // Calls `op` on every live component of `go` that registers it; returns whether one did.
 bool callOnObject(GameObject& go, const std::string& op);
 // The first live component in the loaded scenes of the type named `type` that registers `op`, or null.

@@ -60,7 +60,8 @@ void Codec<Color>::load(Color& c, const nlohmann::json& j, LoadContext&) {
     std::string s = j.get<std::string>();
     if (!s.empty() && s[0] == '#') s = s.substr(1);
     // Hex digits only: stoi alone would also take signs and spaces ("#-1-1-1").
-    const bool hex = std::all_of(s.begin(), s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
+    const bool hex =
+        std::all_of(s.begin(), s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
     if ((s.size() != 6 && s.size() != 8) || !hex)
       throw FieldError("expected a colour like \"#rrggbb\", got " + excerpt(j));
     auto part = [&](size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.f; };

@@ -6,13 +6,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math.h"
 #include "engine/quoting.h"
@@ -76,7 +75,6 @@ struct CodecBase {
   static Object* target(const T&) { return nullptr; }
 };
 
-
 // The value as a finite float; refuses anything else, and numbers beyond the float range.
 float jsonNumber(const nlohmann::json& j);
 // The value as a finite double.
@@ -95,7 +93,8 @@ I jsonInteger(const nlohmann::json& j) {
   if (j.is_boolean()) return j.get<bool>() ? I(1) : I(0);
   if (j.is_number_unsigned()) {
     const auto u = j.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(Lim::max())) detail::throwOutOfRange(j, std::to_string(Lim::min()), std::to_string(Lim::max()));
+    if (u > static_cast<std::uint64_t>(Lim::max()))
+      detail::throwOutOfRange(j, std::to_string(Lim::min()), std::to_string(Lim::max()));
     return static_cast<I>(u);
   }
   if (j.is_number_integer()) {
@@ -137,9 +136,12 @@ template <>
 struct Codec<bool> : CodecBase<bool> {
   static nlohmann::json save(bool v) { return v; }
   static void load(bool& v, const nlohmann::json& j, LoadContext&) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number()) v = j.get<double>() != 0;
-    else throw FieldError("expected true or false, got " + excerpt(j));
+    if (j.is_boolean())
+      v = j.get<bool>();
+    else if (j.is_number())
+      v = j.get<double>() != 0;
+    else
+      throw FieldError("expected true or false, got " + excerpt(j));
   }
 };
 
@@ -147,9 +149,12 @@ template <>
 struct Codec<std::string> : CodecBase<std::string> {
   static nlohmann::json save(const std::string& v) { return v; }
   static void load(std::string& v, const nlohmann::json& j, LoadContext&) {
-    if (j.is_string()) v = j.get<std::string>();
-    else if (j.is_number()) v = j.dump();
-    else throw FieldError("expected a string, got " + excerpt(j));
+    if (j.is_string())
+      v = j.get<std::string>();
+    else if (j.is_number())
+      v = j.dump();
+    else
+      throw FieldError("expected a string, got " + excerpt(j));
   }
 };
 

@@ -15,8 +15,10 @@ const std::string& Component::tag() const { return owner_->tag; }
 void Component::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
-  if (on) world().enableComponent(*this);
-  else world().disableComponent(*this);
+  if (on)
+    world().enableComponent(*this);
+  else
+    world().disableComponent(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabledState_ && !destroyPending_; }

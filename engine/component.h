@@ -1,9 +1,8 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The engine calls the hooks in a fixed
 // order; see World for the frame order and GameObject for activation.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/ref.h"
 #include "engine/routine.h"

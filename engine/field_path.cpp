@@ -46,7 +46,8 @@ std::string parseSegment(const std::string& text, Segment& seg) {
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
       return "\"" + text + "\": an index is a whole number in brackets, like [2]";
     seg.indices.push_back(std::stoul(digits));
-    if (close + 1 < text.size() && text[close + 1] != '[') return "\"" + text + "\": nothing may follow an index but another";
+    if (close + 1 < text.size() && text[close + 1] != '[')
+      return "\"" + text + "\": nothing may follow an index but another";
     open = close + 1 < text.size() ? close + 1 : std::string::npos;
   }
   return {};
@@ -105,10 +106,10 @@ Component* firstOfType(World& world, const TypeInfo& type) {
 }
 
 nlohmann::json readPose(const Transform& t, const std::string& name) {
-  Vec3 v = name == "position" ? t.position()
+  Vec3 v = name == "position"        ? t.position()
            : name == "localPosition" ? t.localPosition
-           : name == "eulerAngles" ? t.eulerAngles()
-                                   : t.localScale;
+           : name == "eulerAngles"   ? t.eulerAngles()
+                                     : t.localScale;
   return {v.x, v.y, v.z};
 }
 
@@ -181,9 +182,10 @@ FieldPath resolveFieldPath(World& world, const std::string& path) {
       }
       const TypeInfo* type = world.types().find(s.name);
       if (!type || !s.indices.empty() || last) {
-        out.error = !type        ? "unknown component type \"" + s.name + "\" after \"" + (i ? segs[i - 1].name : p.object) + "\""
-                    : last       ? "\"" + path + "\" ends at a component; name one of its fields"
-                                 : "\"" + s.name + "\": a component type takes no index";
+        out.error =
+            !type  ? "unknown component type \"" + s.name + "\" after \"" + (i ? segs[i - 1].name : p.object) + "\""
+            : last ? "\"" + path + "\" ends at a component; name one of its fields"
+                   : "\"" + s.name + "\": a component type takes no index";
         return out;
       }
       c = go->getComponent(*type);
@@ -268,8 +270,10 @@ void writeFieldPath(World& world, const std::string& path, const nlohmann::json&
   if (p.empty) throw std::invalid_argument("nothing to set at \"" + path + "\" (no such object in the scene)");
   if (p.property == "active" || p.property == "enabled") {
     if (!value.is_boolean()) throw std::invalid_argument(path + ": expected true or false, got " + value.dump());
-    if (p.object) p.object->setActive(value.get<bool>());
-    else p.owner->setEnabled(value.get<bool>());
+    if (p.object)
+      p.object->setActive(value.get<bool>());
+    else
+      p.owner->setEnabled(value.get<bool>());
     return;
   }
   if (!p.field) throw std::invalid_argument("\"" + path + "\" is read-only");

@@ -10,9 +10,8 @@
 // a reflected field, or, when the type has no field of that name, the component's "enabled", its
 // object's pose value, or for an Animator its current "state". Only reflected fields, "enabled"
 // and "active" can be written, and only as a whole.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 
@@ -22,14 +21,14 @@ class GameObject;
 struct FieldInfo;
 
 struct FieldPath {
-  Component* owner = nullptr;         // the component holding `field`, or whose `property` is read
-  GameObject* object = nullptr;       // the object whose `property` is read
-  const FieldInfo* field = nullptr;   // a reflected field named whole
-  std::string property;               // a value that is not a reflected field ("enabled", "active", ...)
-  nlohmann::json value;               // a value from inside a field (a list entry, an entry's key)
-  bool inside = false;                // `value` holds the result
-  bool empty = false;                 // nothing there (an empty reference, a missing object or entry): null
-  std::string error;                  // an unknown type or field, or a malformed path
+  Component* owner = nullptr;        // the component holding `field`, or whose `property` is read
+  GameObject* object = nullptr;      // the object whose `property` is read
+  const FieldInfo* field = nullptr;  // a reflected field named whole
+  std::string property;              // a value that is not a reflected field ("enabled", "active", ...)
+  nlohmann::json value;              // a value from inside a field (a list entry, an entry's key)
+  bool inside = false;               // `value` holds the result
+  bool empty = false;                // nothing there (an empty reference, a missing object or entry): null
+  std::string error;                 // an unknown type or field, or a malformed path
   bool ok() const { return error.empty(); }
 };
 

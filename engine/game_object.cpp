@@ -37,8 +37,10 @@ void GameObject::setActive(bool on) {
   bool was = activeInHierarchy();
   activeSelf_ = on;
   bool now = activeInHierarchy();
-  if (was && !now) world_->deactivateTree(*this);
-  else if (!was && now) world_->activateTree(*this);
+  if (was && !now)
+    world_->deactivateTree(*this);
+  else if (!was && now)
+    world_->activateTree(*this);
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
@@ -76,7 +78,8 @@ GameObject* GameObject::findChild(const std::string& path) const {
     size_t slash = path.find('/', pos);
     std::string seg = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
     const GameObject* next = nullptr;
-    if (seg.empty() || seg == ".") next = cur;
+    if (seg.empty() || seg == ".")
+      next = cur;
     else
       for (Transform* ch : cur->transform_.children())
         if (ch->gameObject().name == seg && !ch->gameObject().destroyPending_) {

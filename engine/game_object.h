@@ -133,4 +133,3 @@ inline void setActiveIfSet(const Ref<GameObject>& go, bool on) {
 }
 
 }  // namespace engine
-

@@ -52,8 +52,10 @@ void InvokeScheduler::runDue(const Time& time) {
       continue;
     }
     std::function<void()> call = it->call;
-    if (it->repeat > 0) it->due += it->repeat;
-    else it->cancelled = true;
+    if (it->repeat > 0)
+      it->due += it->repeat;
+    else
+      it->cancelled = true;
     guarded(log_, "delayed call " + it->name, call);
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),

@@ -2,9 +2,8 @@
 // JSON text that people and outside tools write and read: parse errors name the line and column
 // (numbers too large for a double too), nesting has a limit so a hostile file cannot exhaust the
 // stack of the code that walks it, and writing never fails on bytes that are not UTF-8.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 

@@ -23,8 +23,8 @@ class KnownTags {
     return false;
   }
 
-  static constexpr const char* kBuiltIn[] = {"Untagged", "Respawn", "Finish", "EditorOnly",
-                                             "MainCamera", "Player", "GameController"};
+  static constexpr const char* kBuiltIn[] = {"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                             "MainCamera", "Player",  "GameController"};
 
  private:
   std::set<std::string> game_;

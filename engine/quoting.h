@@ -1,9 +1,8 @@
 #pragma once
 // Quoting file content in messages. A file may hold any bytes, and a log line ends up in JSON
 // writers that refuse text that is not UTF-8, so content is always quoted through these.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 

@@ -52,11 +52,16 @@ class Ref {
     if (!valid()) throw NullReference();
     return *ptr_;
   }
-  void reset() { ptr_ = nullptr; life_.reset(); }
+  void reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
 
   // Two handles are equal when they name the same live target; empty handles equal each other.
   template <class U>
-  bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+  bool operator==(const Ref<U>& o) const {
+    return get() == o.get();
+  }
   bool operator==(std::nullptr_t) const { return !valid(); }
 
   T* raw() const { return ptr_; }

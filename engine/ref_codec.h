@@ -43,8 +43,10 @@ struct Codec<Ref<T>> {
       return;
     }
     const GameObject* srcObj;
-    if constexpr (std::is_same_v<T, GameObject>) srcObj = src;
-    else srcObj = &src->gameObject();
+    if constexpr (std::is_same_v<T, GameObject>)
+      srcObj = src;
+    else
+      srcObj = &src->gameObject();
     auto it = m.find(srcObj);
     if (it == m.end()) {
       d = s;

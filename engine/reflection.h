@@ -2,13 +2,12 @@
 // One table per component type: fields (for loading scene data, copying templates and dumping
 // state) and operations (for buttons, animation events, delayed calls and scenarios).
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/codec.h"
 
@@ -60,7 +59,6 @@ struct TypeInfo {
   mutable size_t indexedFields_ = 0;
 
  public:
-
   // By name through an index made at the first look-up (and again if fields were added since):
   // loading a scene looks up every field it sets.
   const FieldInfo* field(const std::string& n) const {
@@ -121,9 +119,7 @@ class TypeBuilder {
     f.copy = [member](Component& d, const Component& s, const CloneMap& m) {
       Codec<M>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, m);
     };
-    f.target = [member](const Component& c) -> Object* {
-      return Codec<M>::target(static_cast<const T&>(c).*member);
-    };
+    f.target = [member](const Component& c) -> Object* { return Codec<M>::target(static_cast<const T&>(c).*member); };
     if constexpr (requires(const M& m, const Component& c, const std::function<void(const std::string&)>& r) {
                     Codec<M>::check(m, c, r);
                   })

@@ -1,7 +1,7 @@
 #include "engine/register_engine_types.h"
 
-#include "engine/fracture/fracture.h"
 #include "engine/camera/register_camera_types.h"
+#include "engine/fracture/fracture.h"
 #include "engine/mesh/register_mesh_types.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/register_physics_types.h"

@@ -99,8 +99,8 @@ void RoutineScheduler::stopOwnedBy(const Component* owner) {
 }
 
 size_t RoutineScheduler::running() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](const std::unique_ptr<Entry>& e) { return !e->stopped && e->life->alive; }));
+  return static_cast<size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return !e->stopped && e->life->alive; }));
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ GameObject* below(GameObject& root, const std::string& path, size_t slash) {
   return slash == std::string::npos ? &root : root.findChild(path.substr(slash + 1));
 }
 
-
 }  // namespace
 
 Scene::~Scene() = default;

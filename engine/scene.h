@@ -12,7 +12,8 @@ class World;
 // One loaded scene: it owns its objects (at every depth) in creation order.
 class Scene {
  public:
-  Scene(World& world, std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex), world_(world) {}
+  Scene(World& world, std::string name, int buildIndex)
+      : name_(std::move(name)), buildIndex_(buildIndex), world_(world) {}
   ~Scene();
 
   const std::string& name() const { return name_; }

@@ -1,19 +1,19 @@
 #include "engine/scene_loader.h"
 
-#include "engine/json_text.h"
-#include "engine/engine.h"
-#include "engine/quoting.h"
-
 #include <iterator>
 #include <string_view>
+
+#include "engine/engine.h"
+#include "engine/json_text.h"
+#include "engine/quoting.h"
 
 namespace engine {
 
 namespace {
 // In the order of SceneLoader::Key.
-constexpr std::string_view kObjectKeys[] = {"name",       "tag",      "layer",    "active",   "position",
-                                            "rotation",   "scale",    "deferred", "components", "children",
-                                            "template",   "override", "comment",  "file"};
+constexpr std::string_view kObjectKeys[] = {"name",     "tag",      "layer",    "active",     "position",
+                                            "rotation", "scale",    "deferred", "components", "children",
+                                            "template", "override", "comment",  "file"};
 constexpr size_t kLongestMessage = 400;
 static_assert(std::size(kObjectKeys) == 14);
 
@@ -227,16 +227,19 @@ bool SceneLoader::flatten(const nlohmann::json& node, Flat& out, const LoadWhere
   return true;
 }
 
-GameObject* SceneLoader::buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot, int depth) {
+GameObject* SceneLoader::buildObject(const nlohmann::json& node, Transform* parent, GameObject* templateRoot,
+                                     int depth) {
   LoadWhere where = parent ? objectWhere(parent->gameObject()) : LoadWhere();
   if (objectCount_ >= limits_.objects) {
-    if (!reportedTooMany_) report(where, "the load makes more than " + std::to_string(limits_.objects) + " objects; the rest are left out");
+    if (!reportedTooMany_)
+      report(where, "the load makes more than " + std::to_string(limits_.objects) + " objects; the rest are left out");
     reportedTooMany_ = true;
     return nullptr;
   }
   if (depth >= limits_.objectDepth) {
     if (!reportedTooDeep_)
-      report(where, "objects nest deeper than " + std::to_string(limits_.objectDepth) + " levels; the deeper ones are left out");
+      report(where, "objects nest deeper than " + std::to_string(limits_.objectDepth) +
+                        " levels; the deeper ones are left out");
     reportedTooDeep_ = true;
     return nullptr;
   }
@@ -376,10 +379,14 @@ void SceneLoader::applyPose(GameObject& go, std::string_view key, const nlohmann
   LoadContext plain;
   if (tooDeep(where, key, value)) return;
   try {
-    if (key == "position") Codec<Vec3>::load(go.transform().localPosition.edit(), value, plain);
-    else if (key == "rotation") Codec<Quat>::load(go.transform().localRotation.edit(), value, plain);
-    else if (key == "scale") Codec<Vec3>::load(go.transform().localScale.edit(), value, plain);
-    else report(where, "Transform has no field " + quoteText(std::string(key)) + " (position, rotation, scale)");
+    if (key == "position")
+      Codec<Vec3>::load(go.transform().localPosition.edit(), value, plain);
+    else if (key == "rotation")
+      Codec<Quat>::load(go.transform().localRotation.edit(), value, plain);
+    else if (key == "scale")
+      Codec<Vec3>::load(go.transform().localScale.edit(), value, plain);
+    else
+      report(where, "Transform has no field " + quoteText(std::string(key)) + " (position, rotation, scale)");
   } catch (const std::exception& e) {
     report(where, std::string(key) + ": " + e.what());
   }
@@ -475,8 +482,10 @@ void SceneLoader::applyOverrides(GameObject& root, const nlohmann::json& overrid
     }
     if (type == "Transform") {
       if (it.value().is_object())
-        for (auto f = it.value().begin(); f != it.value().end(); ++f) applyPose(*target, f.key(), f.value(), objectWhere(*target));
-      else report(where, "override " + quoteText(key) + ": expected an object of fields, got " + excerpt(it.value()));
+        for (auto f = it.value().begin(); f != it.value().end(); ++f)
+          applyPose(*target, f.key(), f.value(), objectWhere(*target));
+      else
+        report(where, "override " + quoteText(key) + ": expected an object of fields, got " + excerpt(it.value()));
       continue;
     }
     const TypeInfo* info = world_.types().find(type);
@@ -525,7 +534,8 @@ bool loadSceneFile(World& world, const std::string& name, const std::string& fil
   }
   const JsonParse& parsed = *kept;
   if (!parsed.ok() || !parsed.value.is_object()) {
-    world.log().error("Scene '" + escapeText(name) + "' couldn't be loaded: " + escapeText(file) + " is not a JSON object");
+    world.log().error("Scene '" + escapeText(name) + "' couldn't be loaded: " + escapeText(file) +
+                      " is not a JSON object");
     return false;
   }
   if (parsed.pruned) world.log().error(escapeText(file) + ": " + prunedMessage());

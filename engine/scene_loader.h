@@ -20,15 +20,14 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/json_text.h"
 #include "engine/codec.h"
+#include "engine/json_text.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 
@@ -52,9 +51,9 @@ struct LoadWhere {
 };
 
 struct LoadLimits {
-  int objectDepth = 64;       // objects inside objects
-  int inclusionDepth = 32;    // templates and files pulling in templates and files
-  size_t objects = 100000;    // objects one load may create, template copies included
+  int objectDepth = 64;     // objects inside objects
+  int inclusionDepth = 32;  // templates and files pulling in templates and files
+  size_t objects = 100000;  // objects one load may create, template copies included
 };
 
 class SceneLoader {
@@ -85,17 +84,30 @@ class SceneLoader {
   // documents instead of copying them.
   // The object keys; those up to kKeptKeys are kept by value in a Flat.
   enum Key {
-    kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kDeferred, kKeptKeys,
-    kComponents = kKeptKeys, kChildren, kTemplate, kOverride, kComment, kFile
+    kName,
+    kTag,
+    kLayer,
+    kActive,
+    kPosition,
+    kRotation,
+    kScale,
+    kDeferred,
+    kKeptKeys,
+    kComponents = kKeptKeys,
+    kChildren,
+    kTemplate,
+    kOverride,
+    kComment,
+    kFile
   };
   struct Flat {
     std::array<const nlohmann::json*, kKeptKeys> keys{};
     std::vector<const nlohmann::json*> components;
     std::vector<const nlohmann::json*> children;
     std::vector<const nlohmann::json*> overrides;  // innermost template's first
-    std::vector<std::string> notes;     // reported once the object exists
-    std::vector<std::string> included;  // content paths it came from, outermost first
-    std::string file;                   // the content file of a "file" entry: what its problems name
+    std::vector<std::string> notes;                // reported once the object exists
+    std::vector<std::string> included;             // content paths it came from, outermost first
+    std::string file;                              // the content file of a "file" entry: what its problems name
     bool templated = false;
   };
   enum class Lists { Replace, Append };
@@ -114,7 +126,8 @@ class SceneLoader {
   void applyFields(Component& c, const nlohmann::json& fields, LoadContext& local, bool skipType);
   void applyOverrides(GameObject& root, const nlohmann::json& overrides);
   void applyPose(GameObject& go, std::string_view key, const nlohmann::json& value, const LoadWhere& where);
-  bool tooDeep(const LoadWhere& where, std::string_view label, const nlohmann::json& value, std::string_view field = {});
+  bool tooDeep(const LoadWhere& where, std::string_view label, const nlohmann::json& value,
+               std::string_view field = {});
   void checkBuilt();
   void report(const LoadWhere& where, const std::string& message);
   void reportIn(const std::string& file, const LoadWhere& where, const std::string& message);
@@ -137,7 +150,7 @@ class SceneLoader {
     std::unique_ptr<Scene::RootIndex> roots;
   };
   std::shared_ptr<IndexHolder> index_ = std::make_shared<IndexHolder>();
-  std::vector<std::string> including_;                // content paths being expanded, outermost first
+  std::vector<std::string> including_;  // content paths being expanded, outermost first
   struct Built {
     Ref<Component> component;
     std::string file;  // the content file it was described in

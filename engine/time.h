@@ -11,9 +11,9 @@ struct Time {
   double timeScale = 1.0;
   // The clocks read the frame's start until its tick (fixed steps, per-frame callbacks) and its end
   // from the tick on (routines, delayed calls, tweens, after-frame callbacks, between frames).
-  double time = 0;              // scaled game time
-  double unscaledTime = 0;      // real time
-  double deltaTime = 0;         // scaled frame time; the fixed step inside physics steps
+  double time = 0;          // scaled game time
+  double unscaledTime = 0;  // real time
+  double deltaTime = 0;     // scaled frame time; the fixed step inside physics steps
   double unscaledDeltaTime = 0;
   double fixedTime = 0;
   long long frameCount = 0;

@@ -64,9 +64,7 @@ Vec3 Transform::position() const {
   return cachedPosition_;
 }
 
-void Transform::setPosition(Vec3 world) {
-  localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
+void Transform::setPosition(Vec3 world) { localPosition = parent_ ? parent_->inverseTransformPoint(world) : world; }
 
 Quat Transform::rotation() const {
   if (!parent_) return localRotation;
@@ -82,9 +80,7 @@ void Transform::setRotation(Quat world) {
   localRotation = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
 }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? scaled(parent_->lossyScale(), localScale) : localScale;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? scaled(parent_->lossyScale(), localScale) : localScale; }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
   Vec3 p = localPosition.get() + localRotation.get() * scaled(localScale, local);

@@ -62,7 +62,9 @@ class Transform {
   friend class World;
   void detachFromParent();
   void relinked(uint64_t versionBefore);
-  uint64_t ownVersion() const { return localPosition.writes() + localRotation.writes() + localScale.writes() + relinks_; }
+  uint64_t ownVersion() const {
+    return localPosition.writes() + localRotation.writes() + localScale.writes() + relinks_;
+  }
 
   // A child's world position and rotation, each kept with the count it was worked out at: the
   // parent's pose version plus this transform's relinks and its own local field's writes. All

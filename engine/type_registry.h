@@ -16,9 +16,13 @@ namespace engine {
 std::string demangledTypeName(const std::type_info& t);
 
 template <class T>
-concept Reflected = requires(TypeBuilder<T>& b) { T::reflect(b); };
+concept Reflected = requires(TypeBuilder<T>& b) {
+  T::reflect(b);
+};
 template <class T>
-concept NamedType = requires { T::kTypeName; };
+concept NamedType = requires {
+  T::kTypeName;
+};
 
 class TypeRegistry {
  public:
@@ -28,21 +32,23 @@ class TypeRegistry {
     auto found = byType_.find(typeid(T));
     if (found != byType_.end()) return *found->second;
     auto info = std::make_unique<TypeInfo>();
-    if (!name.empty()) info->name = name;
-    else if constexpr (NamedType<T>) info->name = T::kTypeName;
-    else info->name = demangledTypeName(typeid(T));
+    if (!name.empty())
+      info->name = name;
+    else if constexpr (NamedType<T>)
+      info->name = T::kTypeName;
+    else
+      info->name = demangledTypeName(typeid(T));
     info->type = typeid(T);
     // A hook's address has the base's class type exactly when no class from T up declares it.
     info->hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
     info->hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     info->hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
-    info->hasContactHooks =
-        !std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)> ||
-        !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)> ||
-        !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)> ||
-        !std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Collision&)> ||
-        !std::is_same_v<decltype(&T::onCollisionStay), void (Component::*)(const Collision&)> ||
-        !std::is_same_v<decltype(&T::onCollisionExit), void (Component::*)(const Collision&)>;
+    info->hasContactHooks = !std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)> ||
+                            !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)> ||
+                            !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)> ||
+                            !std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Collision&)> ||
+                            !std::is_same_v<decltype(&T::onCollisionStay), void (Component::*)(const Collision&)> ||
+                            !std::is_same_v<decltype(&T::onCollisionExit), void (Component::*)(const Collision&)>;
     if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Reflected<T>) {
       TypeBuilder<T> b(*info);

@@ -265,8 +265,9 @@ void World::flushDestroyed() {
       routines_.stopOwnedBy(c);
       invokes_.cancelAll(c);
       auto& list = owner.components_;
-      list.erase(std::remove_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                 list.end());
+      list.erase(
+          std::remove_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+          list.end());
     }
 
     std::vector<GameObject*> objs;
@@ -335,7 +336,7 @@ GameObject* cloneTree(World& w, const GameObject& src, Transform* parent, CloneM
   dst->transform().localScale = src.transform().localScale;
   map[&src] = dst;
   for (auto& c : src.components()) {
-    if (c->destroyPending() ) continue;
+    if (c->destroyPending()) continue;
     Component* copy = dst->addComponent(c->typeInfo());
     copy->setEnabled(c->enabled());
     comps.emplace_back(copy, c.get());

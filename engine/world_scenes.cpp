@@ -38,17 +38,15 @@ void World::processSceneLoads() {
   loadSceneNow(buildList_[static_cast<size_t>(idx)]);
 }
 
-bool World::loadSceneNow(const std::string& name) {
-  return loadSceneFile(*this, name, "scenes/" + name + ".json");
-}
+bool World::loadSceneNow(const std::string& name) { return loadSceneFile(*this, name, "scenes/" + name + ".json"); }
 
 void World::loadSceneFromJson(const std::string& name, const nlohmann::json& doc, const std::string& file,
                               std::shared_ptr<const JsonParse> owner) {
   replaceActiveScene(name, buildIndexOf(name), &doc, file, std::move(owner));
 }
 
-void World::replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc, const std::string& file,
-                               std::shared_ptr<const JsonParse> owner) {
+void World::replaceActiveScene(const std::string& name, int buildIndex, const nlohmann::json* doc,
+                               const std::string& file, std::shared_ptr<const JsonParse> owner) {
   for (GameObject* root : active_->rootObjects()) destroy(root);
   flushDestroyed();
   pendingLoad_.reset();

@@ -7,4 +7,4 @@ namespace player {
 std::string floatText(float v);
 // The income multiplier label: "x" and the income; a whole 1 reads "x1.0".
 std::string incomeText(float income);
-}
+}  // namespace player

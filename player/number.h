@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/saturating_int.h"
 #include "engine/ui/text.h"
 #include "player/digit_assets.h"
 #include "player/numeral_style.h"
-#include "engine/saturating_int.h"
 
 namespace engine {
 class BoxCollider;

@@ -12,9 +12,7 @@ namespace k = game::keys;
 
 engine::SettingsStore& Number::store() const { return world().store(); }
 
-void Number::awake() {
-  engine::claimInstance(Instance(world()), this);
-}
+void Number::awake() { engine::claimInstance(Instance(world()), this); }
 
 void Number::start() {
   if (k::isOn(store(), k::ChangeModernNum)) {

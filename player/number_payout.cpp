@@ -1,9 +1,9 @@
 // The end of a run: coins for the collected number times the income, then the next level.
 #include "engine/haptics/haptics_service.h"
+#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
-#include "engine/saturating_int.h"
 #include "track/trigger_controller.h"
 
 namespace player {
@@ -59,8 +59,7 @@ void Number::updatednumber(float v) {
   AddNum1(shown);
   game::GameManager* gm = game::GameManager::Instance(world()).get();
   if (gm && gm->TotalCash)
-    gm->TotalCash->setText(
-        std::to_string(saturatingSub(saturatingAdd(beforeupdatecash, totalcollectedcash), shown)));
+    gm->TotalCash->setText(std::to_string(saturatingSub(saturatingAdd(beforeupdatecash, totalcollectedcash), shown)));
   const float height = gm && gm->LevelNo > 9 ? 0.5799988f : 0.6f;
   for (auto& figure : SpwaningList)
     if (figure) figure->transform().localPosition.edit().y = height;

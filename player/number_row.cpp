@@ -1,12 +1,12 @@
 // The row of digit figures: rebuilt from the templates for every value, spaced by mesh widths.
 #include <algorithm>
 
+#include "engine/by_name.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "game/keys/persistent_keys.h"
 #include "player/number.h"
 #include "track/trigger_controller.h"
-#include "engine/by_name.h"
 
 namespace player {
 

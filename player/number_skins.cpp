@@ -1,4 +1,5 @@
 // Skins on the digit templates.
+#include "engine/by_name.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/mesh/outline.h"
@@ -7,7 +8,6 @@
 #include "player/html_colour.h"
 #include "player/number.h"
 #include "player/numeral_style.h"
-#include "engine/by_name.h"
 
 namespace player {
 
@@ -86,8 +86,8 @@ void Number::NewSkinAssign() {
   SkinController();
   if (gm) {
     gm->OnCompleteSkinFiller(0);
-    game::GameManager::FireBaseEvents(world(),
-                                      "RewardedBtnToUnlockSkinOnImagefill_Close" + std::to_string(engine::saturatingAdd(gm->LevelNo, 1)));
+    game::GameManager::FireBaseEvents(
+        world(), "RewardedBtnToUnlockSkinOnImagefill_Close" + std::to_string(engine::saturatingAdd(gm->LevelNo, 1)));
   }
 }
 

@@ -1,6 +1,6 @@
 // The two menu upgrades: the base number (+1) and the income (+0.1), bought with coins while the
 // balance is above the price, or offered for a rewarded video otherwise.
-#include "services/ad_requests.h"
+#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/rewarded_request.h"
@@ -10,7 +10,6 @@
 #include "player/number_value.h"
 #include "player/object_mover.h"
 #include "player/upgrade_price.h"
-#include "engine/saturating_int.h"
 #include "services/ad_requests.h"
 #include "track/trigger_controller.h"
 
@@ -97,8 +96,8 @@ void Number::RewardNow() {
   popEffect();
   showUpgradeTexts();
   moveRightOfCentreWhenWide();
-  GameManager::FireBaseEvents(world(),
-                              "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnClickIncreaseBaseNumber_Btn");
+  GameManager::FireBaseEvents(
+      world(), "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnClickIncreaseBaseNumber_Btn");
 }
 
 void Number::OnClickIncoMe() {
@@ -125,8 +124,8 @@ void Number::OnClickIncoMe() {
 void Number::RewardNowIncome() {
   k::write(store(), k::CurrentIncome, k::read(store(), k::CurrentIncome) + kIncomeStep);
   showIncomeTexts();
-  GameManager::FireBaseEvents(world(),
-                              "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnclickIncomeIncrease_Btn");
+  GameManager::FireBaseEvents(
+      world(), "Rewarded_Completed" + std::to_string(levelNumber(world())) + "OnclickIncomeIncrease_Btn");
 }
 
 void Number::baseNumberUp() {

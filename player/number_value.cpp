@@ -6,9 +6,7 @@
 
 namespace player {
 
-void NumberValue::awake() {
-  engine::claimInstance(Instacne(world()), this);
-}
+void NumberValue::awake() { engine::claimInstance(Instacne(world()), this); }
 
 void NumberValue::start() {
   if (!IsPlayer) colourAgainstPlayer();

@@ -23,6 +23,8 @@ void NumeralLabel::restyle() {
   written_ = text->text;
 }
 
-void NumeralLabel::reflect(engine::TypeBuilder<NumeralLabel>& b) { b.op("ChangeModernNum", &NumeralLabel::ChangeModernNum); }
+void NumeralLabel::reflect(engine::TypeBuilder<NumeralLabel>& b) {
+  b.op("ChangeModernNum", &NumeralLabel::ChangeModernNum);
+}
 
 }  // namespace player

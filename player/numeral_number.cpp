@@ -1,9 +1,9 @@
 // The numeral styles on the player's number: the templates, the level's digit figures and the
 // gates' labels change together.
+#include "economy/skins/non_player_mesh_change.h"
 #include "engine/by_name.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"
-#include "economy/skins/non_player_mesh_change.h"
 #include "player/numeral_label.h"
 #include "player/numeral_style.h"
 
@@ -11,9 +11,12 @@ namespace player {
 
 const std::vector<DigitMesh>& Number::meshesOf(NumeralStyle style) const {
   switch (style) {
-    case NumeralStyle::Arabic: return ArabicNumber;
-    case NumeralStyle::Hindi: return HindiNumber;
-    case NumeralStyle::Modern: break;
+    case NumeralStyle::Arabic:
+      return ArabicNumber;
+    case NumeralStyle::Hindi:
+      return HindiNumber;
+    case NumeralStyle::Modern:
+      break;
   }
   return OrignalMesh;
 }
@@ -45,9 +48,15 @@ void Number::styleLevelFigures(NumeralStyle style) {
     auto* figure = f ? f->getComponent<economy::NonPlayerMeshChange>() : nullptr;
     if (!figure) continue;
     switch (style) {
-      case NumeralStyle::Modern: figure->ChangeMeshEnglish(); break;
-      case NumeralStyle::Arabic: figure->ChangeMeshArabic(); break;
-      case NumeralStyle::Hindi: figure->ChangeMeshHindi(); break;
+      case NumeralStyle::Modern:
+        figure->ChangeMeshEnglish();
+        break;
+      case NumeralStyle::Arabic:
+        figure->ChangeMeshArabic();
+        break;
+      case NumeralStyle::Hindi:
+        figure->ChangeMeshHindi();
+        break;
     }
   }
 }

@@ -20,13 +20,14 @@ void ModernNumberSelecter::mark(int index) {
 void ModernNumberSelecter::OnClickSelectNumBtns(int index) {
   mark(index);
   const NumeralStyle style = numeralStyleOf(index);
-  const char* event = style == NumeralStyle::Modern   ? "Onclick_ModernNum_Btn_Select"
+  const char* event = style == NumeralStyle::Modern  ? "Onclick_ModernNum_Btn_Select"
                       : style == NumeralStyle::Hindi ? "Onclick_HindiNum_Btn_Select"
                                                      : "Onclick_ArabicNum_Btn_Select";
   game::GameManager::FireBaseEvents(world(), event);
   writeNumeralStyle(world().store(), style);
   if (Number* number = Number::Instance(world()).get()) number->ChangeModernNumber(index);
-  if (track::TriggerController* rules = track::TriggerController::Instance(world()).get()) rules->playOneShot(rules->NumAddsound);
+  if (track::TriggerController* rules = track::TriggerController::Instance(world()).get())
+    rules->playOneShot(rules->NumAddsound);
 }
 
 void ModernNumberSelecter::reflect(engine::TypeBuilder<ModernNumberSelecter>& b) {
@@ -46,7 +47,8 @@ nlohmann::json Codec<Entry>::save(const Entry& e) {
 }
 
 void Codec<Entry>::load(Entry& e, const nlohmann::json& j, LoadContext& ctx) {
-  if (!j.is_object()) throw FieldError("expected a style entry as {\"CardImage\", \"SelectButtonTick\"}, got " + j.dump());
+  if (!j.is_object())
+    throw FieldError("expected a style entry as {\"CardImage\", \"SelectButtonTick\"}, got " + j.dump());
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "CardImage")
       Codec<Ref<GameObject>>::load(e.CardImage, it.value(), ctx);

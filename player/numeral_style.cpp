@@ -96,8 +96,10 @@ std::string restyledDigits(const std::string& text, NumeralStyle style) {
       continue;
     }
     const char ascii = static_cast<char>('0' + d);
-    if (style == NumeralStyle::Modern) out += ascii;
-    else out += styledDigit(ascii, style);
+    if (style == NumeralStyle::Modern)
+      out += ascii;
+    else
+      out += styledDigit(ascii, style);
     i += length;
   }
   return out;

@@ -9,9 +9,7 @@
 
 namespace player {
 
-void ObjectMover::awake() {
-  engine::claimInstance(Instance(world()), this);
-}
+void ObjectMover::awake() { engine::claimInstance(Instance(world()), this); }
 
 void ObjectMover::onEnable() { moveSpeed = levelPlayerSpeed(world(), moveSpeed); }
 

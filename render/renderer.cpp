@@ -62,9 +62,8 @@ void Renderer::draw(const engine::World& world, int frameWidth, int frameHeight,
     if (reported_.insert(message).second) options_.report(message);
   };
   FigureBatchFrame posed =
-      batchPosedParts(collectMeshDraws(world, &figures_, reportOnce), [this](const std::string& name) -> const MeshData& {
-        return scene_.libraryMesh(name);
-      });
+      batchPosedParts(collectMeshDraws(world, &figures_, reportOnce),
+                      [this](const std::string& name) -> const MeshData& { return scene_.libraryMesh(name); });
   for (size_t i = 0; i < posed.meshes.size(); ++i) {
     scene_.setFrameMesh(state_, posedBatchName(i), posed.meshes[i]);
     posed.remaining.push_back({posedBatchName(i), Mat4{}, {1, 1, 1, 1}});

@@ -28,8 +28,8 @@ class World;
 namespace render {
 
 struct RendererOptions {
-  std::string fontPath;        // a TrueType font for the UI
-  float fontPixelHeight = 64;  // baked size; larger text is scaled up from it
+  std::string fontPath;                            // a TrueType font for the UI
+  float fontPixelHeight = 64;                      // baked size; larger text is scaled up from it
   std::function<void(const std::string&)> report;  // shader, mesh and font problems, once each
   ContentReader read;  // content files by path: meshes/<name>.glb, fonts/<atlas>.json and .png
 };

@@ -6,10 +6,14 @@ namespace services {
 
 const char* adFormatName(AdFormat f) {
   switch (f) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::MRec: return "mrec";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::MRec:
+      return "mrec";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
   }
   return "unknown";
 }
@@ -17,10 +21,14 @@ const char* adFormatName(AdFormat f) {
 namespace {
 const char* revenueFormat(AdFormat f) {
   switch (f) {
-    case AdFormat::Banner: return "BANNER";
-    case AdFormat::MRec: return "MREC";
-    case AdFormat::Interstitial: return "INTER";
-    case AdFormat::Rewarded: return "REWARDED";
+    case AdFormat::Banner:
+      return "BANNER";
+    case AdFormat::MRec:
+      return "MREC";
+    case AdFormat::Interstitial:
+      return "INTER";
+    case AdFormat::Rewarded:
+      return "REWARDED";
   }
   return "";
 }
@@ -132,8 +140,10 @@ void AdPlatform::showFullScreen(engine::World& world, AdFormat f) {
     return;
   }
   s.loaded = false;  // an ad is shown once
-  if (f == AdFormat::Rewarded) ++rewardedShown;
-  else ++interstitialsShown;
+  if (f == AdFormat::Rewarded)
+    ++rewardedShown;
+  else
+    ++interstitialsShown;
   const unsigned long long ticket = nextTicket_++;
   onScreen_ = OnScreen{f, world.time().time, false, ticket};
   engine::World* w = &world;

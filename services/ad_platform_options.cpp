@@ -36,9 +36,7 @@ std::string perFormat(AdPlatform& p, const std::string& key, const json& v, Take
   return {};
 }
 
-std::string bound(double d) {
-  return d == std::floor(d) ? std::to_string(static_cast<long long>(d)) : json(d).dump();
-}
+std::string bound(double d) { return d == std::floor(d) ? std::to_string(static_cast<long long>(d)) : json(d).dump(); }
 
 std::string number(const json& v, double lo, double hi, double& out) {
   if (!v.is_number()) return "must be a number";
@@ -64,32 +62,44 @@ std::string boolean(const json& v, bool& out) {
 }  // namespace
 
 const std::vector<std::string>& AdPlatform::optionNames() {
-  static const std::vector<std::string> names = {"rewarded", "interstitial", "banner",       "fill",
-                                                 "latency",  "loadError",    "displayError", "revenue",
-                                                 "videoSeconds", "interactive", "tablet",    "overlay"};
+  static const std::vector<std::string> names = {"rewarded",     "interstitial", "banner",       "fill",
+                                                 "latency",      "loadError",    "displayError", "revenue",
+                                                 "videoSeconds", "interactive",  "tablet",       "overlay"};
   return names;
 }
 
 std::string AdPlatform::setOption(const std::string& key, const json& v) {
   if (key == "rewarded") {
-    if (v == "watch") rewarded = RewardedChoice::Watch;
-    else if (v == "close") rewarded = RewardedChoice::Close;
-    else if (v == "fail") rewarded = RewardedChoice::Fail;
-    else if (v == "none") rewarded = RewardedChoice::None;
-    else return "\"rewarded\" must be \"watch\", \"close\", \"fail\" or \"none\"";
+    if (v == "watch")
+      rewarded = RewardedChoice::Watch;
+    else if (v == "close")
+      rewarded = RewardedChoice::Close;
+    else if (v == "fail")
+      rewarded = RewardedChoice::Fail;
+    else if (v == "none")
+      rewarded = RewardedChoice::None;
+    else
+      return "\"rewarded\" must be \"watch\", \"close\", \"fail\" or \"none\"";
     return {};
   }
   if (key == "interstitial") {
-    if (v == "watch") interstitial = InterstitialChoice::Watch;
-    else if (v == "fail") interstitial = InterstitialChoice::Fail;
-    else if (v == "none") interstitial = InterstitialChoice::None;
-    else return "\"interstitial\" must be \"watch\", \"fail\" or \"none\"";
+    if (v == "watch")
+      interstitial = InterstitialChoice::Watch;
+    else if (v == "fail")
+      interstitial = InterstitialChoice::Fail;
+    else if (v == "none")
+      interstitial = InterstitialChoice::None;
+    else
+      return "\"interstitial\" must be \"watch\", \"fail\" or \"none\"";
     return {};
   }
   if (key == "banner") {
-    if (v == "show") bannerFills = true;
-    else if (v == "none") bannerFills = false;
-    else return "\"banner\" must be \"show\" or \"none\"";
+    if (v == "show")
+      bannerFills = true;
+    else if (v == "none")
+      bannerFills = false;
+    else
+      return "\"banner\" must be \"show\" or \"none\"";
     return {};
   }
   if (key == "fill")

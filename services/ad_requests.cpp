@@ -1,8 +1,8 @@
 #include "services/ad_requests.h"
 
-#include "engine/world.h"
-
 #include <string>
+
+#include "engine/world.h"
 
 namespace services {
 
@@ -20,25 +20,38 @@ AdRequests* requireAdRequests(engine::World& world) {
 
 const char* adTypeName(AdType type) {
   switch (type) {
-    case AdType::STATIC: return "STATIC";
-    case AdType::INTERSTITIAL: return "INTERSTITIAL";
-    case AdType::REWARDED: return "REWARDED";
-    case AdType::REWARDED_INTERSTITIAL: return "REWARDED_INTERSTITIAL";
-    case AdType::NO_AD: return "NO_AD";
-    case AdType::OPEN_AD: return "OPEN_AD";
-    case AdType::OPEN_AD_MAX: return "OPEN_AD_MAX";
-    case AdType::INTERSTITIAL_LIMITED: return "INTERSTITIAL_LIMITED";
+    case AdType::STATIC:
+      return "STATIC";
+    case AdType::INTERSTITIAL:
+      return "INTERSTITIAL";
+    case AdType::REWARDED:
+      return "REWARDED";
+    case AdType::REWARDED_INTERSTITIAL:
+      return "REWARDED_INTERSTITIAL";
+    case AdType::NO_AD:
+      return "NO_AD";
+    case AdType::OPEN_AD:
+      return "OPEN_AD";
+    case AdType::OPEN_AD_MAX:
+      return "OPEN_AD_MAX";
+    case AdType::INTERSTITIAL_LIMITED:
+      return "INTERSTITIAL_LIMITED";
   }
   return "UNKNOWN";
 }
 
 const char* bannerTypeName(BannerAdTypes type) {
   switch (type) {
-    case BannerAdTypes::BANNER: return "BANNER";
-    case BannerAdTypes::ADAPTIVE: return "ADAPTIVE";
-    case BannerAdTypes::NATIVE: return "NATIVE";
-    case BannerAdTypes::IDLE_NATIVE: return "IDLE_NATIVE";
-    case BannerAdTypes::C_BANNER: return "C_BANNER";
+    case BannerAdTypes::BANNER:
+      return "BANNER";
+    case BannerAdTypes::ADAPTIVE:
+      return "ADAPTIVE";
+    case BannerAdTypes::NATIVE:
+      return "NATIVE";
+    case BannerAdTypes::IDLE_NATIVE:
+      return "IDLE_NATIVE";
+    case BannerAdTypes::C_BANNER:
+      return "C_BANNER";
   }
   return "UNKNOWN";
 }
@@ -64,18 +77,12 @@ void loadByName(E& out, const nlohmann::json& j, LoadContext& ctx, int count, Na
 }
 }  // namespace
 
-nlohmann::json Codec<services::AdType>::save(services::AdType t) {
-  return services::adTypeName(t);
-}
-void Codec<services::AdType>::load(services::AdType& t, const nlohmann::json& j,
-                                                 LoadContext& ctx) {
+nlohmann::json Codec<services::AdType>::save(services::AdType t) { return services::adTypeName(t); }
+void Codec<services::AdType>::load(services::AdType& t, const nlohmann::json& j, LoadContext& ctx) {
   loadByName(t, j, ctx, 8, services::adTypeName);
 }
-nlohmann::json Codec<services::BannerAdTypes>::save(services::BannerAdTypes t) {
-  return services::bannerTypeName(t);
-}
-void Codec<services::BannerAdTypes>::load(services::BannerAdTypes& t,
-                                                        const nlohmann::json& j, LoadContext& ctx) {
+nlohmann::json Codec<services::BannerAdTypes>::save(services::BannerAdTypes t) { return services::bannerTypeName(t); }
+void Codec<services::BannerAdTypes>::load(services::BannerAdTypes& t, const nlohmann::json& j, LoadContext& ctx) {
   loadByName(t, j, ctx, 5, services::bannerTypeName);
 }
 

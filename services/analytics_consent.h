@@ -13,7 +13,10 @@ struct AnalyticsConsent {
 
   // The four types, all granted, in the order the game passes them.
   void grantAll() {
-    consent = {{"AdUserData", "Granted"}, {"AnalyticsStorage", "Granted"}, {"AdPersonalization", "Granted"}, {"AdStorage", "Granted"}};
+    consent = {{"AdUserData", "Granted"},
+               {"AnalyticsStorage", "Granted"},
+               {"AdPersonalization", "Granted"},
+               {"AdStorage", "Granted"}};
     ++grants;
   }
 };

@@ -1,9 +1,8 @@
 #pragma once
 // The analytics service stand-in: whether its start-up succeeds, and every event it received.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace services {
 

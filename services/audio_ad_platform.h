@@ -12,10 +12,10 @@ class World;
 namespace services {
 
 struct AudioAdPlatform {
-  bool fill = true;             // whether a request finds an ad
-  double adSeconds = 6.0;       // how long an ad speaks before it completes
+  bool fill = true;        // whether a request finds an ad
+  double adSeconds = 6.0;  // how long an ad speaks before it completes
   double requestSeconds = 0.2;
-  double skipAfter = 3.0;       // when the skip button becomes available
+  double skipAfter = 3.0;  // when the skip button becomes available
 
   // The plugin's four events; the manager subscribes to them.
   std::function<void(const std::string& result)> requestCompleted;

@@ -12,7 +12,9 @@ constexpr double kClockStart = 1767225600.0;
 
 }  // namespace
 
-double MobileAdsPlatform::utcNow(const engine::World& world) const { return kClockStart + world.time().unscaledTime + clockSkew; }
+double MobileAdsPlatform::utcNow(const engine::World& world) const {
+  return kClockStart + world.time().unscaledTime + clockSkew;
+}
 
 void MobileAdsPlatform::initialise(engine::World& world, std::function<void(const std::vector<AdapterState>*)> done) {
   ++initialisations;
@@ -48,7 +50,8 @@ void MobileAdsPlatform::loadAppOpenAd(engine::World& world, int tier, const std:
                                       std::function<void(std::shared_ptr<AppOpenAd>, const Error&)> done) {
   appOpen.push_back({"load", tier, world.time().time});
   world.after(answerSeconds, [this, &world, tier, unitId, done] {
-    Error error = tier >= 1 && tier <= static_cast<int>(tierErrors.size()) ? tierErrors[tier - 1] : Error("no such tier");
+    Error error =
+        tier >= 1 && tier <= static_cast<int>(tierErrors.size()) ? tierErrors[tier - 1] : Error("no such tier");
     appOpen.push_back({error ? "failed" : "loaded", tier, world.time().time});
     if (error) {
       done(nullptr, error);
@@ -82,11 +85,14 @@ void MobileAdsPlatform::showAppOpenAd(engine::World& world, const std::shared_pt
   content.body = "An app-open test ad\n" + ad->unitId;
   content.buttons = {{"Close", "Close", close}};
   *screen = openDialog(world, content);
-  world.after(0, [ad] {
-    if (ad->opened) ad->opened();
-    if (ad->impression) ad->impression();
-    if (ad->paid) ad->paid("USD", 1200);
-  }, screen->get());
+  world.after(
+      0,
+      [ad] {
+        if (ad->opened) ad->opened();
+        if (ad->impression) ad->impression();
+        if (ad->paid) ad->paid("USD", 1200);
+      },
+      screen->get());
   world.after(adSeconds, close, screen->get());
 }
 

@@ -42,18 +42,18 @@ struct MobileAdsPlatform {
   // ---- initialisation ----
   bool initAnswersWithStatus = true;
   std::vector<AdapterState> adapters = {{"GADMobileAds", "Ready"}};
-  double answerSeconds = 0;   // initialisation and consent answers come on the next frame
+  double answerSeconds = 0;  // initialisation and consent answers come on the next frame
   // ---- consent ----
   Error updateError;
   std::string consentStatus = "Required";
-  Error loadError;            // an empty message reads as "unknown error"
+  Error loadError;  // an empty message reads as "unknown error"
   Error dismissError;
   double formSeconds = 0.25;  // the form answers itself after this long (keeps start-up quick)
   // ---- app-open ads ----
   std::vector<Error> tierErrors = {std::nullopt, std::nullopt, std::nullopt};
   Error presentError;
-  double adSeconds = 3.0;     // an app-open ad closes itself after this long
-  double clockSkew = 0;       // seconds added to the UTC clock, to age a loaded ad
+  double adSeconds = 3.0;  // an app-open ad closes itself after this long
+  double clockSkew = 0;    // seconds added to the UTC clock, to age a loaded ad
 
   // ---- what happened ----
   bool pauseOnBackground = true;

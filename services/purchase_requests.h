@@ -52,24 +52,24 @@ struct PurchaseOutcome {
 struct PurchasePlatform {
   // ---- how the store behaves ----
   std::vector<std::string> catalogue = {"inapp.100Coins", "inapp.removeads"};  // ids the store sells
-  std::vector<std::string> unavailable;  // known but not available for purchase
-  std::string initFailure;               // empty: initialises; else a reason ("PurchasingUnavailable", ...)
-  std::string initMessage;               // with initFailure: the form that carries a message
+  std::vector<std::string> unavailable;                                        // known but not available for purchase
+  std::string initFailure;  // empty: initialises; else a reason ("PurchasingUnavailable", ...)
+  std::string initMessage;  // with initFailure: the form that carries a message
   double initSeconds = 0.5;
   PurchaseAnswer answer = PurchaseAnswer::Success;  // when the sheet is left alone
   std::string failReason = "PaymentDeclined";
-  double answerSeconds = 1.5;             // how long the purchase sheet waits for a tap
-  std::vector<std::string> redeliver;     // pending from an earlier run, delivered after start-up
-  std::string platformName = "Android";   // "IPhonePlayer" and "OSXPlayer" can restore
+  double answerSeconds = 1.5;            // how long the purchase sheet waits for a tap
+  std::vector<std::string> redeliver;    // pending from an earlier run, delivered after start-up
+  std::string platformName = "Android";  // "IPhonePlayer" and "OSXPlayer" can restore
   bool restoreResult = true;
-  std::vector<std::string> restorable;    // delivered after a successful restore
+  std::vector<std::string> restorable;  // delivered after a successful restore
 
   // ---- what happened ----
   struct Request {
     std::string productId;
     double time;
   };
-  std::vector<Request> requests;          // every purchase started
+  std::vector<Request> requests;           // every purchase started
   std::vector<PurchaseOutcome> purchases;  // every answer the store gave
 
   // ---- the service ----

@@ -73,7 +73,8 @@ void PurchasePlatform::initiatePurchase(engine::World& world, const Product& pro
       answerPurchase(world, product, a);
     });
   };
-  content.buttons = {{"Cancel", "Cancel", answerWith(PurchaseAnswer::Cancel)}, {"Buy", "Buy", answerWith(PurchaseAnswer::Success)}};
+  content.buttons = {{"Cancel", "Cancel", answerWith(PurchaseAnswer::Cancel)},
+                     {"Buy", "Buy", answerWith(PurchaseAnswer::Success)}};
   *sheet = openDialog(world, content);
   world.after(answerSeconds, answerWith(answer), sheet->get());
 }

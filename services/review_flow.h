@@ -12,7 +12,7 @@ class World;
 namespace services {
 
 struct ReviewFlow {
-  std::string requestError;   // empty: the request succeeds; else its error code
+  std::string requestError;  // empty: the request succeeds; else its error code
   double promptSeconds = 3.0;
   int requestsMade = 0;
   int promptsShown = 0;

@@ -24,8 +24,8 @@ engine::GameObject* element(engine::World& world, const std::string& name, engin
   return go;
 }
 
-void label(engine::World& world, engine::Transform* parent, const std::string& name, const std::string& text, float size,
-           engine::Vec2 box, engine::Vec2 position, engine::Color color) {
+void label(engine::World& world, engine::Transform* parent, const std::string& name, const std::string& text,
+           float size, engine::Vec2 box, engine::Vec2 position, engine::Color color) {
   engine::GameObject* go = element(world, name, parent, box, position);
   auto* t = go->addComponent<engine::Text>();
   t->text = text;
@@ -67,7 +67,8 @@ engine::GameObject* openDialog(engine::World& world, const DialogContent& conten
     float x = -410.f + width / 2 + static_cast<float>(i) * (width + 30.f);
     engine::GameObject* go = element(world, b.name, &panel->transform(), {width, 150}, {x, -260});
     auto* img = go->addComponent<engine::Image>();
-    img->color = i + 1 == content.buttons.size() ? engine::Color{0.16f, 0.55f, 0.98f, 1} : engine::Color{0.62f, 0.65f, 0.72f, 1};
+    img->color =
+        i + 1 == content.buttons.size() ? engine::Color{0.16f, 0.55f, 0.98f, 1} : engine::Color{0.62f, 0.65f, 0.72f, 1};
     img->cornerRadius = 75;
     auto* button = go->addComponent<engine::Button>();
     engine::Ref<engine::GameObject> dialog(root);

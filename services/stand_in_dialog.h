@@ -11,13 +11,13 @@
 namespace services {
 
 struct DialogButton {
-  std::string name;   // the object's name, for taps by path: "<dialog>/Panel/<name>"
+  std::string name;  // the object's name, for taps by path: "<dialog>/Panel/<name>"
   std::string label;
   std::function<void()> onClick;
 };
 
 struct DialogContent {
-  std::string name;   // root object name
+  std::string name;  // root object name
   std::string title;
   std::string body;
   std::vector<DialogButton> buttons;  // laid out side by side at the bottom of the panel

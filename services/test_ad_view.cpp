@@ -76,15 +76,16 @@ void AdPlatform::openOverlay(engine::World& world, AdFormat f) {
   engine::GameObject* root = canvasRoot(world, "TestAdOverlay", kOverlayOrder);
   overlay_ = engine::Ref<engine::GameObject>(root);
   box(world, *root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {}, {0.06f, 0.07f, 0.12f, 0.97f});
-  engine::GameObject& card = box(world, *root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1100}, {0, 0},
-                                 {0.16f, 0.2f, 0.34f, 1})->gameObject();
+  engine::GameObject& card =
+      box(world, *root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1100}, {0, 0}, {0.16f, 0.2f, 0.34f, 1})->gameObject();
   card.getComponent<engine::Image>()->cornerRadius = 48;
   box(world, card, "Tag", {0.5f, 1}, {0.5f, 1}, {420, 110}, {0, -110}, {1.f, 0.78f, 0.1f, 1})->cornerRadius = 55;
   label(world, card, "TagText", "TEST AD", 64, {0, 440}, {0.1f, 0.1f, 0.1f, 1});
   label(world, card, "Kind", f == AdFormat::Rewarded ? "Rewarded video" : "Interstitial", 80, {0, 250});
   label(world, card, "Unit", "ad unit " + slots_[static_cast<int>(f)].adUnitId, 38, {0, 140}, {0.75f, 0.8f, 0.9f, 1});
   label(world, card, "Countdown", countdown(f, videoSeconds, false), 62, {0, -60}, {1, 1, 1, 1});
-  box(world, card, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, {640, 28}, {0, -150}, {0.08f, 0.1f, 0.18f, 1})->cornerRadius = 14;
+  box(world, card, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, {640, 28}, {0, -150}, {0.08f, 0.1f, 0.18f, 1})->cornerRadius =
+      14;
   box(world, card, "Progress", {0.5f, 0.5f}, {0.5f, 0.5f}, {640, 28}, {0, -150}, {1.f, 0.78f, 0.1f, 1})->fillAmount = 0;
   label(world, card, "Hint", f == AdFormat::Rewarded ? "Closing before the end grants nothing" : "", 40, {0, -260},
         {0.75f, 0.8f, 0.9f, 1});
@@ -106,7 +107,8 @@ void AdPlatform::tickOverlay(engine::World& world, unsigned long long ticket) {
   const double left = videoSeconds - (world.time().time - onScreen_->shownAt);
   if (left <= 0) onScreen_->rewardEarned = true;
   if (engine::GameObject* text = world.find("TestAdOverlay/Card/Countdown"))
-    if (auto* t = text->getComponent<engine::Text>()) t->text = countdown(onScreen_->format, left, onScreen_->rewardEarned);
+    if (auto* t = text->getComponent<engine::Text>())
+      t->text = countdown(onScreen_->format, left, onScreen_->rewardEarned);
   if (engine::GameObject* bar = world.find("TestAdOverlay/Card/Progress"))
     if (auto* img = bar->getComponent<engine::Image>())
       img->fillAmount = videoSeconds > 0 ? static_cast<float>(1 - std::max(0.0, left) / videoSeconds) : 1.f;

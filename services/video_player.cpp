@@ -25,7 +25,8 @@ ClipList& clipList(engine::World& world) {
   auto text = world.assets().readText(kClipFile);
   nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
-    world.log().error(std::string(kClipFile) + ": missing or not a clip list ({\"clips\": {...}}); videos show nothing");
+    world.log().error(std::string(kClipFile) +
+                      ": missing or not a clip list ({\"clips\": {...}}); videos show nothing");
     return *list;
   }
   for (auto it = doc["clips"].begin(); it != doc["clips"].end(); ++it) {
@@ -44,7 +45,8 @@ ClipList& clipList(engine::World& world) {
             engine::Codec<engine::Color>::load(color, f, ctx);
             clip.frames.push_back(color);
           } catch (const std::exception& e) {
-            world.log().error(std::string(kClipFile) + ": clip \"" + clip.name + "\": a frame is not a colour: " + e.what());
+            world.log().error(std::string(kClipFile) + ": clip \"" + clip.name +
+                              "\": a frame is not a colour: " + e.what());
           }
         }
     }

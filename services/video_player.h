@@ -33,7 +33,10 @@ class VideoPlayer : public engine::Component {
     if (playOnAwake) Play();
   }
   void update() override;
-  void Play() { playing_ = true; playTime = 0; }
+  void Play() {
+    playing_ = true;
+    playTime = 0;
+  }
   void Stop() { playing_ = false; }
   bool isPlaying() const { return playing_; }
 

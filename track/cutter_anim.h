@@ -13,7 +13,7 @@ class CutterAnim : public engine::Component {
   engine::Vec3 max_pos;      // local end of a short blade's travel
   engine::Vec3 max_posLong;  // local end of a long blade's travel
   bool IsLongCutter = false;
-  float Time = 1;            // seconds of one travel of a long blade
+  float Time = 1;  // seconds of one travel of a long blade
 
   void awake() override { invoke("StartAnim", kStartDelay); }
   void StartAnim();

@@ -1,15 +1,14 @@
 // How a run fails: the number shatters, an interstitial is asked for and the level starts again;
 // or, after a crash into a larger collectable, the revive panel offers to go on for a video.
-#include "services/ad_requests.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
+#include "services/ad_requests.h"
 #include "track/trigger_controller.h"
 
 namespace track {
 
 namespace {
-
 
 void showAd(engine::World& world, services::AdType type) {
   if (services::adRequests(world)) services::adRequests(world)->ShowAd(type);

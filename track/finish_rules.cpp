@@ -3,10 +3,10 @@
 
 #include "cameras/camera_follow.h"
 #include "crowds/clash_complete.h"
-#include "engine/saturating_int.h"
 #include "engine/fracture/fracture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
@@ -29,7 +29,8 @@ cameras::CameraFollow* camera(engine::World& world) { return cameras::CameraFoll
 
 void addOneLevel(engine::World& w) {
   auto& store = w.store();
-  game::keys::write(store, game::keys::CurrentLevel, engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
+  game::keys::write(store, game::keys::CurrentLevel,
+                    engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
 }
 
 }  // namespace
@@ -188,7 +189,8 @@ void TriggerController::StairComplete() {
 
 void TriggerController::FreezePosition(bool, bool, bool) {
   // Only the x flag was ever honoured: the body keeps moving forward and up.
-  if (rb) rb->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotation;
+  if (rb)
+    rb->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotation;
 }
 
 engine::Routine TriggerController::CompleteLevel() {

@@ -18,7 +18,7 @@ class GateController : public engine::Component {
   bool IsRed = false;
   bool IsGreen = false;
   engine::Ref<engine::Text> ArabicText;  // written in Arabic-Indic digits
-  engine::Ref<engine::Text> HindiText;  // its digits are authored in the level data; empty: the value in Devanagari
+  engine::Ref<engine::Text> HindiText;   // its digits are authored in the level data; empty: the value in Devanagari
   // The frames of an adding and of a subtracting gate; the one that fits IsGreen is shown (the
   // rule adds only for green gates).
   engine::Ref<engine::GameObject> AddLook;

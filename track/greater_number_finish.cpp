@@ -7,7 +7,8 @@ namespace track {
 
 void GreaterNumberFinish::start() {
   if (AllNumbers.empty()) {
-    world().log().error("GreaterNumberFinish: \"" + gameObject().path() + "\" has no finish numbers (AllNumbers is empty)");
+    world().log().error("GreaterNumberFinish: \"" + gameObject().path() +
+                        "\" has no finish numbers (AllNumbers is empty)");
     return;
   }
   auto* gm = game::GameManager::Instance(world()).get();
@@ -26,8 +27,10 @@ void GreaterNumberFinish::BreakNumber() {
   if (!entry) return;
   for (auto& part : entry->allchilds) {
     if (!part) continue;
-    if (auto* mesh = part->getComponent<DestroyMesh>()) mesh->ExplodeMesh();
-    else world().log().error("GreaterNumberFinish: the part \"" + part->path() + "\" has no DestroyMesh");
+    if (auto* mesh = part->getComponent<DestroyMesh>())
+      mesh->ExplodeMesh();
+    else
+      world().log().error("GreaterNumberFinish: the part \"" + part->path() + "\" has no DestroyMesh");
   }
 }
 

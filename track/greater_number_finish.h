@@ -12,8 +12,8 @@ class GreaterNumberFinish : public engine::Component {
   static constexpr const char* kTypeName = "GreaterNumberFinish";
 
   struct NumbersInfo {
-    engine::Ref<engine::GameObject> number;  // inactive until chosen
-    float value = 0;                         // what the player's number must exceed
+    engine::Ref<engine::GameObject> number;                  // inactive until chosen
+    float value = 0;                                         // what the player's number must exceed
     std::vector<engine::Ref<engine::GameObject>> allchilds;  // the parts that shatter
   };
 
@@ -23,9 +23,7 @@ class GreaterNumberFinish : public engine::Component {
   int CurrentNumber = 0;
   std::vector<NumbersInfo> AllNumbers;
 
-  void awake() override {
-    engine::claimInstance(Instance(world()), this);
-  }
+  void awake() override { engine::claimInstance(Instance(world()), this); }
   void start() override;
   // Shatters every part of the entry in use.
   void BreakNumber();

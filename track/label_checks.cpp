@@ -20,10 +20,13 @@ bool sameFactor(double a, double b) { return std::fabs(a - b) <= 0.01 * std::max
 
 void checkGateFlags(const GateController& gate, const LoadReport& report) {
   if (gate.IsGreen && gate.IsRed)
-    report("true while IsRed is true too: the gate adds (IsGreen alone decides) and reads \"+\"; a subtracting gate "
-           "needs IsGreen false");
+    report(
+        "true while IsRed is true too: the gate adds (IsGreen alone decides) and reads \"+\"; a subtracting gate "
+        "needs IsGreen false");
   else if (!gate.IsGreen && !gate.IsRed)
-    report("false while IsRed is false too: the gate subtracts (only IsGreen adds) but its label shows no sign; set IsRed");
+    report(
+        "false while IsRed is false too: the gate subtracts (only IsGreen adds) but its label shows no sign; set "
+        "IsRed");
 }
 
 void checkGateLabel(const GateController& gate, const std::string& labelText, const LoadReport& report) {
@@ -51,7 +54,8 @@ void checkFinishLabel(const CompleteObstacleValue& block, const LoadReport& repo
   if (!block.Label || block.Label->text.empty()) return;
   auto read = readSignedLabel(block.Label->text);
   if (read && read->sign == 0 && read->value == block.value) return;
-  report("label " + engine::quoteText(block.Label->text) + " does not show the block's value " + std::to_string(block.value));
+  report("label " + engine::quoteText(block.Label->text) + " does not show the block's value " +
+         std::to_string(block.value));
 }
 
 }  // namespace track

@@ -20,7 +20,8 @@ std::vector<char32_t> codePoints(std::string_view s) {
       continue;
     }
     char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+    for (int k = 1; k <= extra; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
     out.push_back(cp);
     i += static_cast<size_t>(extra) + 1;
   }
@@ -62,8 +63,10 @@ struct Cursor {
     for (; at < cp.size(); ++at) {
       int d = digitOf(cp[at]);
       if (d >= 0) {
-        if (scale > 0) v += d * (scale /= 10);
-        else v = v * 10 + d;
+        if (scale > 0)
+          v += d * (scale /= 10);
+        else
+          v = v * 10 + d;
         ++digits;
       } else if (!whole && scale == 0 && (cp[at] == U'.' || cp[at] == U',' || cp[at] == U'\u066B')) {
         scale = 1;
@@ -84,8 +87,10 @@ constexpr std::u32string_view kDivideSigns = U"/\u00F7";
 std::optional<SignedLabel> readSignedLabel(std::string_view text) {
   Cursor c{codePoints(text)};
   SignedLabel out;
-  if (c.take(U"+")) out.sign = '+';
-  else if (c.take(U"-\u2212")) out.sign = '-';
+  if (c.take(U"+"))
+    out.sign = '+';
+  else if (c.take(U"-\u2212"))
+    out.sign = '-';
   auto v = c.number(true);
   if (!v || !c.done()) return std::nullopt;
   out.value = static_cast<long long>(*v);

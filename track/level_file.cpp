@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/json_text.h"
 #include "engine/engine.h"
+#include "engine/json_text.h"
 #include "engine/quoting.h"
 #include "engine/scene_loader.h"
 #include "game/level/level_manager.h"
@@ -29,7 +29,8 @@ void listTrackObjects(engine::GameObject& level) {
     for (auto* v : level.getComponentsInChildren<player::NumberValue>(true))
       if (v->gameObject().tag == tags::kCollectable) manager->allNumbers.emplace_back(v);
   if (manager->gateControllers.empty())
-    for (auto* g : level.getComponentsInChildren<GateController>(true)) manager->gateControllers.emplace_back(&g->gameObject());
+    for (auto* g : level.getComponentsInChildren<GateController>(true))
+      manager->gateControllers.emplace_back(&g->gameObject());
 }
 
 // The other objects beside `level` (under the same parent, or among the scene's roots) that bear
@@ -55,7 +56,8 @@ std::string levelAssetPath(const std::string& nameOrPath) {
 
 std::string levelRootProblem(engine::World& world, const nlohmann::json& doc, const std::string& file) {
   if (!doc.is_object())
-    return engine::escapeText(file) + ": a level file holds one level object ({\"name\": ..., \"children\": [...]}), got " +
+    return engine::escapeText(file) +
+           ": a level file holds one level object ({\"name\": ..., \"children\": [...]}), got " +
            std::string(doc.type_name());
   engine::SceneLoader loader(world, world.activeScene(), file);
   loader.collectOnly();

@@ -2,10 +2,9 @@
 // Level objects from their own JSON documents (content/levels/): one object in the scene format,
 // usually a "Level" template copy with a ground strip, track objects and a finish. A level built
 // this way can take the place of the level object the game manager chose.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 class World;

@@ -39,7 +39,8 @@ void MeshBreaker::BreakMesh() {
     return;
   }
   if (filter->mesh != "box") {
-    world().log().error("MeshBreaker: mesh \"" + filter->mesh + "\" on \"" + gameObject().path() + "\" has no triangles to split");
+    world().log().error("MeshBreaker: mesh \"" + filter->mesh + "\" on \"" + gameObject().path() +
+                        "\" has no triangles to split");
     return;
   }
   auto* renderer = gameObject().getComponent<engine::MeshRenderer>();
@@ -48,7 +49,8 @@ void MeshBreaker::BreakMesh() {
   for (const Triangle& tri : boxTriangles()) {
     // The piece sits at the origin and its box spans the triangle's corners in world space.
     engine::Bounds span{transform().transformPoint(local.center + engine::scaled(tri[0], local.size)), {}};
-    for (int i = 1; i < 3; ++i) span.encapsulate(transform().transformPoint(local.center + engine::scaled(tri[i], local.size)));
+    for (int i = 1; i < 3; ++i)
+      span.encapsulate(transform().transformPoint(local.center + engine::scaled(tri[i], local.size)));
     engine::GameObject* piece = world().createObject("MeshPiece" + std::to_string(k));
     auto* mf = piece->addComponent<engine::MeshFilter>();
     mf->mesh = "triangle";

@@ -47,7 +47,9 @@ void MultiplierGate::start() {
 }
 
 void MultiplierGate::reflect(engine::TypeBuilder<MultiplierGate>& b) {
-  b.field("Label", &MultiplierGate::Label).field("GoodLook", &MultiplierGate::GoodLook).field("BadLook", &MultiplierGate::BadLook);
+  b.field("Label", &MultiplierGate::Label)
+      .field("GoodLook", &MultiplierGate::GoodLook)
+      .field("BadLook", &MultiplierGate::BadLook);
 }
 
 }  // namespace track

@@ -1,9 +1,9 @@
 #include "track/stair_step.h"
 
 #include "cameras/camera_follow.h"
-#include "engine/saturating_int.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "player/jump_animation.h"
 #include "player/number.h"
@@ -69,7 +69,8 @@ void Colliding::onCollisionStay(const engine::Collision& c) {
     rules->StairComplete();
   }
   auto& store = w.store();
-  game::keys::write(store, game::keys::CurrentLevel, engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
+  game::keys::write(store, game::keys::CurrentLevel,
+                    engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
 }
 
 void Colliding::reflect(engine::TypeBuilder<Colliding>& b) {

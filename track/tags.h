@@ -40,12 +40,37 @@ inline constexpr const char* kHoleDown = "HoleDown";
 inline constexpr const char* kPlayer = "Player";  // also one of the engine's own
 inline constexpr const char* kGround = "Ground";
 
-inline constexpr const char* kAll[] = {
-    kSpeedBooster, kSpeedIncrease, kParentTrack,     kLimt,         kCameraValues,     kCenterLine,    kJump,
-    kGate,         k2X,            kCollectable,     kMagnet,       kRewardedAddityion, kRewardMultiplier, kCutter,
-    kReduceAble,   kFail,          kHoleDrop,        kClash,        kHoleTrack,        kFinishLineStair, kGreaterNumber,
-    kComplete,     kCompleteObstacle, kNumberFinish, kPlayerNo,     kPlayerBase,       kEnemyBase,     kEnemyNo,
-    kHoleDown,     kPlayer,        kGround};
+inline constexpr const char* kAll[] = {kSpeedBooster,
+                                       kSpeedIncrease,
+                                       kParentTrack,
+                                       kLimt,
+                                       kCameraValues,
+                                       kCenterLine,
+                                       kJump,
+                                       kGate,
+                                       k2X,
+                                       kCollectable,
+                                       kMagnet,
+                                       kRewardedAddityion,
+                                       kRewardMultiplier,
+                                       kCutter,
+                                       kReduceAble,
+                                       kFail,
+                                       kHoleDrop,
+                                       kClash,
+                                       kHoleTrack,
+                                       kFinishLineStair,
+                                       kGreaterNumber,
+                                       kComplete,
+                                       kCompleteObstacle,
+                                       kNumberFinish,
+                                       kPlayerNo,
+                                       kPlayerBase,
+                                       kEnemyBase,
+                                       kEnemyNo,
+                                       kHoleDown,
+                                       kPlayer,
+                                       kGround};
 
 // Adds every tag above to the tags scene data may use.
 void registerTags(engine::TypeRegistry& types);

@@ -19,9 +19,7 @@
 
 namespace track {
 
-void TriggerController::awake() {
-  engine::claimInstance(Instance(world()), this);
-}
+void TriggerController::awake() { engine::claimInstance(Instance(world()), this); }
 
 void TriggerController::start() {
   audio = gameObject().getComponent<engine::AudioSource>();
@@ -165,15 +163,20 @@ void TriggerController::setFracture(float radius, float force, int count) {
 
 void TriggerController::onCollisionEnter(const engine::Collision& c) {
   engine::GameObject& other = c.gameObject();
-  if (other.tag == tags::kReduceAble) reducibleEnter();
-  else if (other.tag == tags::kCollectable) crashIntoCollectable(other);
-  else if (other.tag == tags::kNumberFinish) numberFinish();
+  if (other.tag == tags::kReduceAble)
+    reducibleEnter();
+  else if (other.tag == tags::kCollectable)
+    crashIntoCollectable(other);
+  else if (other.tag == tags::kNumberFinish)
+    numberFinish();
 }
 
 void TriggerController::onCollisionStay(const engine::Collision& c) {
   engine::GameObject& other = c.gameObject();
-  if (other.tag == tags::kReduceAble) reducibleStay(other);
-  else if (other.tag == tags::kCutter) cutterStay();
+  if (other.tag == tags::kReduceAble)
+    reducibleStay(other);
+  else if (other.tag == tags::kCutter)
+    cutterStay();
 }
 
 void TriggerController::onCollisionExit(const engine::Collision& c) {

@@ -135,7 +135,7 @@ class TriggerController : public engine::Component {
   // The tags with a rule, in the order they are tried.
   static std::vector<std::string> triggerRuleTags();
   // Known tags that entering a volume of ignores on purpose (other contacts or components read them).
-  static constexpr const char* kIgnoredOnEnter[] = {"Limt",     "ReduceAble", "NumberFinish", "PlayerNo", "PlayerBase",
+  static constexpr const char* kIgnoredOnEnter[] = {"Limt",      "ReduceAble", "NumberFinish", "PlayerNo", "PlayerBase",
                                                     "EnemyBase", "EnemyNo",    "HoleDown",     "Player",   "Ground"};
   // One line per tag with more than one rule and per known tag neither ruled nor ignored.
   static std::vector<std::string> triggerRuleProblems();

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/ad_requests.h"
 #include "cameras/camera_follow.h"
 #include "cameras/camera_follow_forward.h"
 #include "crowds/clash_complete.h"
@@ -17,6 +16,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "services/ad_requests.h"
 #include "track/floating_label.h"
 #include "track/gate_controller.h"
 #include "track/pop_scales.h"
@@ -28,8 +28,9 @@ namespace track {
 
 namespace {
 
-
-bool rewardedAdAvailable(engine::World& world) { return services::adRequests(world) && services::adRequests(world)->IsRewardedAdAvailable(); }
+bool rewardedAdAvailable(engine::World& world) {
+  return services::adRequests(world) && services::adRequests(world)->IsRewardedAdAvailable();
+}
 
 void hide(engine::GameObject& go) { go.setActive(false); }
 
@@ -138,7 +139,8 @@ void TriggerController::holeTrack(engine::Collider& other) {
 void TriggerController::multiplyGate(engine::Collider& other) {
   auto* factor = other.gameObject().getComponent<MuliplicationValue>();
   if (!factor) {
-    world().log().error("TriggerController: the \"2X\" gate \"" + other.gameObject().path() + "\" has no MuliplicationValue");
+    world().log().error("TriggerController: the \"2X\" gate \"" + other.gameObject().path() +
+                        "\" has no MuliplicationValue");
     return;
   }
   vibrate(engine::HapticPreset::LightImpact);
@@ -146,7 +148,8 @@ void TriggerController::multiplyGate(engine::Collider& other) {
   multiplicationPopScale();
   popParticles();
   playOneShot(NumAddsound);
-  floatGateLabel(other.gameObject(), multiplierSign(factor->valuemultiplierfloat, player::storedNumeralStyle(world().store())));
+  floatGateLabel(other.gameObject(),
+                 multiplierSign(factor->valuemultiplierfloat, player::storedNumeralStyle(world().store())));
   hide(other.gameObject());
   const float product = static_cast<float>(value()) * factor->valuemultiplierfloat;
   world().log().info("Value" + player::floatText(product));

@@ -56,7 +56,8 @@ std::vector<std::string> TriggerController::triggerRuleProblems() {
     const auto rules = std::count(ruled.begin(), ruled.end(), tag);
     const bool ignored = std::any_of(std::begin(kIgnoredOnEnter), std::end(kIgnoredOnEnter),
                                      [tag](const char* i) { return std::strcmp(i, tag) == 0; });
-    if (rules > 1) problems.push_back(std::string("trigger tag \"") + tag + "\" has " + std::to_string(rules) + " rules");
+    if (rules > 1)
+      problems.push_back(std::string("trigger tag \"") + tag + "\" has " + std::to_string(rules) + " rules");
     if (rules == 0 && !ignored)
       problems.push_back(std::string("trigger tag \"") + tag + "\" has no rule and is not listed as ignored");
     if (rules > 0 && ignored)
@@ -67,7 +68,8 @@ std::vector<std::string> TriggerController::triggerRuleProblems() {
         std::end(tags::kAll))
       problems.push_back("trigger rule for \"" + tag + "\", which is not a known tag");
   for (const char* tag : kIgnoredOnEnter)
-    if (std::none_of(std::begin(tags::kAll), std::end(tags::kAll), [tag](const char* k) { return std::strcmp(k, tag) == 0; }))
+    if (std::none_of(std::begin(tags::kAll), std::end(tags::kAll),
+                     [tag](const char* k) { return std::strcmp(k, tag) == 0; }))
       problems.push_back(std::string("ignored trigger tag \"") + tag + "\", which is not a known tag");
   return problems;
 }

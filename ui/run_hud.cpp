@@ -18,8 +18,8 @@ namespace {
 
 bool isFinishPiece(const std::string& tag) {
   namespace t = track::tags;
-  for (std::string_view finish : {t::kGreaterNumber, t::kComplete, t::kCompleteObstacle, t::kFinishLineStair, t::kClash,
-                                  t::kHoleTrack})
+  for (std::string_view finish :
+       {t::kGreaterNumber, t::kComplete, t::kCompleteObstacle, t::kFinishLineStair, t::kClash, t::kHoleTrack})
     if (tag == finish) return true;
   return false;
 }
@@ -61,7 +61,8 @@ void RunHud::update() {
   if (Panel && Panel->activeSelf() != show) Panel->setActive(show);
   if (!show) return;
   game::GameManager* gm = game::GameManager::Instance(world()).get();
-  if (LevelText && gm->LevelNoText && LevelText->text != gm->LevelNoText->text) LevelText->setText(gm->LevelNoText->text);
+  if (LevelText && gm->LevelNoText && LevelText->text != gm->LevelNoText->text)
+    LevelText->setText(gm->LevelNoText->text);
   player::Number* number = player::Number::Instance(world()).get();
   if (!number) return;
   const float z = number->transform().position().z;

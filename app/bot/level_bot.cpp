@@ -21,11 +21,11 @@ constexpr float kGravity = 9.81f;
 constexpr float kJumpRiseSeconds = 1;  // the rise of a jump, before it falls back
 constexpr float kLongJumpHeight = 20;
 constexpr float kNumberHeight = 1.4f;
-constexpr float kSameAim = 0.1f;       // aims closer than this are one
-constexpr float kEdgeRoom = 0.3f;      // room left beside an object passed by
-constexpr float kRoomy = 0.25f;        // less than this beside an object passed by is a close shave
-constexpr int kDragOverheadFrames = 2; // the press and the release of a drag move nothing
-constexpr float kGroundStep = 1.0f;    // how finely the ground under a path is probed
+constexpr float kSameAim = 0.1f;        // aims closer than this are one
+constexpr float kEdgeRoom = 0.3f;       // room left beside an object passed by
+constexpr float kRoomy = 0.25f;         // less than this beside an object passed by is a close shave
+constexpr int kDragOverheadFrames = 2;  // the press and the release of a drag move nothing
+constexpr float kGroundStep = 1.0f;     // how finely the ground under a path is probed
 
 // How far a jump carries the number: the rise is a tween of kJumpRiseSeconds while gravity keeps
 // pulling the body, which then falls back already that fast (h = g t^2 / 2 + g R t). A tenth is
@@ -100,8 +100,8 @@ bool LevelBot::supported(float x0, float x1, float zFrom, float zTo) const {
     for (float x : {x0, (x0 + x1) * 0.5f, x1}) {
       bool under = false;
       for (const TrackItem& t : track_)
-        if ((t.kind == Kind::Ground || t.kind == Kind::Ride) && t.box.y1 > -1.0f && t.box.y1 < 0.6f &&
-            t.box.x0 <= x && x <= t.box.x1 && t.box.z0 <= z && z <= t.box.z1) {
+        if ((t.kind == Kind::Ground || t.kind == Kind::Ride) && t.box.y1 > -1.0f && t.box.y1 < 0.6f && t.box.x0 <= x &&
+            x <= t.box.x1 && t.box.z0 <= z && z <= t.box.z1) {
           under = true;
           break;
         }
@@ -124,9 +124,11 @@ std::vector<float> LevelBot::candidates(size_t row, float halfWidth, float offse
   std::vector<float> raw;
   const Row& r = rows_[row];
   int choice = choiceOfRow_[row];
-  if (choice >= 0 && static_cast<size_t>(choice) < options_.line.size() && options_.line[static_cast<size_t>(choice)] >= 0) {
+  if (choice >= 0 && static_cast<size_t>(choice) < options_.line.size() &&
+      options_.line[static_cast<size_t>(choice)] >= 0) {
     const ChoiceRow& c = choices_[static_cast<size_t>(choice)];
-    raw.push_back(c.lanes[std::min(static_cast<size_t>(options_.line[static_cast<size_t>(choice)]), c.lanes.size() - 1)]);
+    raw.push_back(
+        c.lanes[std::min(static_cast<size_t>(options_.line[static_cast<size_t>(choice)]), c.lanes.size() - 1)]);
   } else {
     raw.push_back(prevAim);
     for (int i : r.items) {
@@ -146,8 +148,8 @@ std::vector<float> LevelBot::candidates(size_t row, float halfWidth, float offse
   return out;
 }
 
-LevelBot::Score LevelBot::walk(const NumberView& n, size_t row, size_t end, int value, ContactSize size,
-                               float prevAim, float prevZ, float airborneUntil, float moves, bool roomy) const {
+LevelBot::Score LevelBot::walk(const NumberView& n, size_t row, size_t end, int value, ContactSize size, float prevAim,
+                               float prevZ, float airborneUntil, float moves, bool roomy) const {
   const float hw = size.halfWidth();
   if (row >= end) {
     // After the last row weighed: the way on to the ending must hold the number.
@@ -209,7 +211,8 @@ LevelBot::Score LevelBot::step(const NumberView& n, size_t row, size_t end, floa
     }
   }
   for (size_t k = 0; k < items.size(); ++k)
-    if (!met[k] && track_[static_cast<size_t>(items[k])].box.coversX(aim - hw - kRoomy, aim + hw + kRoomy)) roomy = false;
+    if (!met[k] && track_[static_cast<size_t>(items[k])].box.coversX(aim - hw - kRoomy, aim + hw + kRoomy))
+      roomy = false;
   return walk(n, row + 1, end, v, size, aim, r.z1, airborne, moves + shift, roomy);
 }
 
@@ -240,14 +243,16 @@ void LevelBot::steerIntoFinish(engine::World& world, const NumberView& n) {
   const float box = n.x + n.boxOffset;
   if (!finish || (finish->box.x0 <= box - n.halfWidth && box + n.halfWidth <= finish->box.x1)) return;
   auto [left, right] = limitsAt(finish->box.z0, n);
-  steerTo(world, n, std::clamp(finish->box.centreX() - n.boxOffset, std::min(left, right), std::max(left, right)) + n.boxOffset,
+  steerTo(world, n,
+          std::clamp(finish->box.centreX() - n.boxOffset, std::min(left, right), std::max(left, right)) + n.boxOffset,
           finish->box.z0);
 }
 
 void LevelBot::steerTo(engine::World& world, const NumberView& n, float aim, float z) {
   const float dxWorld = aim - (n.x + n.boxOffset);
   if (std::fabs(dxWorld) < kSameAim * 0.5f || n.sensitivity <= 0) return;
-  const int frames = std::max(1, static_cast<int>(std::ceil(std::fabs(dxWorld) / (options_.lateralSpeed * frameTime_))));
+  const int frames =
+      std::max(1, static_cast<int>(std::ceil(std::fabs(dxWorld) / (options_.lateralSpeed * frameTime_))));
   const float pixels = dxWorld / n.sensitivity;
   world.input().scriptDrag(pixels, 0, frames);
   path_.push_back({world.time().time, aim, z, pixels, frames});

@@ -25,7 +25,7 @@ struct NumberView {
   float forwardSpeed = 0;
   float sensitivity = 0.01f;  // world units per pixel of finger movement, read from the mover
   float left = -7.6f, right = 7.6f;
-  bool steering = false;      // the run is on and the finish phase has not begun
+  bool steering = false;  // the run is on and the finish phase has not begun
   float jumpHeight = 1;
 };
 std::optional<NumberView> readNumber(engine::World& world);
@@ -62,7 +62,7 @@ class LevelBot {
  private:
   struct Score {
     bool alive = false;
-    int value = 0;  // the number, or the depth reached on a failing path
+    int value = 0;      // the number, or the depth reached on a failing path
     bool roomy = true;  // every lane keeps clear of the objects it passes by
     float moves = 0;
     bool better(const Score& o) const;

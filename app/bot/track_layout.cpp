@@ -24,19 +24,29 @@ namespace {
 namespace tg = track::tags;
 
 const std::map<std::string, Kind>& kindsByTag() {
-  static const std::map<std::string, Kind> kinds = {
-      {tg::kGate, Kind::Gate},           {tg::k2X, Kind::Multiply},
-      {tg::kCollectable, Kind::Loose},   {tg::kMagnet, Kind::Magnet},
-      {tg::kRewardedAddityion, Kind::BonusAdd}, {tg::kRewardMultiplier, Kind::BonusMultiply},
-      {tg::kSpeedBooster, Kind::Booster}, {tg::kSpeedIncrease, Kind::Slide},
-      {tg::kCutter, Kind::Cutter},       {tg::kReduceAble, Kind::Wall},
-      {tg::kJump, Kind::Jump},           {tg::kFail, Kind::FallOff},
-      {tg::kHoleDrop, Kind::HoleEdge},   {tg::kLimt, Kind::Limit},
-      {tg::kGround, Kind::Ground},       {tg::kParentTrack, Kind::Ride},
-      {tg::kGreaterNumber, Kind::Ending}, {tg::kComplete, Kind::Ending},
-      {tg::kFinishLineStair, Kind::Ending}, {tg::kClash, Kind::Ending},
-      {tg::kHoleTrack, Kind::Ending},    {tg::kCompleteObstacle, Kind::FinishBlock},
-      {tg::kNumberFinish, Kind::FinishNumber}};
+  static const std::map<std::string, Kind> kinds = {{tg::kGate, Kind::Gate},
+                                                    {tg::k2X, Kind::Multiply},
+                                                    {tg::kCollectable, Kind::Loose},
+                                                    {tg::kMagnet, Kind::Magnet},
+                                                    {tg::kRewardedAddityion, Kind::BonusAdd},
+                                                    {tg::kRewardMultiplier, Kind::BonusMultiply},
+                                                    {tg::kSpeedBooster, Kind::Booster},
+                                                    {tg::kSpeedIncrease, Kind::Slide},
+                                                    {tg::kCutter, Kind::Cutter},
+                                                    {tg::kReduceAble, Kind::Wall},
+                                                    {tg::kJump, Kind::Jump},
+                                                    {tg::kFail, Kind::FallOff},
+                                                    {tg::kHoleDrop, Kind::HoleEdge},
+                                                    {tg::kLimt, Kind::Limit},
+                                                    {tg::kGround, Kind::Ground},
+                                                    {tg::kParentTrack, Kind::Ride},
+                                                    {tg::kGreaterNumber, Kind::Ending},
+                                                    {tg::kComplete, Kind::Ending},
+                                                    {tg::kFinishLineStair, Kind::Ending},
+                                                    {tg::kClash, Kind::Ending},
+                                                    {tg::kHoleTrack, Kind::Ending},
+                                                    {tg::kCompleteObstacle, Kind::FinishBlock},
+                                                    {tg::kNumberFinish, Kind::FinishNumber}};
   return kinds;
 }
 
@@ -46,8 +56,10 @@ std::optional<Box> boxOf(const engine::GameObject& go) {
   for (auto* c : go.getComponents<engine::BoxCollider>()) {
     if (!c->enabled()) continue;
     engine::Bounds b = c->bounds();
-    if (all) all->encapsulate(b);
-    else all = b;
+    if (all)
+      all->encapsulate(b);
+    else
+      all = b;
   }
   if (!all) return std::nullopt;
   engine::Vec3 lo = all->min(), hi = all->max();
@@ -76,8 +88,10 @@ void fillValues(const engine::GameObject& go, TrackItem& item) {
   if (auto* m = go.getComponent<track::MuliplicationValue>()) {
     if (item.kind == Kind::Multiply) item.factor = m->valuemultiplierfloat;
     if (item.kind == Kind::BonusAdd) {
-      if (m->IsMultiply) item.factor = static_cast<float>(m->mulplicationValue);
-      else item.value = m->MultiplierNumber;
+      if (m->IsMultiply)
+        item.factor = static_cast<float>(m->mulplicationValue);
+      else
+        item.value = m->MultiplierNumber;
       item.adds = !m->IsMultiply;
     }
   }
@@ -185,9 +199,8 @@ std::vector<Row> trackRows(const std::vector<TrackItem>& track) {
   std::vector<int> lane;
   for (size_t i = 0; i < track.size(); ++i)
     if (isLaneObject(track[i].kind) && (!end || track[i].box.z0 < *end)) lane.push_back(static_cast<int>(i));
-  std::sort(lane.begin(), lane.end(), [&](int a, int b) {
-    return track[static_cast<size_t>(a)].box.z0 < track[static_cast<size_t>(b)].box.z0;
-  });
+  std::sort(lane.begin(), lane.end(),
+            [&](int a, int b) { return track[static_cast<size_t>(a)].box.z0 < track[static_cast<size_t>(b)].box.z0; });
   std::vector<Row> rows;
   for (int i : lane) {
     const Box& b = track[static_cast<size_t>(i)].box;

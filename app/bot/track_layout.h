@@ -31,17 +31,17 @@ enum class Kind {
   BonusMultiply,  // a rewarded video, then times `factor`
   Booster,        // faster for a while
   Slide,
-  Cutter,         // wears the number down while touching
-  Wall,           // a reducible wall: takes `value`
-  Jump,           // a jump; `longJump` for the high one
-  FallOff,        // a fall-off zone
-  HoleEdge,       // forward motion stops over a hole
-  Limit,          // steering limits `left`..`right` inside
-  Ground,         // what the number runs on
-  Ride,           // a moving track piece the number rides on
-  Ending,         // a finish run-in, stair start, clash or hole track: steering ends here
-  FinishBlock,    // a finish block of `value`
-  FinishNumber,   // a finish number of `value`
+  Cutter,        // wears the number down while touching
+  Wall,          // a reducible wall: takes `value`
+  Jump,          // a jump; `longJump` for the high one
+  FallOff,       // a fall-off zone
+  HoleEdge,      // forward motion stops over a hole
+  Limit,         // steering limits `left`..`right` inside
+  Ground,        // what the number runs on
+  Ride,          // a moving track piece the number rides on
+  Ending,        // a finish run-in, stair start, clash or hole track: steering ends here
+  FinishBlock,   // a finish block of `value`
+  FinishNumber,  // a finish number of `value`
   Other
 };
 

@@ -36,8 +36,8 @@ int runDesktopGame(const DesktopOptions& options) {
   int fbw = 0, fbh = 0;
   window.framebufferSize(fbw, fbh);
   render::Viewport game = gameViewport(fbw, fbh);
-  DesktopSession session(options, report, [] { return glfwGetTime(); },
-                         [](const engine::LogLine& l) { std::cout << l.text << "\n"; });
+  DesktopSession session(
+      options, report, [] { return glfwGetTime(); }, [](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   session.setScreenSize(game.width, game.height);
   engine::World& w = session.world();
   FrameOverlay overlay(session.haptics());

@@ -1,15 +1,14 @@
 #include "app/desktop/desktop_session.h"
 
-#include "app/sim/ad_reports.h"
-
 #include <algorithm>
 
+#include "app/sim/ad_reports.h"
+#include "app/sim/store_service_options.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/store/settings_store.h"
 #include "engine/world.h"
 #include "game/keys/persistent_keys.h"
-#include "app/sim/store_service_options.h"
 #include "platform/assets/file_assets.h"
 
 namespace desktop {
@@ -38,9 +37,8 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   hostOptions.report = report_;
   hostOptions.device = device_;
   content_ = std::make_shared<platform::FileAssets>(hostOptions.contentDir);
-  audio_ = std::make_shared<platform::OpenAlOutput>(*content_, report_, [this] {
-    return world_ && game::keys::isOn(world_->store(), game::keys::gamesounds);
-  });
+  audio_ = std::make_shared<platform::OpenAlOutput>(
+      *content_, report_, [this] { return world_ && game::keys::isOn(world_->store(), game::keys::gamesounds); });
   hostOptions.audio = audio_;
   host_ = std::make_unique<sim::GameHost>(hostOptions);
   world_ = &host_->world();

@@ -9,12 +9,12 @@
 
 #include "app/desktop/bot_at_controls.h"
 #include "app/desktop/desktop_options.h"
-#include "platform/audio/openal_output.h"
 #include "app/desktop/start_tapper.h"
-#include "app/desktop/window_scenario.h"
 #include "app/desktop/window_device.h"
+#include "app/desktop/window_scenario.h"
 #include "app/sim/game_host.h"
 #include "platform/assets/file_assets.h"
+#include "platform/audio/openal_output.h"
 #include "platform/haptics/pulse_haptics.h"
 
 namespace desktop {

@@ -14,9 +14,12 @@ namespace {
 
 engine::Color pulseColor(engine::HapticPreset kind) {
   switch (kind) {
-    case engine::HapticPreset::Warning: return {1.0f, 0.35f, 0.25f, 0.9f};
-    case engine::HapticPreset::Success: return {0.45f, 1.0f, 0.55f, 0.9f};
-    case engine::HapticPreset::LightImpact: break;
+    case engine::HapticPreset::Warning:
+      return {1.0f, 0.35f, 0.25f, 0.9f};
+    case engine::HapticPreset::Success:
+      return {0.45f, 1.0f, 0.55f, 0.9f};
+    case engine::HapticPreset::LightImpact:
+      break;
   }
   return {1, 1, 1, 0.85f};
 }

@@ -17,13 +17,16 @@ int main(int argc, char** argv) {
   auto* level = app.add_option("--level", o.level, "play this level: an index, or a level file");
   app.add_option("--screenshot", o.screenshot, "draw the frame at --at seconds of game time to this PNG and quit");
   app.add_option("--at", o.screenshotAt, "game time of the screenshot, seconds")->check(CLI::NonNegativeNumber);
-  app.add_option("--press", o.press, "with --screenshot: tap the button at this scene path at --at, then shoot the next frame");
+  app.add_option("--press", o.press,
+                 "with --screenshot: tap the button at this scene path at --at, then shoot the next frame");
   app.add_option("--start-after", o.startAfter, "tap start this many seconds into the gameplay scene")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--platform", o.platform, "stand-in settings, KEY=VALUE or a JSON object as a scenario's \"platform\" block (repeatable)");
+  app.add_option("--platform", o.platform,
+                 "stand-in settings, KEY=VALUE or a JSON object as a scenario's \"platform\" block (repeatable)");
   app.add_option("--bot", o.bot, "let a bot steer: greedy (start is tapped at once unless --start-after says when)")
       ->check(CLI::IsMember({"greedy"}));
-  app.add_option("--scenario", o.scenario, "play this scenario file: its steps at their game times, from its start scene")
+  app.add_option("--scenario", o.scenario,
+                 "play this scenario file: its steps at their game times, from its start scene")
       ->check(CLI::ExistingFile)
       ->excludes(level);  // a scenario names its own level
   app.add_flag("--stats", o.showStats, "show the frame statistics from the start (F3 toggles them)");

@@ -1,9 +1,9 @@
 #include "app/desktop/screenshot.h"
 
-#include <vector>
-
 #include <GLES3/gl3.h>
 #include <stb/stb_image_write.h>
+
+#include <vector>
 
 namespace desktop {
 
@@ -17,7 +17,8 @@ std::string saveScreenshot(const std::string& path, int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       for (int c = 0; c < 3; ++c)
-        rgb[(static_cast<size_t>(height - 1 - y) * width + x) * 3 + c] = rgba[(static_cast<size_t>(y) * width + x) * 4 + c];
+        rgb[(static_cast<size_t>(height - 1 - y) * width + x) * 3 + c] =
+            rgba[(static_cast<size_t>(y) * width + x) * 4 + c];
   if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3)) return path + ": cannot write the PNG";
   return {};
 }

@@ -89,10 +89,15 @@ void Window::onMouseButton(GLFWwindow* w, int button, int action, int) {
   glfwGetCursorPos(w, &x, &y);
   float px = 0, py = 0;
   self->toPixels(x, y, px, py);
-  int b = button == GLFW_MOUSE_BUTTON_LEFT ? 0 : button == GLFW_MOUSE_BUTTON_RIGHT ? 1 : button == GLFW_MOUSE_BUTTON_MIDDLE ? 2 : -1;
+  int b = button == GLFW_MOUSE_BUTTON_LEFT     ? 0
+          : button == GLFW_MOUSE_BUTTON_RIGHT  ? 1
+          : button == GLFW_MOUSE_BUTTON_MIDDLE ? 2
+                                               : -1;
   if (b < 0) return;
-  if (action == GLFW_PRESS) self->input_->pressMouse(b, {px, py});
-  else if (action == GLFW_RELEASE) self->input_->releaseMouse(b);
+  if (action == GLFW_PRESS)
+    self->input_->pressMouse(b, {px, py});
+  else if (action == GLFW_RELEASE)
+    self->input_->releaseMouse(b);
 }
 
 void Window::onCursor(GLFWwindow* w, double x, double y) {
@@ -110,8 +115,10 @@ void Window::onKeyEvent(GLFWwindow* w, int key, int, int action, int) {
     return;
   }
   if (action != GLFW_PRESS) return;
-  if (key == GLFW_KEY_F11) self->toggleFullScreen();
-  else if (self->onKey) self->onKey(key);
+  if (key == GLFW_KEY_F11)
+    self->toggleFullScreen();
+  else if (self->onKey)
+    self->onKey(key);
 }
 
 }  // namespace desktop

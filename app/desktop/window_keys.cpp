@@ -12,9 +12,12 @@ namespace desktop {
 namespace {
 
 bool steeringSide(int key, SteeringKeys::Side& side) {
-  if (key == GLFW_KEY_LEFT || key == GLFW_KEY_A) side = SteeringKeys::Side::Left;
-  else if (key == GLFW_KEY_RIGHT || key == GLFW_KEY_D) side = SteeringKeys::Side::Right;
-  else return false;
+  if (key == GLFW_KEY_LEFT || key == GLFW_KEY_A)
+    side = SteeringKeys::Side::Left;
+  else if (key == GLFW_KEY_RIGHT || key == GLFW_KEY_D)
+    side = SteeringKeys::Side::Right;
+  else
+    return false;
   return true;
 }
 

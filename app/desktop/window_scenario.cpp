@@ -24,7 +24,8 @@ std::unique_ptr<WindowScenario> WindowScenario::start(const std::string& file, s
   }
 }
 
-WindowScenario::WindowScenario(sim::Scenario scenario, sim::GameHost& host, std::function<void(const std::string&)> report)
+WindowScenario::WindowScenario(sim::Scenario scenario, sim::GameHost& host,
+                               std::function<void(const std::string&)> report)
     : scenario_(std::move(scenario)), player_(scenario_, host), report_(std::move(report)) {}
 
 void WindowScenario::beforeFrame() {
@@ -41,8 +42,8 @@ void WindowScenario::beforeFrame() {
   }
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", out.value("time", 0.0));
-  report_(scenario_.file + ": the scenario ends at " + seconds + " s, outcome " + out.value("outcome", std::string("running")) +
-          "; the game goes on");
+  report_(scenario_.file + ": the scenario ends at " + seconds + " s, outcome " +
+          out.value("outcome", std::string("running")) + "; the game goes on");
 }
 
 }  // namespace desktop

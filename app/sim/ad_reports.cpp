@@ -1,7 +1,6 @@
 #include "app/sim/ad_reports.h"
 
 #include "app/sim/store_service_options.h"
-
 #include "services/ad_platform.h"
 #include "services/service_of.h"
 
@@ -18,8 +17,12 @@ void reportAds(engine::World& w, json& out) {
   out["rewardsGranted"] = rewards;
   json revenue = json::array();
   for (auto& r : ads.revenuePaid)
-    revenue.push_back({{"format", r.format}, {"adUnitId", r.adUnitId}, {"network", r.network},
-                       {"revenue", r.revenue}, {"currency", r.currency}, {"time", r.time}});
+    revenue.push_back({{"format", r.format},
+                       {"adUnitId", r.adUnitId},
+                       {"network", r.network},
+                       {"revenue", r.revenue},
+                       {"currency", r.currency},
+                       {"time", r.time}});
   out["adRevenue"] = revenue;
   json calls = json::array();
   for (auto& c : ads.sdkCalls) calls.push_back({{"call", c.call}, {"format", c.format}, {"time", c.time}});
@@ -33,7 +36,7 @@ void applyContentAdSettings(engine::World& world, const std::string& block) {
   if (!text) return;
   json doc = json::parse(*text, nullptr, false);
   auto& ads = services::serviceOf<services::AdPlatform>(world);
-  std::string err = !doc.is_object()       ? "not a JSON object"
+  std::string err = !doc.is_object()      ? "not a JSON object"
                     : doc.contains(block) ? ads.setOptions(doc[block])
                                           : std::string();
   if (!err.empty()) world.log().error("platform.json: " + block + ": " + err + "; the rest keeps its values");
@@ -53,9 +56,8 @@ void addAdReports(SimExtensions& ext, engine::World& world, std::uint64_t seed) 
 std::string applyPlatformArgument(SimExtensions& ext, engine::World& world, const std::string& arg) {
   if (!arg.empty() && arg[0] == '{') {
     std::string problems;
-    applyPlatformDocument(world, ext, json::parse(arg, nullptr, false), "--platform", [&problems](const std::string& m) {
-      problems += (problems.empty() ? "" : "; ") + m;
-    });
+    applyPlatformDocument(world, ext, json::parse(arg, nullptr, false), "--platform",
+                          [&problems](const std::string& m) { problems += (problems.empty() ? "" : "; ") + m; });
     return problems;
   }
   const auto eq = arg.find('=');

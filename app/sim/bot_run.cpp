@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "app/sim/ad_reports.h"
 #include "app/sim/game_host.h"
 #include "app/sim/scenario.h"
-#include "app/sim/ad_reports.h"
 #include "engine/engine.h"
-#include "platform/assets/file_assets.h"
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_design.h"
 #include "game/level/level_manager.h"
+#include "platform/assets/file_assets.h"
 #include "player/number.h"
 #include "track/destroy_mesh.h"
 #include "track/stair_step.h"
@@ -18,7 +18,6 @@
 namespace sim {
 
 namespace {
-
 
 Ending endingOf(const std::vector<bot::TrackItem>& track) {
   auto has = [&](const char* tag) {
@@ -56,10 +55,12 @@ struct FinishWatch {
   int reached(const BotRun& run, float numberZ) const {
     switch (run.ending) {
       case Ending::Blocks:
-        return static_cast<int>(std::count_if(blocks.begin(), blocks.end(), [](const auto& d) { return d && d->Istrigger; }));
+        return static_cast<int>(
+            std::count_if(blocks.begin(), blocks.end(), [](const auto& d) { return d && d->Istrigger; }));
       case Ending::Stairs: {
         // The step the climb ends on is touched but not climbed from.
-        const auto touched = std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s && s->collided(); });
+        const auto touched =
+            std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s && s->collided(); });
         return std::max(0, static_cast<int>(touched) - 1);
       }
       case Ending::FinishNumber:
@@ -78,19 +79,26 @@ struct FinishWatch {
 
 const char* endingName(Ending e) {
   switch (e) {
-    case Ending::Blocks: return "finish blocks";
-    case Ending::Stairs: return "stairs";
-    case Ending::FinishNumber: return "finish number";
-    case Ending::Clash: return "clash";
-    case Ending::HoleTrack: return "hole track";
-    case Ending::None: return "none";
+    case Ending::Blocks:
+      return "finish blocks";
+    case Ending::Stairs:
+      return "stairs";
+    case Ending::FinishNumber:
+      return "finish number";
+    case Ending::Clash:
+      return "clash";
+    case Ending::HoleTrack:
+      return "hole track";
+    case Ending::None:
+      return "none";
   }
   return "none";
 }
 
 BotRun playWithBot(const BotRunOptions& options) {
   BotRun run;
-  HostOptions hostOptions{options.contentDir, "", options.seed, [&run](const std::string& m) { run.errors.push_back(m); }};
+  HostOptions hostOptions{options.contentDir, "", options.seed,
+                          [&run](const std::string& m) { run.errors.push_back(m); }};
   hostOptions.contentCache = options.cache;
   GameHost host(hostOptions);
   engine::World& w = host.world();
@@ -172,9 +180,14 @@ nlohmann::json botRunJson(const BotRun& run) {
   nlohmann::json path = nlohmann::json::array();
   for (const bot::LaneChange& c : run.path)
     path.push_back({{"at", c.at - run.startedAt}, {"x", c.x}, {"z", c.z}, {"dx", c.dx}, {"frames", c.frames}});
-  return {{"level", run.level},       {"outcome", run.outcome}, {"finalNumber", run.finalNumber},
-          {"finishBlock", run.finishBlock}, {"coins", run.coins}, {"seconds", run.seconds},
-          {"path", path},             {"errors", run.errors}};
+  return {{"level", run.level},
+          {"outcome", run.outcome},
+          {"finalNumber", run.finalNumber},
+          {"finishBlock", run.finishBlock},
+          {"coins", run.coins},
+          {"seconds", run.seconds},
+          {"path", path},
+          {"errors", run.errors}};
 }
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "app/sim/game_host.h"
 
+#include "app/boot/game_types.h"
 #include "app/sim/ad_reports.h"
 #include "app/sim/haptics_report.h"
 #include "app/sim/level_option.h"
@@ -11,7 +12,6 @@
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
-#include "app/boot/game_types.h"
 #include "platform/assets/file_assets.h"
 #include "platform/store/open_store.h"
 
@@ -41,8 +41,7 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   setup.assets = std::make_shared<platform::FileAssets>(options_.contentDir);
   setup.device = options_.device;
   setup.contentCache = options_.contentCache;
-  if (!options_.storePath.empty())
-    setup.store = platform::openSettingsStore(options_.storePath, report);
+  if (!options_.storePath.empty()) setup.store = platform::openSettingsStore(options_.storePath, report);
   world_ = std::make_unique<engine::World>(setup);
   world_->random().reseed(options_.seed);
   engine::registerEngineTypes(world_->types());

@@ -4,9 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/world.h"
 
@@ -16,10 +15,10 @@ struct HostOptions {
   std::string contentDir = NUMBERRUN_CONTENT_DIR;
   std::string storePath;  // empty: a fresh memory store; else where the build keeps settings
   std::uint64_t seed = 1;
-  std::function<void(const std::string&)> report;  // problems with the store and content
-  std::shared_ptr<engine::DeviceInfo> device = nullptr;  // null: the pretend device
-  std::shared_ptr<engine::UrlOpener> urlOpener = nullptr;  // also opens what the game opens
-  std::shared_ptr<engine::AudioOutput> audio = nullptr;  // null: the recorder behind the "audio" report
+  std::function<void(const std::string&)> report;                // problems with the store and content
+  std::shared_ptr<engine::DeviceInfo> device = nullptr;          // null: the pretend device
+  std::shared_ptr<engine::UrlOpener> urlOpener = nullptr;        // also opens what the game opens
+  std::shared_ptr<engine::AudioOutput> audio = nullptr;          // null: the recorder behind the "audio" report
   std::shared_ptr<engine::ContentCache> contentCache = nullptr;  // null: the world's own
 };
 
@@ -29,7 +28,7 @@ struct SimExtensions {
   // Returns an error message, or empty when the value was taken.
   std::map<std::string, std::function<std::string(engine::World&, const nlohmann::json&)>> platformOptions;
   std::vector<std::function<void(engine::World&, nlohmann::json& out)>> reporters;
-  std::function<std::string(engine::World&)> outcome;  // "complete", "fail" or "running"
+  std::function<std::string(engine::World&)> outcome;            // "complete", "fail" or "running"
   std::vector<std::function<void(engine::World&)>> beforeFrame;  // watchers, after a time's steps, before its frame
   std::vector<std::function<void(engine::World&)>> afterFrame;   // watchers, after each frame of a run
   std::function<std::string(engine::World&, const nlohmann::json& level)> levelOverride;

@@ -13,7 +13,9 @@ namespace {
 nlohmann::json callJson(const engine::RecordingHaptics::Call& c) {
   nlohmann::json j{{"kind", engine::kindName(c.kind)}, {"time", c.time}};
   switch (c.kind) {
-    case engine::RecordingHaptics::Kind::Output: j["on"] = c.on; break;
+    case engine::RecordingHaptics::Kind::Output:
+      j["on"] = c.on;
+      break;
     case engine::RecordingHaptics::Kind::Preset:
       j["preset"] = engine::presetName(c.preset);
       j["played"] = c.played;

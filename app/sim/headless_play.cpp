@@ -41,7 +41,11 @@ int playHeadless(GameHost& host, const PlayOptions& options, std::ostream& out) 
     host.runFrame(options.frameTime);
     if (host.extensions().outcome && host.extensions().outcome(w) != outcome) {
       outcome = host.extensions().outcome(w);
-      out << stamp(w.time().time) << "run " << (outcome == "complete" ? "complete" : outcome == "fail" ? "failed" : "goes on") << "\n";
+      out << stamp(w.time().time) << "run "
+          << (outcome == "complete" ? "complete"
+              : outcome == "fail"   ? "failed"
+                                    : "goes on")
+          << "\n";
     }
     if (gameplaySince < 0) continue;
     if (tapped) {

@@ -65,8 +65,9 @@ int checkAllLevels(const std::string& contentDir, double seconds, double frameTi
     LevelCheck c = checkLevel(contentDir, i, seconds, frameTime, cache);
     char line[160];
     std::snprintf(line, sizeof line, "Level%02d  %-8s  %s  number %d%s", i + 1, c.outcome.c_str(),
-                  c.completedAt >= 0 ? ("done at " + std::to_string(static_cast<int>(c.completedAt + 0.5)) + " s").c_str()
-                                     : "not done   ",
+                  c.completedAt >= 0
+                      ? ("done at " + std::to_string(static_cast<int>(c.completedAt + 0.5)) + " s").c_str()
+                      : "not done   ",
                   c.number, c.height > -1 ? "" : "  fell off the track");
     out << line << "\n";
     for (const std::string& e : c.errors) out << "    " << e << "\n";

@@ -11,11 +11,11 @@
 namespace sim {
 
 struct LevelCheck {
-  int index = 0;              // "CurrentLevel" the run starts from
-  std::string outcome;        // as a scenario reports it
-  double completedAt = -1;    // game time of the "Complete_level_" event, -1 without one
-  int number = 0;             // the runner's number at the end
-  double height = 0;          // the runner's height at the end: far below 0 means it fell off
+  int index = 0;                    // "CurrentLevel" the run starts from
+  std::string outcome;              // as a scenario reports it
+  double completedAt = -1;          // game time of the "Complete_level_" event, -1 without one
+  int number = 0;                   // the runner's number at the end
+  double height = 0;                // the runner's height at the end: far below 0 means it fell off
   std::vector<std::string> errors;  // error lines of the console
   // Complete means counted too: a run that slips past the finish may look complete without it.
   bool ok() const { return outcome == "complete" && completedAt >= 0 && errors.empty() && height > -1; }

@@ -45,7 +45,8 @@ std::vector<std::string> levelFilesIn(const std::vector<std::string>& paths, std
     std::error_code ec;
     if (fs::is_directory(p, ec)) {
       std::vector<std::string> found;
-      for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::recursive_directory_iterator();
+           it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".json") found.push_back(it->path().string());
       std::sort(found.begin(), found.end());
       if (found.empty()) problems.push_back(engine::escapeText(p) + ": no level files (.json) in this folder");
@@ -69,8 +70,8 @@ int checkLevelFiles(const std::string& contentDir, const std::vector<std::string
   }
   for (const std::string& p : problems) out << p << "\n";
   summary << files.size() << (files.size() == 1 ? " level file" : " level files") << " checked, "
-          << (problems.empty() ? "no" : std::to_string(problems.size())) << (problems.size() == 1 ? " problem" : " problems")
-          << "\n";
+          << (problems.empty() ? "no" : std::to_string(problems.size()))
+          << (problems.size() == 1 ? " problem" : " problems") << "\n";
   return problems.empty() ? 0 : 1;
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/json_text.h"
 #include "engine/engine.h"
+#include "engine/json_text.h"
 #include "engine/quoting.h"
 #include "track/level_file.h"
 
@@ -70,7 +70,9 @@ std::string levelDocument(engine::World& w, const nlohmann::json& level,
 
 void addLevelOption(SimExtensions& ext) {
   auto previous = ext.levelOverride;
-  ext.levelOverride = [previous](engine::World& w, const nlohmann::json& level) { return levelDocument(w, level, previous); };
+  ext.levelOverride = [previous](engine::World& w, const nlohmann::json& level) {
+    return levelDocument(w, level, previous);
+  };
 }
 
 }  // namespace sim

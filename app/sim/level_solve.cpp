@@ -20,12 +20,11 @@ namespace sim {
 
 namespace {
 
-
 nlohmann::json runAnswer(const BotRun& run) {
   nlohmann::json path = nlohmann::json::array();
   for (const bot::LaneChange& c : run.path) path.push_back({c.at, c.dx, c.frames, c.x, c.z});
-  return {{"o", run.outcome}, {"n", run.finalNumber}, {"b", run.finishBlock}, {"s", run.seconds},
-          {"t", run.startedAt}, {"p", path}};
+  return {{"o", run.outcome}, {"n", run.finalNumber}, {"b", run.finishBlock},
+          {"s", run.seconds}, {"t", run.startedAt},   {"p", path}};
 }
 
 BotRun runFromAnswer(const std::string& text) {
@@ -63,7 +62,8 @@ std::string numberText(const std::optional<int>& n) { return n ? std::to_string(
 
 }  // namespace
 
-std::vector<std::vector<int>> choiceSequences(const std::vector<bot::ChoiceRow>& rows, size_t most, std::uint64_t seed) {
+std::vector<std::vector<int>> choiceSequences(const std::vector<bot::ChoiceRow>& rows, size_t most,
+                                              std::uint64_t seed) {
   double all = 1;
   for (const auto& r : rows) all *= static_cast<double>(r.lanes.size());
   std::vector<std::vector<int>> out;
@@ -92,10 +92,15 @@ std::vector<std::string> solveFlags(const LevelSolve& level) {
   if (!level.entry.played) return {"never played: beyond the levels the game plays in turn"};
   for (const std::string& p : level.problems) flags.push_back("does not load cleanly: " + p);
   if (level.designed != game::LevelDesign::kComplete) return flags;  // a trap is meant to be lost
-  if (level.completed == 0) flags.push_back("no line completes it");
-  else if (level.completed == level.played && !level.choiceMatters) flags.push_back("every line completes it and no choice matters");
-  if (level.bestBlock == 0) flags.push_back(std::string("its best line does not reach the first ") +
-                                            (level.ending == Ending::Stairs ? "step up" : level.ending == Ending::Blocks ? "finish block" : "finish"));
+  if (level.completed == 0)
+    flags.push_back("no line completes it");
+  else if (level.completed == level.played && !level.choiceMatters)
+    flags.push_back("every line completes it and no choice matters");
+  if (level.bestBlock == 0)
+    flags.push_back(std::string("its best line does not reach the first ") + (level.ending == Ending::Stairs ? "step up"
+                                                                              : level.ending == Ending::Blocks
+                                                                                  ? "finish block"
+                                                                                  : "finish"));
   return flags;
 }
 
@@ -143,7 +148,8 @@ std::vector<LevelSolve> solveEntries(const std::vector<LevelEntry>& entries, con
     l.problems = first.errors;
     l.choicePoints = static_cast<int>(first.choices.size());
     for (const auto& c : first.choices) l.allSequences *= static_cast<double>(c.lanes.size());
-    for (auto& line : choiceSequences(first.choices, options.mostSequences, options.sampleSeed)) jobs.push_back({i, line});
+    for (auto& line : choiceSequences(first.choices, options.mostSequences, options.sampleSeed))
+      jobs.push_back({i, line});
   }
   const int workers = options.jobs > 0 ? options.jobs : availableCores();
   std::vector<std::string> answers = runInWorkers(jobs.size(), workers, [&](size_t j) {
@@ -155,8 +161,10 @@ std::vector<LevelSolve> solveEntries(const std::vector<LevelEntry>& entries, con
     BotRun run = runFromAnswer(answers[j]);
     ++l.played;
     std::pair<int, int> end{run.outcome == "complete" ? run.finalNumber : -1, run.finishBlock};
-    if (!firstEnd[jobs[j].level]) firstEnd[jobs[j].level] = end;
-    else if (*firstEnd[jobs[j].level] != end) l.choiceMatters = true;
+    if (!firstEnd[jobs[j].level])
+      firstEnd[jobs[j].level] = end;
+    else if (*firstEnd[jobs[j].level] != end)
+      l.choiceMatters = true;
     if (run.outcome == "complete") {
       ++l.completed;
       l.lowest = l.lowest ? std::min(*l.lowest, run.finalNumber) : run.finalNumber;
@@ -176,7 +184,9 @@ nlohmann::json bestLineScenario(const LevelSolve& level) {
   steps.push_back({{"at", level.best.startedAt}, {"tap", kStartButton}});
   for (const bot::LaneChange& c : level.best.path)
     steps.push_back({{"at", c.at}, {"drag", {{"dx", c.dx}, {"dy", 0}, {"frames", c.frames}}}});
-  nlohmann::json doc = {{"seed", 1}, {"prefs", {{"CurrentLevel", level.entry.index}}}, {"steps", steps},
+  nlohmann::json doc = {{"seed", 1},
+                        {"prefs", {{"CurrentLevel", level.entry.index}}},
+                        {"steps", steps},
                         {"until", {{"seconds", std::ceil(level.best.startedAt + level.best.seconds + 3)}}},
                         {"dump", {"Number.number"}}};
   if (!level.entry.file.empty()) doc["level"] = level.entry.file;
@@ -185,7 +195,8 @@ nlohmann::json bestLineScenario(const LevelSolve& level) {
 
 std::string levelMarkdown(const std::vector<LevelSolve>& levels) {
   std::ostringstream md;
-  md << "| Level | Mechanics | Length | Speed | Choice points | Lines played | Complete | Lowest | Highest | Best finish |\n";
+  md << "| Level | Mechanics | Length | Speed | Choice points | Lines played | Complete | Lowest | Highest | Best "
+        "finish |\n";
   md << "|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelSolve& l : levels) {
     if (!l.entry.file.empty()) continue;  // the shipped levels only
@@ -232,7 +243,8 @@ int runSolve(const SolveOptions& options, std::ostream& out) {
     out << line << "\n";
     for (const std::string& f : solveFlags(l)) out << "    flagged: " << f << "\n";
   }
-  out << (flagged == 0 ? "No level flagged." : std::to_string(flagged) + " of " + std::to_string(levels.size()) + " levels flagged.")
+  out << (flagged == 0 ? "No level flagged."
+                       : std::to_string(flagged) + " of " + std::to_string(levels.size()) + " levels flagged.")
       << "\n";
   return flagged == 0 ? 0 : 1;
 }

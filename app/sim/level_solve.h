@@ -16,14 +16,14 @@ namespace sim {
 
 struct SolveOptions {
   std::string contentDir = NUMBERRUN_CONTENT_DIR;
-  int jobs = 0;             // worker processes; 0: one per core
-  double seconds = 120;     // game seconds a run may take
+  int jobs = 0;          // worker processes; 0: one per core
+  double seconds = 120;  // game seconds a run may take
   double frameTime = 1.0 / 60.0;
   size_t mostSequences = 4096;  // every sequence up to this many, a sample of this many beyond
   std::uint64_t sampleSeed = 1;
-  std::string writeBest;    // a folder: each level's best line as a scenario file
-  bool markdown = false;    // print the README's level table instead
-  bool shippedOnly = false; // leave out content/levels/extra/
+  std::string writeBest;     // a folder: each level's best line as a scenario file
+  bool markdown = false;     // print the README's level table instead
+  bool shippedOnly = false;  // leave out content/levels/extra/
 };
 
 // The sequences to play: lane index per choice row.
@@ -43,7 +43,7 @@ struct LevelSolve {
   int bestBlock = 0;
   bool choiceMatters = false;  // two lines ended differently
   std::vector<int> bestLine;
-  BotRun best;              // the run of the best line
+  BotRun best;                        // the run of the best line
   std::vector<std::string> problems;  // load messages of the level
   double completeShare() const { return played ? static_cast<double>(completed) / static_cast<double>(played) : 0; }
 };

@@ -52,8 +52,8 @@ LevelRow checkLevelEntry(const LevelEntry& entry, const std::string& contentDir,
   if (!entry.played) {
     row.outcome = "never played";
     row.designed = game::LevelDesign::kComplete;
-    row.message = "entry " + std::to_string(entry.index + 1) + " lies beyond the " + std::to_string(game::kLevelPeriod) +
-                  " levels the game plays in turn";
+    row.message = "entry " + std::to_string(entry.index + 1) + " lies beyond the " +
+                  std::to_string(game::kLevelPeriod) + " levels the game plays in turn";
     return row;
   }
   BotRunOptions options;
@@ -90,9 +90,9 @@ LevelRow checkLevelEntry(const LevelEntry& entry, const std::string& contentDir,
 nlohmann::json levelRowsJson(const std::vector<LevelRow>& rows) {
   nlohmann::json out = nlohmann::json::array();
   for (const LevelRow& r : rows) {
-    nlohmann::json j = {{"level", r.level},       {"mechanics", r.mechanics},     {"designed", r.designed},
-                        {"outcome", r.outcome},   {"finalNumber", r.finalNumber}, {"finishBlock", r.finishBlock},
-                        {"coins", r.coins},       {"seconds", r.seconds}};
+    nlohmann::json j = {{"level", r.level},     {"mechanics", r.mechanics},     {"designed", r.designed},
+                        {"outcome", r.outcome}, {"finalNumber", r.finalNumber}, {"finishBlock", r.finishBlock},
+                        {"coins", r.coins},     {"seconds", r.seconds}};
     if (!r.message.empty()) j["message"] = r.message;
     out.push_back(j);
   }

@@ -3,10 +3,9 @@
 // content/levels/extra/, each played once by the steering bot and held to its designed outcome.
 #include <iosfwd>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 class ContentCache;
@@ -16,9 +15,9 @@ namespace sim {
 
 // One level to check: an entry of the gameplay scene's `Levels`, or an extra level file.
 struct LevelEntry {
-  std::string name;  // the level object's name, or the file's name without ".json"
-  int index = 0;     // the stored "CurrentLevel" it plays at
-  std::string file;  // an extra level's path; empty for the scene's own
+  std::string name;    // the level object's name, or the file's name without ".json"
+  int index = 0;       // the stored "CurrentLevel" it plays at
+  std::string file;    // an extra level's path; empty for the scene's own
   bool played = true;  // false for an entry beyond the levels the game cycles through
 };
 

@@ -23,8 +23,8 @@ namespace {
 // A number of seconds within [least, most] (least itself only when allowed). CLI11's own range
 // checks let NaN through, and a NaN or a huge frame time would hang or abort the run.
 CLI::Validator secondsWithin(double least, double most, bool leastAllowed) {
-  std::string bounds = (leastAllowed ? "from " : "above ") + CLI::detail::to_string(least) + (leastAllowed ? " to " : ", up to ") +
-                       CLI::detail::to_string(most) + " seconds";
+  std::string bounds = (leastAllowed ? "from " : "above ") + CLI::detail::to_string(least) +
+                       (leastAllowed ? " to " : ", up to ") + CLI::detail::to_string(most) + " seconds";
   return CLI::Validator(
       [=](std::string& text) -> std::string {
         double v = 0;
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   double frameTime = 1.0 / 60.0;
   std::string content = NUMBERRUN_CONTENT_DIR;
   app.add_option("--store", store, "settings store file (scenarios default to a fresh memory store)");
-  app.add_option("--frame-time", frameTime, "seconds per frame")->check(secondsWithin(kLeastFrameTime, kMostFrameTime, true));
+  app.add_option("--frame-time", frameTime, "seconds per frame")
+      ->check(secondsWithin(kLeastFrameTime, kMostFrameTime, true));
   app.add_option("--content", content, "content folder")->check(CLI::ExistingDirectory);
   std::vector<std::string> platformArgs;
   app.add_option("--platform", platformArgs,
@@ -76,14 +77,16 @@ int main(int argc, char** argv) {
 
   auto* play = app.add_subcommand("play", "play from the first scene: tap start and watch the run");
   sim::PlayOptions playOptions;
-  play->add_option("--seconds", playOptions.seconds, "game seconds to play")->check(secondsWithin(0, kMostSeconds, true));
+  play->add_option("--seconds", playOptions.seconds, "game seconds to play")
+      ->check(secondsWithin(0, kMostSeconds, true));
   bool idle = false;
   play->add_flag("--idle", idle, "nobody at the controls: do not tap start");
   std::string playLevel, botName;
   std::uint64_t playSeed = 1;
-  auto* botOption =
-      play->add_option("--bot", botName, "steer with a bot and print the run as JSON")->check(CLI::IsMember({"greedy"}));
-  play->add_option("--level", playLevel, "with --bot: the level index (0-based, as the stored \"CurrentLevel\") or a level file")
+  auto* botOption = play->add_option("--bot", botName, "steer with a bot and print the run as JSON")
+                        ->check(CLI::IsMember({"greedy"}));
+  play->add_option("--level", playLevel,
+                   "with --bot: the level index (0-based, as the stored \"CurrentLevel\") or a level file")
       ->needs(botOption);
   play->add_option("--seed", playSeed, "with --bot: seed of the game's random numbers")->needs(botOption);
 
@@ -95,14 +98,17 @@ int main(int argc, char** argv) {
   levels->add_flag("--json", levelsJson, "the rows as a JSON array");
   bool solve = false;
   sim::SolveOptions solveOptions;
-  levels->add_flag("--solve", solve, "play every sequence of lane choices of each level and flag levels no line completes, "
-                                     "where no choice matters, or whose best line reaches no finish block");
+  levels->add_flag("--solve", solve,
+                   "play every sequence of lane choices of each level and flag levels no line completes, "
+                   "where no choice matters, or whose best line reaches no finish block");
   levels->add_option("--jobs", solveOptions.jobs, "with --solve: worker processes (default: one per core)")
       ->check(CLI::Range(1, 256));
-  levels->add_option("--write-best", solveOptions.writeBest, "with --solve: write each level's best line as a scenario file into this folder");
+  levels->add_option("--write-best", solveOptions.writeBest,
+                     "with --solve: write each level's best line as a scenario file into this folder");
   levels->add_flag("--markdown", solveOptions.markdown, "with --solve: print the README's level table");
 
-  auto* check = app.add_subcommand("check", "load level files (or every .json in folders) without playing; one line per problem");
+  auto* check =
+      app.add_subcommand("check", "load level files (or every .json in folders) without playing; one line per problem");
   std::vector<std::string> checkPaths;
   check->add_option("files", checkPaths, "level files or folders")->required();
 

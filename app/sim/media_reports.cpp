@@ -19,8 +19,8 @@ const std::string& SimAudioOutput::sourcePath(int sourceId) {
 void SimAudioOutput::play(const engine::AudioPlay& request) {
   RecordingAudioOutput::play(request);
   lastClip_[request.sourceId] = request.clip;
-  entries.push_back({true, request.clip, sourcePath(request.sourceId), request.time, request.loop, request.oneShot,
-                     request.volume});
+  entries.push_back(
+      {true, request.clip, sourcePath(request.sourceId), request.time, request.loop, request.oneShot, request.volume});
 }
 
 void SimAudioOutput::stop(int sourceId) {

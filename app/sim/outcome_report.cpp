@@ -15,7 +15,7 @@ bool flag(engine::World& w, const char* path) { return engine::peekFieldPath(w, 
 
 struct OutcomeWatch {
   std::string outcome = "running";
-  int levelBefore = 0;   // "CurrentLevel" before the frame: a scenario step may write it between frames
+  int levelBefore = 0;  // "CurrentLevel" before the frame: a scenario step may write it between frames
   size_t sceneLoads = 0;
   bool failed = false;   // this scene's track rules had failed by the last frame
   bool latched = false;  // ... and held the crash or zero-fail latch a revive clears
@@ -38,8 +38,10 @@ struct OutcomeWatch {
     bool fail = flag(w, "TriggerController.IsFail");
     bool latch = flag(w, "TriggerController.IsNotDestroy");
     // The fail flag stays set after a revive, so a new fail in the same run shows as a new latch.
-    if (fail && (!failed || (latch && !latched))) outcome = "fail";
-    else if (fail && latched && !latch) outcome = "running";  // revived: the latch was cleared
+    if (fail && (!failed || (latch && !latched)))
+      outcome = "fail";
+    else if (fail && latched && !latch)
+      outcome = "running";  // revived: the latch was cleared
     failed = fail;
     latched = latch;
   }

@@ -1,12 +1,11 @@
 #pragma once
 // One scripted session: set up the store and the stand-ins, run steps at game times, stop at a
 // time or a scene reload, and report what happened as one JSON document.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/sim/game_host.h"
 

@@ -10,7 +10,8 @@ namespace sim {
 
 namespace {
 
-const char* const kTopKeys[] = {"seed", "scene", "level", "prefs", "platform", "steps", "until", "dump", "sample", "comment"};
+const char* const kTopKeys[] = {"seed",  "scene", "level", "prefs",  "platform",
+                                "steps", "until", "dump",  "sample", "comment"};
 const char* const kStepKeys[] = {"at", "call", "args", "set", "prefs", "tap", "drag", "platform", "comment"};
 
 template <size_t N>
@@ -61,7 +62,8 @@ struct Checker {
   void platform(const std::string& place, const nlohmann::json& p) const {
     if (!p.is_object()) fail(place, "must be an object of stand-in options");
     for (auto it = p.begin(); it != p.end(); ++it)
-      if (!host.extensions().platformOptions.count(it.key())) fail(place, "unknown platform option \"" + it.key() + "\"");
+      if (!host.extensions().platformOptions.count(it.key()))
+        fail(place, "unknown platform option \"" + it.key() + "\"");
   }
   void call(const std::string& place, const nlohmann::json& c) const {
     if (!c.is_string()) fail(place, "must be \"Type.Operation\"");

@@ -4,7 +4,6 @@
 // come. The headless run and the window drive the same player, so a scenario's steps happen at
 // the same game times in both.
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "app/sim/scenario.h"

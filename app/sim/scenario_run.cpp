@@ -1,10 +1,10 @@
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_player.h"
-#include "services/ad_platform.h"
-#include "services/service_of.h"
 #include "engine/engine.h"
 #include "engine/field_path.h"
 #include "engine/store/settings_store.h"
+#include "services/ad_platform.h"
+#include "services/service_of.h"
 
 namespace sim {
 
@@ -18,7 +18,9 @@ struct ScenarioPlayer::Runner {
   engine::World& w = host.world();
   size_t next = 0, nextSample = 0, initialLoads = 0;
 
-  void note(const ScenarioStep& step, const std::string& msg) { w.log().warning("scenario: " + step.place + ": " + msg); }
+  void note(const ScenarioStep& step, const std::string& msg) {
+    w.log().warning("scenario: " + step.place + ": " + msg);
+  }
 
   void platform(const nlohmann::json& options) {
     for (auto it = options.begin(); it != options.end(); ++it) {

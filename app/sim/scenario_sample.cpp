@@ -27,8 +27,10 @@ void parseSample(const nlohmann::json& doc, Scenario& sc, GameHost& host) {
     if (it.key() != "every" && it.key() != "from" && it.key() != "to" && it.key() != "at" && it.key() != "paths" &&
         it.key() != "comment")
       fail("sample", "unknown key \"" + it.key() + "\"");
-  if (s.contains("every") == s.contains("at")) fail("sample", std::string("needs one of \"every\" and \"at\": ") + form);
-  if ((s.contains("from") || s.contains("to")) && !s.contains("every")) fail("sample", "\"from\" and \"to\" go with \"every\"");
+  if (s.contains("every") == s.contains("at"))
+    fail("sample", std::string("needs one of \"every\" and \"at\": ") + form);
+  if ((s.contains("from") || s.contains("to")) && !s.contains("every"))
+    fail("sample", "\"from\" and \"to\" go with \"every\"");
 
   if (s.contains("at")) {
     if (!s["at"].is_array()) fail("sample.at", "must be an array of game times");
@@ -38,7 +40,8 @@ void parseSample(const nlohmann::json& doc, Scenario& sc, GameHost& host) {
     }
     std::sort(sc.sampleTimes.begin(), sc.sampleTimes.end());
   } else {
-    if (!s["every"].is_number() || !(s["every"].get<double>() > 0)) fail("sample.every", "must be a number of seconds above 0");
+    if (!s["every"].is_number() || !(s["every"].get<double>() > 0))
+      fail("sample.every", "must be a number of seconds above 0");
     double every = s["every"].get<double>();
     double from = 0, to = sc.untilSeconds;
     if (s.contains("from")) {

@@ -10,7 +10,8 @@ namespace sim {
 namespace {
 
 std::string levelIndex(engine::World& w, const nlohmann::json& level) {
-  if (!level.is_number_integer()) return "only a level index can be played so far (level files and inline levels come later)";
+  if (!level.is_number_integer())
+    return "only a level index can be played so far (level files and inline levels come later)";
   int i = level.get<int>();
   if (i < 0) return "a level index is 0 or more, got " + std::to_string(i);
   w.services().set(std::make_shared<game::LevelOverride>(game::LevelOverride{i}));
@@ -28,7 +29,8 @@ void reportServices(engine::World& w, nlohmann::json& out) {
   for (auto& r : ads.requests) requests.push_back({{"request", r.request}, {"kind", r.kind}, {"time", r.time}});
   out["adRequests"] = requests;
   nlohmann::json banner = nlohmann::json::array();
-  for (auto& b : ads.bannerChanges) banner.push_back({{"placement", b.placement}, {"shown", b.shown}, {"time", b.time}});
+  for (auto& b : ads.bannerChanges)
+    banner.push_back({{"placement", b.placement}, {"shown", b.shown}, {"time", b.time}});
   out["banner"] = banner;
 
   nlohmann::json attribution = nlohmann::json::array();

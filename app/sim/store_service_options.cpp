@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "services/analytics_consent.h"
 #include "services/audio_ad_platform.h"
 #include "services/mobile_ads_platform.h"
 #include "services/purchase_requests.h"
 #include "services/review_flow.h"
-#include "services/analytics_consent.h"
 #include "services/service_of.h"
 
 namespace sim {
@@ -49,9 +49,12 @@ std::string flag(const json& v, const char* key, bool& out) {
 
 // null: it works; a string: it fails with that message.
 std::string error(const json& v, const char* key, services::Error& out) {
-  if (v.is_null()) out = std::nullopt;
-  else if (v.is_string()) out = v.get<std::string>();
-  else return std::string("\"") + key + "\" must be null (it works) or an error message";
+  if (v.is_null())
+    out = std::nullopt;
+  else if (v.is_string())
+    out = v.get<std::string>();
+  else
+    return std::string("\"") + key + "\" must be null (it works) or an error message";
   return {};
 }
 
@@ -73,10 +76,14 @@ std::string readObject(const json& v, const std::string& option, const Readers& 
 }
 
 std::string purchaseAnswer(const json& v, services::PurchaseAnswer& out) {
-  if (v == "success") out = services::PurchaseAnswer::Success;
-  else if (v == "fail") out = services::PurchaseAnswer::Fail;
-  else if (v == "cancel") out = services::PurchaseAnswer::Cancel;
-  else return "\"purchase\" must be \"success\", \"fail\" or \"cancel\"";
+  if (v == "success")
+    out = services::PurchaseAnswer::Success;
+  else if (v == "fail")
+    out = services::PurchaseAnswer::Fail;
+  else if (v == "cancel")
+    out = services::PurchaseAnswer::Cancel;
+  else
+    return "\"purchase\" must be \"success\", \"fail\" or \"cancel\"";
   return {};
 }
 
@@ -103,11 +110,17 @@ std::string consentOption(engine::World& w, const json& v) {
   if (v.is_string()) {
     const std::string word = v.get<std::string>();
     if (word == "accept") return {};
-    if (word == "initFail") s.initAnswersWithStatus = false;
-    else if (word == "updateError") s.updateError = "Consent update failed (test)";
-    else if (word == "loadError") s.loadError = "Form unavailable (test)";
-    else if (word == "dismissError") s.dismissError = "Form closed unexpectedly (test)";
-    else return "\"consent\" must be \"accept\", \"initFail\", \"updateError\", \"loadError\", \"dismissError\" or an object";
+    if (word == "initFail")
+      s.initAnswersWithStatus = false;
+    else if (word == "updateError")
+      s.updateError = "Consent update failed (test)";
+    else if (word == "loadError")
+      s.loadError = "Form unavailable (test)";
+    else if (word == "dismissError")
+      s.dismissError = "Form closed unexpectedly (test)";
+    else
+      return "\"consent\" must be \"accept\", \"initFail\", \"updateError\", \"loadError\", \"dismissError\" or an "
+             "object";
     return {};
   }
   return readObject(v, "consent",
@@ -135,7 +148,8 @@ std::string appOpenOption(engine::World& w, const json& v) {
   return readObject(v, "appOpen",
                     {{"tiers",
                       [&](const json& x) -> std::string {
-                        if (!x.is_array() || x.size() != 3) return "\"tiers\" must list three outcomes (null loads, a message fails)";
+                        if (!x.is_array() || x.size() != 3)
+                          return "\"tiers\" must list three outcomes (null loads, a message fails)";
                         std::vector<services::Error> read(3);
                         for (size_t i = 0; i < 3; ++i) {
                           std::string why = error(x[i], "tiers", read[i]);
@@ -146,8 +160,7 @@ std::string appOpenOption(engine::World& w, const json& v) {
                       }},
                      {"presentError", [&](const json& x) { return error(x, "presentError", s.presentError); }},
                      {"adSeconds", [&](const json& x) { return seconds(x, "adSeconds", s.adSeconds); }},
-                     {"clockSkew",
-                      [&](const json& x) -> std::string {
+                     {"clockSkew", [&](const json& x) -> std::string {
                         if (!x.is_number() || !std::isfinite(x.get<double>()) || std::fabs(x.get<double>()) > 1e9)
                           return "\"clockSkew\" must be a number of seconds";
                         s.clockSkew = x.get<double>();
@@ -173,9 +186,12 @@ std::string reviewOption(engine::World& w, const json& v) {
 
 std::string audioAdOption(engine::World& w, const json& v) {
   auto& a = serviceOf<services::AudioAdPlatform>(w);
-  if (v == "play") a.fill = true;
-  else if (v == "none") a.fill = false;
-  else if (v.is_string()) return "\"audioAd\" must be \"play\", \"none\" or an object";
+  if (v == "play")
+    a.fill = true;
+  else if (v == "none")
+    a.fill = false;
+  else if (v.is_string())
+    return "\"audioAd\" must be \"play\", \"none\" or an object";
   else
     return readObject(v, "audioAd",
                       {{"fill", [&](const json& x) { return flag(x, "fill", a.fill); }},
@@ -210,8 +226,8 @@ void addStoreServiceOptions(SimExtensions& ext) {
   ext.reporters.push_back(reportStoreServices);
 }
 
-void applyPlatformDocument(engine::World& world, SimExtensions& ext, const nlohmann::json& doc, const std::string& where,
-                           const std::function<void(const std::string&)>& report) {
+void applyPlatformDocument(engine::World& world, SimExtensions& ext, const nlohmann::json& doc,
+                           const std::string& where, const std::function<void(const std::string&)>& report) {
   if (!doc.is_object()) {
     report(where + ": expected an object of platform settings, like {\"purchase\": \"fail\"}");
     return;
@@ -228,7 +244,8 @@ void applyPlatformDocument(engine::World& world, SimExtensions& ext, const nlohm
   }
 }
 
-void applyPlatformFile(engine::World& world, SimExtensions& ext, const std::function<void(const std::string&)>& report) {
+void applyPlatformFile(engine::World& world, SimExtensions& ext,
+                       const std::function<void(const std::string&)>& report) {
   auto text = world.assets().readText("platform.json");
   if (!text) return;
   json doc = json::parse(*text, nullptr, false);

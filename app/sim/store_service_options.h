@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/sim/game_host.h"
 
@@ -16,8 +15,8 @@ void addStoreServiceOptions(SimExtensions& ext);
 // Applies a platform document ({"purchase": "fail", ...}) through the scenario's platform
 // options, so content/platform.json, --platform and a scenario's block all mean the same.
 // Each problem goes to `report` with `where` in front; the rest still applies.
-void applyPlatformDocument(engine::World& world, SimExtensions& ext, const nlohmann::json& doc, const std::string& where,
-                           const std::function<void(const std::string&)>& report);
+void applyPlatformDocument(engine::World& world, SimExtensions& ext, const nlohmann::json& doc,
+                           const std::string& where, const std::function<void(const std::string&)>& report);
 
 // content/platform.json when the content folder has one.
 void applyPlatformFile(engine::World& world, SimExtensions& ext, const std::function<void(const std::string&)>& report);

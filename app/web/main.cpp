@@ -1,7 +1,6 @@
 // numberrun in a browser page: the game on the page's canvas, with hooks for the page's script.
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
 #include <string.h>
 
 #include <iostream>
@@ -48,10 +47,18 @@ int main() {
   auto* game = new web::WebGame();
   if (!game->start()) {
     std::cerr << game->why() << "\n";
-    EM_ASM({ if (Module.numberrunFailed) Module.numberrunFailed(UTF8ToString($0)); }, game->why().c_str());
+    EM_ASM(
+        {
+          if (Module.numberrunFailed) Module.numberrunFailed(UTF8ToString($0));
+        },
+        game->why().c_str());
     return 1;
   }
-  EM_ASM({ if (Module.numberrunStarted) Module.numberrunStarted($0); }, game);
+  EM_ASM(
+      {
+        if (Module.numberrunStarted) Module.numberrunStarted($0);
+      },
+      game);
   emscripten_set_visibilitychange_callback(game, EM_FALSE, onVisibility);
   emscripten_set_main_loop_arg(runFrame, game, 0, EM_FALSE);
   return 0;

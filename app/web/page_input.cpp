@@ -13,12 +13,13 @@ enum Kind { kPress, kMove, kRelease, kCancel };
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
   auto* self = static_cast<PageInput*>(data);
-  int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? kPress
+  int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? kPress
              : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? kMove
              : type == EMSCRIPTEN_EVENT_TOUCHEND  ? kRelease
                                                   : kCancel;
   for (int i = 0; i < e->numTouches; ++i)
-    if (e->touches[i].isChanged) self->touch(kind, e->touches[i].identifier, e->touches[i].targetX, e->touches[i].targetY);
+    if (e->touches[i].isChanged)
+      self->touch(kind, e->touches[i].identifier, e->touches[i].targetX, e->touches[i].targetY);
   return EM_TRUE;
 }
 
@@ -78,8 +79,10 @@ void PageInput::touch(int kind, long identifier, double cssX, double cssY) {
     input_.moveFinger(it->second, {px, py});
     return;
   }
-  if (kind == kRelease) input_.releaseFinger(it->second);
-  else input_.cancelFinger(it->second);
+  if (kind == kRelease)
+    input_.releaseFinger(it->second);
+  else
+    input_.cancelFinger(it->second);
   fingers_.erase(it);
 }
 

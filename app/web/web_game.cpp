@@ -11,8 +11,8 @@
 #include "app/sim/ad_reports.h"
 #include "app/web/page_elements.h"
 #include "engine/field_path.h"
-#include "engine/haptics/haptics.h"
 #include "engine/game_object.h"
+#include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kFont = "/fonts/NotoSans-Bold.ttf";
 constexpr const char* kStorePrefix = "numberrun/";
-constexpr double kLongestFrame = 0.25;  // a stalled tab does not fast-forward the game
+constexpr double kLongestFrame = 0.25;   // a stalled tab does not fast-forward the game
 constexpr size_t kFrameSamples = 36000;  // ten minutes at 60 Hz when nobody collects them
 
 }  // namespace
@@ -66,9 +66,8 @@ bool WebGame::start() {
   options.urlOpener = std::make_shared<platform::NewTabOpener>(report);
   platform::FileAssets content(options.contentDir);
   // The switch is asked at each play, when the world exists.
-  audio_ = std::make_shared<platform::OpenAlOutput>(content, report, [this] {
-    return host_ && game::keys::isOn(host_->world().store(), game::keys::gamesounds);
-  });
+  audio_ = std::make_shared<platform::OpenAlOutput>(
+      content, report, [this] { return host_ && game::keys::isOn(host_->world().store(), game::keys::gamesounds); });
   options.audio = audio_;
   if (audio_->hasDevice()) platform::resumeAudioOnGestures();
   host_ = std::make_unique<sim::GameHost>(options);

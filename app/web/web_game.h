@@ -6,10 +6,9 @@
 // where the phone has a motor) as the window shows them. A hidden tab stops the loop; the game
 // resumes where it was.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/desktop/frame_overlay.h"
 #include "app/desktop/window_device.h"

@@ -48,7 +48,7 @@ LevelFigures playLevels(int count, double seconds, bool keepFrames) {
     Clock::time_point start = Clock::now();
     sim::GameHost host(options);
     Clock::time_point frameStart;
-    size_t loads = 1;            // the scenario loads its scene before the first frame,
+    size_t loads = 1;          // the scenario loads its scene before the first frame,
     bool firstOfScene = true;  // whose first frame starts everything in it
     host.extensions().beforeFrame.push_back([&](engine::World&) { frameStart = Clock::now(); });
     host.extensions().afterFrame.push_back([&](engine::World& w) {
@@ -155,17 +155,19 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::printf("Levels (%d, %.0f s of game time each, start tapped at 5.5 s, %.4f s frames)\n", levelCount, levelSeconds, kFrame);
+  std::printf("Levels (%d, %.0f s of game time each, start tapped at 5.5 s, %.4f s frames)\n", levelCount, levelSeconds,
+              kFrame);
   LevelFigures lf = playLevels(levelCount, levelSeconds, false);
   std::printf("  played %.0f s of game time in %.1f ms: %.0f times real time (goal at least 5000)\n", lf.gameSeconds,
               lf.wallMs, lf.gameSeconds * 1000.0 / lf.wallMs);
   // One level as a process plays it: a new host, every file read and parsed, the level played.
   Clock::time_point single = Clock::now();
   sim::checkLevel(NUMBERRUN_CONTENT_DIR, 0, levelSeconds, kFrame);
-  std::printf("  one level from nothing (new host, content parsed, %.0f s played): %.0f times real time (goal at least 1500)\n",
-              levelSeconds, levelSeconds * 1000.0 / msSince(single));
-  std::printf("  worst frame without a scene load: %.3f ms, Level%02d at %.2f s (goal at most 0.5 ms)\n",
-              lf.worst.ms, lf.worst.level + 1, lf.worst.at);
+  std::printf(
+      "  one level from nothing (new host, content parsed, %.0f s played): %.0f times real time (goal at least 1500)\n",
+      levelSeconds, levelSeconds * 1000.0 / msSince(single));
+  std::printf("  worst frame without a scene load: %.3f ms, Level%02d at %.2f s (goal at most 0.5 ms)\n", lf.worst.ms,
+              lf.worst.level + 1, lf.worst.at);
   bench::Summary loads = bench::summarise(lf.loadFrames);
   std::printf("  frames with a scene load: mean %.3f ms, worst %.3f ms\n", loads.mean, loads.max);
   std::printf("  peak resident memory so far: %.1f MB (goal under 16 MB)\n", bench::memoryMb("VmHWM"));
@@ -174,8 +176,8 @@ int main(int argc, char** argv) {
   double rssBefore = 0, rssAfter = 0;
   bench::Summary r = bench::summarise(reloads(reloadCount, rssBefore, rssAfter));
   std::printf("Gameplay reload, request to the end of the next level's first frame (%d reloads)\n", reloadCount);
-  std::printf("  mean %.3f ms, p99 %.3f ms, worst %.3f ms (goal at most 1.7 ms: mean / goal %.2f)\n", r.mean,
-              r.p99, r.max, r.mean / 1.7);
+  std::printf("  mean %.3f ms, p99 %.3f ms, worst %.3f ms (goal at most 1.7 ms: mean / goal %.2f)\n", r.mean, r.p99,
+              r.max, r.mean / 1.7);
   std::printf("  resident memory after %d reloads %.1f MB, after all %.1f MB (growth %.2f MB)\n", reloadCount / 10,
               rssBefore, rssAfter, rssAfter - rssBefore);
 

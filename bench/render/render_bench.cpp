@@ -82,7 +82,8 @@ struct Frame {
 // the work a frame at 60 Hz could not hide: the set-up before the first frame and the frames
 // that load a scene.
 void measureStartup(Clock::time_point processStart, const Options& o, const desktop::DesktopOptions& game) {
-  desktop::DesktopSession session(game, [](const std::string& m) { std::cerr << m << "\n"; }, [] { return glfwGetTime(); });
+  desktop::DesktopSession session(
+      game, [](const std::string& m) { std::cerr << m << "\n"; }, [] { return glfwGetTime(); });
   session.setScreenSize(o.width, o.height);
   engine::World& w = session.world();
   bool loaded = false, inGameplay = false;
@@ -91,7 +92,8 @@ void measureStartup(Clock::time_point processStart, const Options& o, const desk
     inGameplay = s.name() == session.host().gameplayScene();
   });
   if (!session.start()) std::exit(1);
-  render::Renderer renderer({desktop::kUiFont, 64, [](const std::string& m) { std::cerr << m << "\n"; }, session.contentReader()});
+  render::Renderer renderer(
+      {desktop::kUiFont, 64, [](const std::string& m) { std::cerr << m << "\n"; }, session.contentReader()});
   Frame frame{session, renderer, o};
   loaded = false;
   FrameSample first = frame.run();
@@ -134,13 +136,15 @@ void measureRun(int level, const Options& o, desktop::DesktopOptions game, const
                 bool (*counts)(engine::World&) = nullptr) {
   game.level = std::to_string(level);
   game.startAfter = 1.0;
-  desktop::DesktopSession session(game, [](const std::string& m) { std::cerr << m << "\n"; }, [] { return glfwGetTime(); });
+  desktop::DesktopSession session(
+      game, [](const std::string& m) { std::cerr << m << "\n"; }, [] { return glfwGetTime(); });
   session.setScreenSize(o.width, o.height);
   engine::World& w = session.world();
   int gameplayLoads = 0;
   w.onSceneLoaded([&](engine::Scene& s) { gameplayLoads += s.name() == session.host().gameplayScene(); });
   if (!session.start()) std::exit(1);
-  render::Renderer renderer({desktop::kUiFont, 64, [](const std::string& m) { std::cerr << m << "\n"; }, session.contentReader()});
+  render::Renderer renderer(
+      {desktop::kUiFont, 64, [](const std::string& m) { std::cerr << m << "\n"; }, session.contentReader()});
   Frame frame{session, renderer, o};
   while (gameplayLoads == 0 && w.time().time < 30) frame.run();
   double startAt = w.time().time + 1.2;

@@ -29,8 +29,8 @@ void coinReward::CountCoins() {
     // badge ends where it began.
     if (badge) {
       const engine::Vec3 rest = badge->localScale;
-      tw.to<engine::Vec3>([rest] { return rest; }, [badge](engine::Vec3 v) { badge->localScale = v; }, {1.1f, 1.1f, 1.1f},
-                          0.1f, *badge)
+      tw.to<engine::Vec3>([rest] { return rest; }, [badge](engine::Vec3 v) { badge->localScale = v; },
+                          {1.1f, 1.1f, 1.1f}, 0.1f, *badge)
           .setDelay(1.2f)
           .setLoops(10, engine::LoopType::Yoyo)
           .setEase(Ease::InOutSine);

@@ -1,9 +1,9 @@
 #include "economy/popups/check_is_rewarded_avaliable.h"
 
-#include "services/ad_requests.h"
 #include "engine/ui/button.h"
 #include "game/keys/persistent_keys.h"
 #include "player/number.h"
+#include "services/ad_requests.h"
 
 namespace economy {
 

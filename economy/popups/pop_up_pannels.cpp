@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/float_text.h"
+#include "services/ad_requests.h"
 
 namespace economy {
 
@@ -86,8 +86,10 @@ void PopUpPannels::chooseOffer() {
     engine::setActiveIfSet(PopUp2, false);
     engine::setActiveIfSet(basebumberupgradedata, isUpgradeNum);
     engine::setActiveIfSet(IncomeUpgradeData, IsUpgradeIncome);
-    if (isUpgradeNum) fillNumberTexts(BaseStartNumber.get(), UpgradeNumber.get());
-    else fillIncomeTexts(StartIncomeValue.get(), UpgradeIncomeValue.get());
+    if (isUpgradeNum)
+      fillNumberTexts(BaseStartNumber.get(), UpgradeNumber.get());
+    else
+      fillIncomeTexts(StartIncomeValue.get(), UpgradeIncomeValue.get());
   } else {
     engine::setActiveIfSet(PopUp1, false);
     engine::setActiveIfSet(PopUp2, true);
@@ -116,9 +118,12 @@ void PopUpPannels::requestReward(bool& flag, const char* event) {
 }
 
 void PopUpPannels::OnClickUpgrade() {
-  if (isUpgradeNum) requestReward(GameManager::session(world()).IsBaseNumPopup, "PopUpPannel_UpgradeBaseNumber");
-  else if (IsUpgradeIncome) requestReward(GameManager::session(world()).IsIncomePopUp, "PopUpPannel_UpgradeIncome");
-  else requestReward(GameManager::session(world()).IsBaseNumPopup, nullptr);
+  if (isUpgradeNum)
+    requestReward(GameManager::session(world()).IsBaseNumPopup, "PopUpPannel_UpgradeBaseNumber");
+  else if (IsUpgradeIncome)
+    requestReward(GameManager::session(world()).IsIncomePopUp, "PopUpPannel_UpgradeIncome");
+  else
+    requestReward(GameManager::session(world()).IsBaseNumPopup, nullptr);
 }
 
 void PopUpPannels::OnClickUpgradePop2() {

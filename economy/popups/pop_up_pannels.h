@@ -25,7 +25,8 @@ class PopUpPannels : public engine::Component {
   bool IsUpgradeIncome = false;
   int CurrentPannelIndex = 0;
   engine::Ref<engine::GameObject> PopUp1, PopUp2;
-  engine::Ref<engine::Text> BaseStartNumberPopup2, UpgradeNumberPopup2, StartIncomeValuePopup2, UpgradeIncomeValuePopup2;
+  engine::Ref<engine::Text> BaseStartNumberPopup2, UpgradeNumberPopup2, StartIncomeValuePopup2,
+      UpgradeIncomeValuePopup2;
   engine::Ref<engine::GameObject> basebumberupgradedataPopup2, IncomeUpgradeDataPopup2;
   bool IsPopUp2 = false;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "game/manager/game_manager.h"
+#include "services/ad_requests.h"
 
 namespace economy {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "services/ad_requests.h"
 #include "economy/reward/reward_steps.h"
 #include "engine/saturating_int.h"
 #include "engine/store/settings_store.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
+#include "services/ad_requests.h"
 #include "track/trigger_controller.h"
 
 namespace economy {
@@ -17,7 +17,9 @@ void CompletePannelReward::onEnable() {
   if (world().time().timeScale > 1) world().setTimeScale(1);
 }
 
-void CompletePannelReward::start() { TotalCash_txt.deref().setText(std::to_string(player::Number::Instance(world()).deref().number)); }
+void CompletePannelReward::start() {
+  TotalCash_txt.deref().setText(std::to_string(player::Number::Instance(world()).deref().number));
+}
 
 void CompletePannelReward::StopToGiveReward() { requestCompleteReward(world()); }
 
@@ -77,7 +79,8 @@ void RewardMultiplier::UpdateMultiplyValue(int value) {
   panel.MultiplyValue = value;
   if (panel.MultiplierValue_txt) panel.MultiplierValue_txt->setText(std::to_string(value));
   if (panel.MultiplierCash_txt)
-    panel.MultiplierCash_txt->setText(std::to_string(engine::saturatingMul(value, player::Number::Instance(world()).deref().number)));
+    panel.MultiplierCash_txt->setText(
+        std::to_string(engine::saturatingMul(value, player::Number::Instance(world()).deref().number)));
 }
 
 void RewardMultiplier::reflect(engine::TypeBuilder<RewardMultiplier>& b) {

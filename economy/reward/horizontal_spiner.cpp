@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "services/ad_requests.h"
 #include "economy/reward/reward_steps.h"
 #include "economy/reward/slider_zone.h"
 #include "engine/saturating_int.h"
@@ -11,6 +10,7 @@
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/number_value.h"
+#include "services/ad_requests.h"
 
 namespace economy {
 
@@ -25,15 +25,20 @@ void horizontalSpiner::OnEnablecompletePannel() {
   if (_slider) _slider->setValue(0.5f);
   beginShowing();
   const int value = player::NumberValue::Instacne(world()).deref().Value;
-  world().tweens().value<float>(0.f, static_cast<float>(value), 1.f, [this](float v) { OnUpdateText(v); }).setTarget(gameObject());
+  world()
+      .tweens()
+      .value<float>(0.f, static_cast<float>(value), 1.f, [this](float v) { OnUpdateText(v); })
+      .setTarget(gameObject());
 }
 
 void horizontalSpiner::beginShowing() {
   oneTimeAd = false;
   rewardcoins = player::Number::Instance(world()).deref().number;
   if (CoinText) CoinText->setText(std::to_string(rewardcoins));
-  if (world().random().range(0, 2) == 0) LeftTween();
-  else RightTween();
+  if (world().random().range(0, 2) == 0)
+    LeftTween();
+  else
+    RightTween();
 }
 
 void horizontalSpiner::LeftTween() { sweepTo(0); }
@@ -48,8 +53,10 @@ void horizontalSpiner::sweepTo(float end) {
       .setTarget(gameObject())
       .setId(sweepId())
       .onComplete([this, end] {
-        if (end <= 0) RightTween();
-        else LeftTween();
+        if (end <= 0)
+          RightTween();
+        else
+          LeftTween();
       });
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "services/ad_requests.h"
 #include "economy/popups/spiral_turn.h"
 #include "economy/skins/skin_keys.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/rewarded_request.h"
 #include "player/float_text.h"
+#include "services/ad_requests.h"
 
 namespace economy {
 
@@ -23,7 +23,8 @@ bool validSkin(int index) { return index >= 1 && index <= 8; }
 float storedFill(engine::World& world) {
   const float v = k::read(world.store(), k::FillValue);
   if (v == 0.f || v == 0.5f || v == 1.f) return v;
-  world.log().warning("NewSkinFiller: the stored skin progress " + player::floatText(v) + " is not 0, 0.5 or 1; it starts again from 0");
+  world.log().warning("NewSkinFiller: the stored skin progress " + player::floatText(v) +
+                      " is not 0, 0.5 or 1; it starts again from 0");
   return 0.f;
 }
 
@@ -160,8 +161,10 @@ void NewSkinFiller::UpdateTextValue(int value) {
 }
 
 void NewSkinFiller::handBack() {
-  if (auto* gm = game::GameManager::Instance(world()).get()) gm->OnCompleteSkinFiller(0);
-  else world().log().error("NewSkinFiller: no game manager to hand the completion back to");
+  if (auto* gm = game::GameManager::Instance(world()).get())
+    gm->OnCompleteSkinFiller(0);
+  else
+    world().log().error("NewSkinFiller: no game manager to hand the completion back to");
 }
 
 void NewSkinFiller::reflect(engine::TypeBuilder<NewSkinFiller>& b) {

@@ -22,7 +22,7 @@ void NonPlayerMeshChange::ChangeMeshHindi() { takeDigit(Style::Hindi); }
 void NonPlayerMeshChange::takeDigit(Style style) {
   auto* number = player::Number::Instance(world()).get();
   if (!number) return;
-  const auto& set = style == Style::English ? number->OrignalMesh
+  const auto& set = style == Style::English  ? number->OrignalMesh
                     : style == Style::Arabic ? number->ArabicNumber
                                              : number->HindiNumber;
   if (DigitId < 0 || DigitId >= static_cast<int>(set.size())) {

@@ -22,7 +22,8 @@ struct RecordCodec : engine::CodecBase<R> {
     return out;
   }
   static void load(R& r, const nlohmann::json& j, engine::LoadContext& ctx) {
-    if (!j.is_object()) throw engine::FieldError(std::string("expected a ") + R::kRecordName + " object, got " + j.dump());
+    if (!j.is_object())
+      throw engine::FieldError(std::string("expected a ") + R::kRecordName + " object, got " + j.dump());
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool known = false;
       R::eachField(

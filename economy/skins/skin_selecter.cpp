@@ -23,7 +23,7 @@ void showTileSelection(const SkinData& tile, bool on) {
 
 void SkinSelecter::awake() {
   if (allskins.empty())
-    allskins = {OrignalSkinData, FlagSkinData,   RainBowSkinData, GreenArmySkinData, BlueArmySkinData,
+    allskins = {OrignalSkinData,    FlagSkinData,   RainBowSkinData, GreenArmySkinData, BlueArmySkinData,
                 WaterMelonSkinData, YellowSkinData, PurpleSkinData,  LastSkinData};
   if (allskins.size() != kSkinCount)
     world().log().error("SkinSelecter: the shop has " + std::to_string(allskins.size()) + " tiles instead of " +

@@ -51,7 +51,8 @@ void SpinPrize::CircleNeedleRotate() {
   if (!CircleImageNeedle) return;
   auto sector = wheelSectorAt(wrapDegrees(CircleImageNeedle->transform().localEulerAngles().z));
   if (!sector) return;  // between sectors the last reading stays
-  if (CashMultyPlyText) CashMultyPlyText->setText(std::to_string(engine::saturatingMul(total_earning, sector->multiplier)) + "$");
+  if (CashMultyPlyText)
+    CashMultyPlyText->setText(std::to_string(engine::saturatingMul(total_earning, sector->multiplier)) + "$");
   multi = sector->multiplier;
   if (sector->logLine) world().log().info(sector->logLine);
 }
@@ -61,8 +62,10 @@ void SpinPrize::arrow_spin() {
   const float step = kArrowSpeed * world().time().dt();
   const bool right = direction.x > 0;
   const float x = t.localPosition->x + (right ? step : -step);
-  if (x >= max_dist_arrow) direction = {-1, 0};
-  else if (x <= min_dist_arrow) direction = {1, 0};
+  if (x >= max_dist_arrow)
+    direction = {-1, 0};
+  else if (x <= min_dist_arrow)
+    direction = {1, 0};
   t.localPosition.edit().x = std::clamp(x, min_dist_arrow, std::max(min_dist_arrow, max_dist_arrow));
 }
 

@@ -14,7 +14,7 @@ namespace economy {
 class SpinPrize : public engine::Component {
  public:
   static constexpr const char* kTypeName = "SpinPrize";
-  static constexpr float kArrowSpeed = 470;         // local x units per second
+  static constexpr float kArrowSpeed = 470;  // local x units per second
   static constexpr float kNeedleDegreesPerSecond = 60;
   static constexpr double kNoThanksDelay = 1.5;
 

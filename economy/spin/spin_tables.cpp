@@ -9,8 +9,8 @@ namespace {
 // The x2 sector from 74 degrees ends at 110: its gaps to the x3 before it (67) and the x4 after
 // it (120) are about as wide as the other gaps of the dial.
 constexpr WheelSector kSectors[] = {
-    {0, 20, 5, "MultyFive1"},  {26, 67, 3, "MultyFive2"},  {74, 110, 2, "MultyFive3"}, {120, 155, 4, nullptr},
-    {165, 200, 2, nullptr},    {205, 245, 3, nullptr},     {255, 286, 2, nullptr},     {300, 330, 4, nullptr},
+    {0, 20, 5, "MultyFive1"}, {26, 67, 3, "MultyFive2"}, {74, 110, 2, "MultyFive3"}, {120, 155, 4, nullptr},
+    {165, 200, 2, nullptr},   {205, 245, 3, nullptr},    {255, 286, 2, nullptr},     {300, 330, 4, nullptr},
 };
 
 // In reading order: a boundary belongs to the zone listed first.

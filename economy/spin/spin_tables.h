@@ -6,7 +6,7 @@
 namespace economy {
 
 struct WheelSector {
-  float from, to;     // degrees, 0..360
+  float from, to;  // degrees, 0..360
   int multiplier;
   const char* logLine;  // null: the sector writes none
 };

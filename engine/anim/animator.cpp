@@ -12,9 +12,12 @@ nlohmann::json Codec<AnimatorUpdateMode>::save(AnimatorUpdateMode m) {
 }
 
 void Codec<AnimatorUpdateMode>::load(AnimatorUpdateMode& m, const nlohmann::json& j, LoadContext& ctx) {
-  if (j == "Normal" || j == 0) m = AnimatorUpdateMode::Normal;
-  else if (j == "UnscaledTime" || j == 1) m = AnimatorUpdateMode::UnscaledTime;
-  else throw FieldError("expected \"Normal\" or \"UnscaledTime\", got " + j.dump());
+  if (j == "Normal" || j == 0)
+    m = AnimatorUpdateMode::Normal;
+  else if (j == "UnscaledTime" || j == 1)
+    m = AnimatorUpdateMode::UnscaledTime;
+  else
+    throw FieldError("expected \"Normal\" or \"UnscaledTime\", got " + j.dump());
 }
 
 void Animator::reflect(TypeBuilder<Animator>& b) {
@@ -81,10 +84,14 @@ void Animator::loadController() {
     std::vector<AnimatorTransition> fileAny;
     std::string fileDefault;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      if (it.key() == "states") Codec<std::vector<AnimatorState>>::load(fileStates, it.value(), ctx);
-      else if (it.key() == "defaultState") Codec<std::string>::load(fileDefault, it.value(), ctx);
-      else if (it.key() == "anyState") Codec<std::vector<AnimatorTransition>>::load(fileAny, it.value(), ctx);
-      else if (it.key() != "comment") throw FieldError("unknown key \"" + it.key() + "\"");
+      if (it.key() == "states")
+        Codec<std::vector<AnimatorState>>::load(fileStates, it.value(), ctx);
+      else if (it.key() == "defaultState")
+        Codec<std::string>::load(fileDefault, it.value(), ctx);
+      else if (it.key() == "anyState")
+        Codec<std::vector<AnimatorTransition>>::load(fileAny, it.value(), ctx);
+      else if (it.key() != "comment")
+        throw FieldError("unknown key \"" + it.key() + "\"");
     }
     for (auto& s : fileStates)
       if (!findState(s.name)) states.push_back(std::move(s));

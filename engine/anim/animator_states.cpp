@@ -30,10 +30,14 @@ void Codec<AnimationEvent>::load(AnimationEvent& e, const nlohmann::json& j, Loa
   requireObject(j, "an animation event");
   e = AnimationEvent{};
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "time") Codec<float>::load(e.time, it.value(), ctx);
-    else if (it.key() == "op") Codec<std::string>::load(e.op, it.value(), ctx);
-    else if (it.key() == "arg") e.arg = it.value();
-    else unknownKey(it.key(), "an animation event");
+    if (it.key() == "time")
+      Codec<float>::load(e.time, it.value(), ctx);
+    else if (it.key() == "op")
+      Codec<std::string>::load(e.op, it.value(), ctx);
+    else if (it.key() == "arg")
+      e.arg = it.value();
+    else
+      unknownKey(it.key(), "an animation event");
   }
   if (e.op.empty()) throw FieldError("an animation event needs an \"op\", got " + j.dump());
 }
@@ -62,19 +66,31 @@ void Codec<AnimatorTransition>::load(AnimatorTransition& t, const nlohmann::json
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
     const nlohmann::json& v = it.value();
-    if (k == "to") Codec<std::string>::load(t.to, v, ctx);
-    else if (k == "trigger") Codec<std::string>::load(t.trigger, v, ctx);
-    else if (k == "bool") Codec<std::string>::load(t.boolParam, v, ctx);
-    else if (k == "value") Codec<bool>::load(t.boolValue, v, ctx);
-    else if (k == "float") Codec<std::string>::load(t.floatParam, v, ctx);
-    else if (k == "greater") t.greater = optionalFloat(v, ctx);
-    else if (k == "less") t.less = optionalFloat(v, ctx);
-    else if (k == "int") Codec<std::string>::load(t.intParam, v, ctx);
-    else if (k == "equals") Codec<int>::load(t.intEquals, v, ctx);
+    if (k == "to")
+      Codec<std::string>::load(t.to, v, ctx);
+    else if (k == "trigger")
+      Codec<std::string>::load(t.trigger, v, ctx);
+    else if (k == "bool")
+      Codec<std::string>::load(t.boolParam, v, ctx);
+    else if (k == "value")
+      Codec<bool>::load(t.boolValue, v, ctx);
+    else if (k == "float")
+      Codec<std::string>::load(t.floatParam, v, ctx);
+    else if (k == "greater")
+      t.greater = optionalFloat(v, ctx);
+    else if (k == "less")
+      t.less = optionalFloat(v, ctx);
+    else if (k == "int")
+      Codec<std::string>::load(t.intParam, v, ctx);
+    else if (k == "equals")
+      Codec<int>::load(t.intEquals, v, ctx);
     else if (k == "exitTime") {
-      if (v.is_boolean()) t.exitTime = v.get<bool>() ? std::optional<float>(1.f) : std::nullopt;
-      else t.exitTime = optionalFloat(v, ctx);
-    } else unknownKey(k, "a transition");
+      if (v.is_boolean())
+        t.exitTime = v.get<bool>() ? std::optional<float>(1.f) : std::nullopt;
+      else
+        t.exitTime = optionalFloat(v, ctx);
+    } else
+      unknownKey(k, "a transition");
   }
   if (t.to.empty()) throw FieldError("a transition needs a \"to\" state, got " + j.dump());
   if ((t.greater || t.less) && t.floatParam.empty())
@@ -95,13 +111,20 @@ void Codec<AnimatorState>::load(AnimatorState& s, const nlohmann::json& j, LoadC
   s = AnimatorState{};
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
-    if (k == "name") Codec<std::string>::load(s.name, it.value(), ctx);
-    else if (k == "length") Codec<float>::load(s.length, it.value(), ctx);
-    else if (k == "loop") Codec<bool>::load(s.loop, it.value(), ctx);
-    else if (k == "speed") Codec<float>::load(s.speed, it.value(), ctx);
-    else if (k == "events") Codec<std::vector<AnimationEvent>>::load(s.events, it.value(), ctx);
-    else if (k == "transitions") Codec<std::vector<AnimatorTransition>>::load(s.transitions, it.value(), ctx);
-    else unknownKey(k, "an animator state");
+    if (k == "name")
+      Codec<std::string>::load(s.name, it.value(), ctx);
+    else if (k == "length")
+      Codec<float>::load(s.length, it.value(), ctx);
+    else if (k == "loop")
+      Codec<bool>::load(s.loop, it.value(), ctx);
+    else if (k == "speed")
+      Codec<float>::load(s.speed, it.value(), ctx);
+    else if (k == "events")
+      Codec<std::vector<AnimationEvent>>::load(s.events, it.value(), ctx);
+    else if (k == "transitions")
+      Codec<std::vector<AnimatorTransition>>::load(s.transitions, it.value(), ctx);
+    else
+      unknownKey(k, "an animator state");
   }
   if (s.name.empty()) throw FieldError("an animator state needs a \"name\", got " + j.dump());
   if (s.length < 0) throw FieldError("state \"" + s.name + "\" has a negative length");

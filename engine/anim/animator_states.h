@@ -12,11 +12,10 @@
 // transition), "bool" with "value" (true unless given), "float" with "greater" and/or "less",
 // "int" with "equals", "exitTime" (true for the end of the clip, or a number of clip lengths).
 // A transition with no condition fires at once.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/codec.h"
 

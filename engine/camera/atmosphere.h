@@ -13,7 +13,7 @@ class Atmosphere : public Component {
  public:
   static constexpr const char* kTypeName = "Atmosphere";
 
-  Color skyColor{0.30f, 0.62f, 0.96f, 1};      // overhead
+  Color skyColor{0.30f, 0.62f, 0.96f, 1};     // overhead
   Color horizonColor{0.72f, 0.87f, 1.0f, 1};  // the sky at the horizon, and the fog
   float fogReach = 0.55f;                     // share of the far plane where fog is about two thirds in
 

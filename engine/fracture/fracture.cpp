@@ -16,8 +16,10 @@ namespace {
 void collectSource(const GameObject& go, ShatterSource& out, bool& haveColor) {
   for (MeshFilter* f : go.getComponents<MeshFilter>()) {
     Bounds b = f->bounds();
-    if (!out.found) out.bounds = b;
-    else out.bounds.encapsulate(b);
+    if (!out.found)
+      out.bounds = b;
+    else
+      out.bounds.encapsulate(b);
     out.found = true;
   }
   if (!haveColor)
@@ -46,7 +48,8 @@ ShatterSource shatterSourceOf(const GameObject& target) {
 
 int Fracture::fragmentCount() const {
   if (targetFragmentCount < 1) {
-    world().log().warning("Fracture: targetFragmentCount " + std::to_string(targetFragmentCount) + " is below 1; making 1 fragment");
+    world().log().warning("Fracture: targetFragmentCount " + std::to_string(targetFragmentCount) +
+                          " is below 1; making 1 fragment");
     return 1;
   }
   if (targetFragmentCount > kMaxFragments) {
@@ -94,7 +97,7 @@ std::vector<GameObject*> Fracture::explode(GameObject& target) {
     body->mass = kFragmentMass;
     body->velocity = dir * (force * fade);
     body->angularVelocity = cross(Vec3::up(), dir) * 4.f;  // a tumble for the eye
-    frag->addComponent<BoxCollider>();  // after the body, so it joins it rather than standing still
+    frag->addComponent<BoxCollider>();                     // after the body, so it joins it rather than standing still
 
     world().destroy(frag, fragmentLifetime);
     out.push_back(frag);

@@ -4,18 +4,24 @@ namespace engine {
 
 const char* presetName(HapticPreset p) {
   switch (p) {
-    case HapticPreset::LightImpact: return "LightImpact";
-    case HapticPreset::Success: return "Success";
-    case HapticPreset::Warning: return "Warning";
+    case HapticPreset::LightImpact:
+      return "LightImpact";
+    case HapticPreset::Success:
+      return "Success";
+    case HapticPreset::Warning:
+      return "Warning";
   }
   return "?";
 }
 
 const char* kindName(RecordingHaptics::Kind k) {
   switch (k) {
-    case RecordingHaptics::Kind::Output: return "output";
-    case RecordingHaptics::Kind::Preset: return "preset";
-    case RecordingHaptics::Kind::Constant: return "constant";
+    case RecordingHaptics::Kind::Output:
+      return "output";
+    case RecordingHaptics::Kind::Preset:
+      return "preset";
+    case RecordingHaptics::Kind::Constant:
+      return "constant";
   }
   return "?";
 }

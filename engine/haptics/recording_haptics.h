@@ -13,12 +13,12 @@ class RecordingHaptics : public Haptics {
 
   struct Call {
     Kind kind = Kind::Preset;
-    bool on = false;                              // Output: the new switch state
-    HapticPreset preset = HapticPreset::LightImpact;  // Preset: the preset; Constant: the fallback
+    bool on = false;                                   // Output: the new switch state
+    HapticPreset preset = HapticPreset::LightImpact;   // Preset: the preset; Constant: the fallback
     float amplitude = 0, frequency = 0, duration = 0;  // Constant only
-    bool played = false;      // the output was on, so the player would have felt it
-    bool fellBack = false;    // Constant on a device without steady vibration: the preset played
-    double time = 0;          // game time of the call
+    bool played = false;                               // the output was on, so the player would have felt it
+    bool fellBack = false;  // Constant on a device without steady vibration: the preset played
+    double time = 0;        // game time of the call
   };
 
   // `clock` gives the game time of each call; without one every call reads time 0.

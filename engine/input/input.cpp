@@ -7,11 +7,16 @@ namespace engine {
 
 const char* touchPhaseName(TouchPhase phase) {
   switch (phase) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+      return "Began";
+    case TouchPhase::Moved:
+      return "Moved";
+    case TouchPhase::Stationary:
+      return "Stationary";
+    case TouchPhase::Ended:
+      return "Ended";
+    case TouchPhase::Canceled:
+      return "Canceled";
   }
   return "?";
 }
@@ -27,15 +32,19 @@ bool Input::mouseButton(int button) const { return validButton(button) && button
 bool Input::mouseButtonDown(int button) const { return validButton(button) && buttons_[button].down; }
 bool Input::mouseButtonUp(int button) const { return validButton(button) && buttons_[button].up; }
 
-void Input::pressFinger(int fingerId, Vec2 position) { fingerEvents_.push_back({EventKind::Press, fingerId, position}); }
+void Input::pressFinger(int fingerId, Vec2 position) {
+  fingerEvents_.push_back({EventKind::Press, fingerId, position});
+}
 void Input::moveFinger(int fingerId, Vec2 position) { fingerEvents_.push_back({EventKind::Move, fingerId, position}); }
 void Input::releaseFinger(int fingerId) { fingerEvents_.push_back({EventKind::Release, fingerId, {}}); }
 void Input::cancelFinger(int fingerId) { fingerEvents_.push_back({EventKind::Cancel, fingerId, {}}); }
 
 void Input::pressMouse(int button, Vec2 position) {
   moveMouse(position);
-  if (button == 0) pressFinger(kMouseFinger, position);
-  else if (validButton(button)) buttonEvents_.push_back({button, true});
+  if (button == 0)
+    pressFinger(kMouseFinger, position);
+  else if (validButton(button))
+    buttonEvents_.push_back({button, true});
 }
 
 void Input::moveMouse(Vec2 position) {
@@ -45,8 +54,10 @@ void Input::moveMouse(Vec2 position) {
 }
 
 void Input::releaseMouse(int button) {
-  if (button == 0) releaseFinger(kMouseFinger);
-  else if (validButton(button)) buttonEvents_.push_back({button, false});
+  if (button == 0)
+    releaseFinger(kMouseFinger);
+  else if (validButton(button))
+    buttonEvents_.push_back({button, false});
 }
 
 void Input::scriptDrag(float dx, float dy, int frames) { scriptDragFrom(screenSize_ * 0.5f, dx, dy, frames); }
@@ -57,7 +68,8 @@ void Input::scriptDragFrom(Vec2 start, float dx, float dy, int frames) {
   int n = std::max(frames, 0);
   for (int i = 1; i <= n; ++i) {
     // Whole pixels along the way and the exact total at the end, so the deltas sum to (dx, dy).
-    if (i == n) d.offsets.push_back({dx, dy});
+    if (i == n)
+      d.offsets.push_back({dx, dy});
     else
       d.offsets.push_back({static_cast<float>(std::round(static_cast<double>(dx) * i / n)),
                            static_cast<float>(std::round(static_cast<double>(dy) * i / n))});
@@ -73,8 +85,9 @@ Input::Finger* Input::finger(int id) {
 
 int Input::freeFingerId() const {
   for (int id = 0;; ++id) {
-    bool used = std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }) ||
-                std::any_of(fingerEvents_.begin(), fingerEvents_.end(), [id](const FingerEvent& e) { return e.finger == id; });
+    bool used =
+        std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }) ||
+        std::any_of(fingerEvents_.begin(), fingerEvents_.end(), [id](const FingerEvent& e) { return e.finger == id; });
     if (!used) return id;
   }
 }
@@ -112,8 +125,10 @@ void Input::applyFingerEvents() {
     }
     switch (e.kind) {
       case EventKind::Press:
-        if (f) f->position = e.position;
-        else fingers_.push_back({e.finger, e.position, e.position, TouchPhase::Began});
+        if (f)
+          f->position = e.position;
+        else
+          fingers_.push_back({e.finger, e.position, e.position, TouchPhase::Began});
         break;
       case EventKind::Move:
         if (f) f->position = e.position;
@@ -176,7 +191,8 @@ void Input::beginFrame() {
   applyFingerEvents();
   touches_.clear();
   for (Finger& f : fingers_) {
-    if (!changesPhase(f.phase)) f.phase = f.position == f.lastFramePosition ? TouchPhase::Stationary : TouchPhase::Moved;
+    if (!changesPhase(f.phase))
+      f.phase = f.position == f.lastFramePosition ? TouchPhase::Stationary : TouchPhase::Moved;
     Vec2 delta = f.phase == TouchPhase::Began ? Vec2{} : f.position - f.lastFramePosition;
     touches_.push_back({f.id, f.phase, f.position, delta});
   }

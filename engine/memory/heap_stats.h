@@ -13,7 +13,7 @@ struct HeapStats {
   std::int64_t incrementalTimeSliceNs = 3'000'000;  // budget of one incremental slice
   int fullCollections = 0;
   int incrementalSlices = 0;
-  std::int64_t lastSliceMs = 0;  // budget of the last slice, in milliseconds
+  std::int64_t lastSliceMs = 0;     // budget of the last slice, in milliseconds
   std::int64_t bytesOverride = -1;  // >= 0: the figure read, for hosts and tests that set it
 
   // Live bytes of the world's objects, components and timers.
@@ -27,7 +27,10 @@ struct HeapStats {
  public:
   // Destroyed objects are released at the end of their frame, so a collection has nothing left
   // to free in the engine itself; the counts show a host when it was asked for.
-  void collect(int generation) { (void)generation; ++fullCollections; }
+  void collect(int generation) {
+    (void)generation;
+    ++fullCollections;
+  }
   void collectIncremental(std::int64_t milliseconds) {
     lastSliceMs = milliseconds;
     ++incrementalSlices;

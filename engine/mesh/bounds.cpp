@@ -47,9 +47,12 @@ nlohmann::json Codec<Bounds>::save(const Bounds& b) {
 void Codec<Bounds>::load(Bounds& b, const nlohmann::json& j, LoadContext& ctx) {
   if (!j.is_object()) throw FieldError("expected {\"center\": ..., \"size\": ...}, got " + j.dump());
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "center") Codec<Vec3>::load(b.center, it.value(), ctx);
-    else if (it.key() == "size") Codec<Vec3>::load(b.size, it.value(), ctx);
-    else throw FieldError("unknown part \"" + it.key() + "\" of a bounds");
+    if (it.key() == "center")
+      Codec<Vec3>::load(b.center, it.value(), ctx);
+    else if (it.key() == "size")
+      Codec<Vec3>::load(b.size, it.value(), ctx);
+    else
+      throw FieldError("unknown part \"" + it.key() + "\" of a bounds");
   }
 }
 

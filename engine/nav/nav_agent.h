@@ -9,8 +9,8 @@ class NavAgent : public Component {
  public:
   static constexpr const char* kTypeName = "NavMeshAgent";
 
-  float speed = 3.5f;            // units per second
-  float stoppingDistance = 0;    // arrived within this distance of the destination
+  float speed = 3.5f;          // units per second
+  float stoppingDistance = 0;  // arrived within this distance of the destination
 
   void setDestination(Vec3 d) {
     destination_ = d;

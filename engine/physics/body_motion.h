@@ -15,7 +15,9 @@ inline Vec3 keepFree(Vec3 v, int constraints) {
 }
 }  // namespace physics_step
 
-inline bool PhysicsWorld::dynamicBody(int body) const { return body >= 0 && bodies_[static_cast<size_t>(body)].dynamic; }
+inline bool PhysicsWorld::dynamicBody(int body) const {
+  return body >= 0 && bodies_[static_cast<size_t>(body)].dynamic;
+}
 
 inline Vec3 PhysicsWorld::velocityOf(int body) const {
   return body >= 0 ? bodies_[static_cast<size_t>(body)].velocity : Vec3{};

@@ -41,8 +41,10 @@ class Collider : public Component {
   // Stable per-world number given when the collider is first enabled; orders contact events.
   uint32_t physicsId() const { return physicsId_; }
 
-  static void reflect(TypeBuilder<Collider>& b) { 
-    b.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center).field("friction", &Collider::friction);
+  static void reflect(TypeBuilder<Collider>& b) {
+    b.field("isTrigger", &Collider::isTrigger)
+        .field("center", &Collider::center)
+        .field("friction", &Collider::friction);
   }
 
  private:

@@ -30,8 +30,10 @@ void LayerTable::setName(int layer, const std::string& name) {
 void LayerTable::setCollision(int a, int b, bool collide) {
   if (!valid(a) || !valid(b)) return;
   auto set = [collide](uint32_t& mask, int bit) {
-    if (collide) mask |= 1u << bit;
-    else mask &= ~(1u << bit);
+    if (collide)
+      mask |= 1u << bit;
+    else
+      mask &= ~(1u << bit);
   };
   set(masks_[static_cast<size_t>(a)], b);
   set(masks_[static_cast<size_t>(b)], a);

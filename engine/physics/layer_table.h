@@ -18,9 +18,7 @@ class LayerTable {
   void setName(int layer, const std::string& name);
 
   void setCollision(int a, int b, bool collide);
-  bool collide(int a, int b) const {
-    return valid(a) && valid(b) && (masks_[static_cast<size_t>(a)] >> b & 1u) != 0;
-  }
+  bool collide(int a, int b) const { return valid(a) && valid(b) && (masks_[static_cast<size_t>(a)] >> b & 1u) != 0; }
   static bool valid(int layer) { return layer >= 0 && layer < kCount; }
 
  private:

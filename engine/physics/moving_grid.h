@@ -67,16 +67,20 @@ void MovingGrid::pairs(const std::vector<uint32_t>& values, const std::vector<Aa
         const Cell& lb = rangeScratch_[2 * q.item];
         if (std::max(la.x, lb.x) != p.cell.x || std::max(la.y, lb.y) != p.cell.y || std::max(la.z, lb.z) != p.cell.z)
           continue;
-        if (p.item < q.item) f(values[p.item], values[q.item]);
-        else f(values[q.item], values[p.item]);
+        if (p.item < q.item)
+          f(values[p.item], values[q.item]);
+        else
+          f(values[q.item], values[p.item]);
       }
     }
   }
   for (uint32_t l : large_)
     for (uint32_t k = 0; k < boxes.size(); ++k) {
       if (k == l || (isLarge_[k] && k < l) || !boxes[l].overlaps(boxes[k])) continue;
-      if (l < k) f(values[l], values[k]);
-      else f(values[k], values[l]);
+      if (l < k)
+        f(values[l], values[k]);
+      else
+        f(values[k], values[l]);
     }
 }
 

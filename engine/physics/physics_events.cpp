@@ -97,14 +97,13 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
   if (!ev.trigger) {
     collision.collider = other;
     collision.rigidbody = toA ? ev.bodyB : ev.bodyA;
-    collision.relativeVelocity = toA ? ev.geometry.velocityA - ev.geometry.velocityB
-                                     : ev.geometry.velocityB - ev.geometry.velocityA;
+    collision.relativeVelocity =
+        toA ? ev.geometry.velocityA - ev.geometry.velocityB : ev.geometry.velocityB - ev.geometry.velocityA;
     Vec3 normal = toA ? ev.geometry.normal : -ev.geometry.normal;
     collision.contacts.push_back({ev.geometry.point, normal, -ev.geometry.depth});
   }
-  static const char* const kHooks[2][3] = {
-      {"onCollisionEnter", "onCollisionStay", "onCollisionExit"},
-      {"onTriggerEnter", "onTriggerStay", "onTriggerExit"}};
+  static const char* const kHooks[2][3] = {{"onCollisionEnter", "onCollisionStay", "onCollisionExit"},
+                                           {"onTriggerEnter", "onTriggerStay", "onTriggerExit"}};
   const char* hook = kHooks[ev.trigger ? 1 : 0][static_cast<int>(ev.phase)];
 
   for (GameObject* go : objects) {
@@ -122,15 +121,27 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
       world_.guard(*comp, hook, [&] {
         if (ev.trigger) {
           switch (ev.phase) {
-            case Phase::Enter: comp->onTriggerEnter(*other); break;
-            case Phase::Stay: comp->onTriggerStay(*other); break;
-            case Phase::Exit: comp->onTriggerExit(*other); break;
+            case Phase::Enter:
+              comp->onTriggerEnter(*other);
+              break;
+            case Phase::Stay:
+              comp->onTriggerStay(*other);
+              break;
+            case Phase::Exit:
+              comp->onTriggerExit(*other);
+              break;
           }
         } else {
           switch (ev.phase) {
-            case Phase::Enter: comp->onCollisionEnter(collision); break;
-            case Phase::Stay: comp->onCollisionStay(collision); break;
-            case Phase::Exit: comp->onCollisionExit(collision); break;
+            case Phase::Enter:
+              comp->onCollisionEnter(collision);
+              break;
+            case Phase::Stay:
+              comp->onCollisionStay(collision);
+              break;
+            case Phase::Exit:
+              comp->onCollisionExit(collision);
+              break;
           }
         }
       });

@@ -54,7 +54,7 @@ bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) co
     last = std::min(last, static_cast<int>(std::ceil((1.f - lo) * n)) + 1);
   }
   const bool turnedBoxes = a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box &&
-                          !(a.shape.axisAligned && b.shape.axisAligned);
+                           !(a.shape.axisAligned && b.shape.axisAligned);
   if (!turnedBoxes) {
     for (int k = first; k <= last; ++k) {
       float back = 1.f - static_cast<float>(k) / static_cast<float>(samples + 1);

@@ -99,11 +99,11 @@ class PhysicsWorld {
     float friction = 0;
     bool mobile = false;  // a static collider that has moved: paired by the grid, not the tree
     bool inTree = false;
-    bool known = false;   // shape and snapshot are set
-    bool alive = false;   // a body's collider's, when its shape was refreshed this step
+    bool known = false;  // shape and snapshot are set
+    bool alive = false;  // a body's collider's, when its shape was refreshed this step
     WorldShape shape;
-    Aabb box;             // what the broadphase uses: the shape, swept for fast bodies
-    Vec3 center, size;    // the collider's own fields when the snapshot was taken
+    Aabb box;                  // what the broadphase uses: the shape, swept for fast bodies
+    Vec3 center, size;         // the collider's own fields when the snapshot was taken
     uint64_t poseVersion = 0;  // its transform's, when the snapshot was taken
     std::vector<Link> chain;   // looked at only when the version moved: was anything really written?
     // A body's still shapes near it: those whose box meets `reach`, listed from tree build `nearTree`.
@@ -115,7 +115,7 @@ class PhysicsWorld {
   struct Body {
     Rigidbody* rb = nullptr;
     bool dynamic = false;
-    bool fast = false;      // moved further than its smallest collider this step
+    bool fast = false;  // moved further than its smallest collider this step
     Vec3 position;
     Quat rotation;
     Vec3 lastPosition;      // where the last step left it
@@ -132,7 +132,7 @@ class PhysicsWorld {
   };
   // A solid contact as the solver sees it: what stays the same over its passes is worked out once.
   struct Solid {
-    uint32_t contact;   // index into contacts_
+    uint32_t contact;  // index into contacts_
     int bodyA, bodyB;
     float shareA, shareB;  // how much of a push each side takes
     float grip;            // mean friction: the share of the approach speed sliding may lose
@@ -192,11 +192,11 @@ class PhysicsWorld {
   LayerTable layers_;
   float lastDt_ = 0.02f;
 
-  std::vector<Entry> entries_;       // slots; freed slots have no collider and are reused
+  std::vector<Entry> entries_;  // slots; freed slots have no collider and are reused
   std::vector<uint32_t> freeSlots_;
-  std::vector<uint32_t> order_;      // live slots by collider id
-  std::vector<uint32_t> rank_;       // slot -> position in order_
-  std::vector<uint32_t> moving_;     // slots of body colliders and moved static ones
+  std::vector<uint32_t> order_;   // live slots by collider id
+  std::vector<uint32_t> rank_;    // slot -> position in order_
+  std::vector<uint32_t> moving_;  // slots of body colliders and moved static ones
   MovingGrid grid_;
   size_t liveColliders_ = 0;
   uint32_t nextId_ = 1;
@@ -209,11 +209,11 @@ class PhysicsWorld {
 
   std::vector<Body> bodies_;
 
-  std::vector<Contact> contacts_;     // touching pairs of this step, by id pair
+  std::vector<Contact> contacts_;  // touching pairs of this step, by id pair
   std::vector<Contact> previous_;
   std::vector<std::pair<uint64_t, uint32_t>> sortKeys_;  // contacts_' keys and places, for sorting
   std::vector<Contact> sortedContacts_;
-  std::vector<Removed> removed_;      // colliders that left since the last step
+  std::vector<Removed> removed_;  // colliders that left since the last step
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being delivered; swapped with events_ to keep both buffers
   int deliveryDepth_ = 0;
@@ -224,7 +224,7 @@ class PhysicsWorld {
   std::vector<Solid> solids_;         // this step's solid contacts
   std::vector<BoxAxes> solidAxes_;    // their turned box pairs' axes: the solver only moves boxes
   std::vector<Component*> deliveryTargets_;
-  std::vector<Aabb> movingBoxes_;     // moving_'s boxes, for the grid
+  std::vector<Aabb> movingBoxes_;  // moving_'s boxes, for the grid
 };
 
 }  // namespace engine

@@ -19,10 +19,18 @@ void Rigidbody::onDisable() {
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
   if (isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: pendingAcceleration_ += force * inverseMass(); break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: velocity += force * inverseMass(); break;
-    case ForceMode::VelocityChange: velocity += force; break;
+    case ForceMode::Force:
+      pendingAcceleration_ += force * inverseMass();
+      break;
+    case ForceMode::Acceleration:
+      pendingAcceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      velocity += force * inverseMass();
+      break;
+    case ForceMode::VelocityChange:
+      velocity += force;
+      break;
   }
 }
 
@@ -30,10 +38,18 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
   if (isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: pendingAngularAcceleration_ += torque * inverseMass(); break;
-    case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
-    case ForceMode::Impulse: angularVelocity += torque * inverseMass(); break;
-    case ForceMode::VelocityChange: angularVelocity += torque; break;
+    case ForceMode::Force:
+      pendingAngularAcceleration_ += torque * inverseMass();
+      break;
+    case ForceMode::Acceleration:
+      pendingAngularAcceleration_ += torque;
+      break;
+    case ForceMode::Impulse:
+      angularVelocity += torque * inverseMass();
+      break;
+    case ForceMode::VelocityChange:
+      angularVelocity += torque;
+      break;
   }
 }
 

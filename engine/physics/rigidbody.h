@@ -36,16 +36,16 @@ class Rigidbody : public Component {
   static constexpr const char* kTypeName = "Rigidbody";
 
   float mass = 1;
-  float drag = 0;         // per second, slows the velocity
+  float drag = 0;  // per second, slows the velocity
   float angularDrag = 0.05f;
   bool useGravity = true;
   bool isKinematic = false;
   Vec3 velocity;
-  Vec3 angularVelocity;   // radians per second, world axes
+  Vec3 angularVelocity;  // radians per second, world axes
   int constraints = RigidbodyConstraints::None;
   // Accepted from scene data; poses are written at every fixed step, so these change nothing.
-  int interpolation = 0;            // 0 none, 1 interpolate, 2 extrapolate
-  int collisionDetectionMode = 0;   // 0 discrete, 1 continuous, 2 continuous dynamic, 3 speculative
+  int interpolation = 0;           // 0 none, 1 interpolate, 2 extrapolate
+  int collisionDetectionMode = 0;  // 0 discrete, 1 continuous, 2 continuous dynamic, 3 speculative
 
   ~Rigidbody() override;
   void onEnable() override;

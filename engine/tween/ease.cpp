@@ -19,9 +19,7 @@ float power(float t, int n) {
 
 float inPower(float t, int n) { return power(t, n); }
 float outPower(float t, int n) { return 1 - power(1 - t, n); }
-float inOutPower(float t, int n) {
-  return t < 0.5f ? power(2 * t, n) / 2 : 1 - power(2 - 2 * t, n) / 2;
-}
+float inOutPower(float t, int n) { return t < 0.5f ? power(2 * t, n) / 2 : 1 - power(2 - 2 * t, n) / 2; }
 
 float outBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
@@ -190,11 +188,11 @@ float evaluateEase(Ease e, float t, const EaseParams& p) {
 
 const char* easeName(Ease e) {
   static constexpr const char* kNames[kEaseCount] = {
-      "Linear",     "InSine",     "OutSine",      "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
-      "InCubic",    "OutCubic",   "InOutCubic",   "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
-      "OutQuint",   "InOutQuint", "InExpo",       "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
-      "InOutCirc",  "InElastic",  "OutElastic",   "InOutElastic", "InBack", "OutBack",    "InOutBack",
-      "InBounce",   "OutBounce",  "InOutBounce",  "Flash",     "InFlash",   "OutFlash",   "InOutFlash"};
+      "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+      "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+      "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+      "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+      "InBounce",  "OutBounce",  "InOutBounce", "Flash",        "InFlash",   "OutFlash",   "InOutFlash"};
   int i = static_cast<int>(e);
   return i >= 0 && i < kEaseCount ? kNames[i] : "Unknown";
 }

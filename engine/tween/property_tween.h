@@ -24,8 +24,8 @@ struct LerpPath {
 template <class T, class Path>
 class PropertyTween final : public TweenNode {
  public:
-  PropertyTween(Log& log, TweenKind kind, EaseCurve ease, std::function<T()> get, std::function<void(T)> set,
-                Path path, T start = T{})
+  PropertyTween(Log& log, TweenKind kind, EaseCurve ease, std::function<T()> get, std::function<void(T)> set, Path path,
+                T start = T{})
       : TweenNode(log, kind, std::move(ease)),
         get_(std::move(get)),
         set_(std::move(set)),

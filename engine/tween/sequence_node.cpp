@@ -78,7 +78,8 @@ void SequenceNode::insertCallback(double at, std::function<void()> f) {
 
 bool SequenceNode::contains(const TweenNode* node) const {
   if (node == this) return true;
-  return std::any_of(entries_.begin(), entries_.end(), [node](const Entry& e) { return e.node && e.node->contains(node); });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [node](const Entry& e) { return e.node && e.node->contains(node); });
 }
 
 void SequenceNode::resetRun() {
@@ -108,8 +109,10 @@ void SequenceNode::render(int loop, double share, int cycle) {
     if (!inPlay()) return;
   }
   headLoop_ = loop;
-  if (target >= head_) sweepForward(target, cycleInside);
-  else sweepBackward(target, cycleInside);
+  if (target >= head_)
+    sweepForward(target, cycleInside);
+  else
+    sweepBackward(target, cycleInside);
   head_ = target;
 }
 

@@ -16,14 +16,22 @@ namespace engine {
 template <class Self>
 class TweenControls {
  public:
-  Self& setEase(Ease e) { return set([&](TweenNode& n) { n.ease = EaseCurve{e, {}, {}}; }); }
+  Self& setEase(Ease e) {
+    return set([&](TweenNode& n) { n.ease = EaseCurve{e, {}, {}}; });
+  }
   // Back: overshoot; Elastic: amplitude; Flash: number of flashes.
-  Self& setEase(Ease e, float overshoot) { return set([&](TweenNode& n) { n.ease = EaseCurve{e, {overshoot, {}}, {}}; }); }
+  Self& setEase(Ease e, float overshoot) {
+    return set([&](TweenNode& n) { n.ease = EaseCurve{e, {overshoot, {}}, {}}; });
+  }
   Self& setEase(Ease e, float overshoot, float period) {
     return set([&](TweenNode& n) { n.ease = EaseCurve{e, {overshoot, period}, {}}; });
   }
-  Self& setEase(EaseFunction curve) { return set([&](TweenNode& n) { n.ease = EaseCurve{Ease::Linear, {}, curve}; }); }
-  Self& setDelay(float seconds) { return set([&](TweenNode& n) { n.delay = std::max(0.f, seconds); }); }
+  Self& setEase(EaseFunction curve) {
+    return set([&](TweenNode& n) { n.ease = EaseCurve{Ease::Linear, {}, curve}; });
+  }
+  Self& setDelay(float seconds) {
+    return set([&](TweenNode& n) { n.delay = std::max(0.f, seconds); });
+  }
   // count -1 loops forever (and never completes).
   Self& setLoops(int count, LoopType type = LoopType::Restart) {
     return set([&](TweenNode& n) {
@@ -31,31 +39,53 @@ class TweenControls {
       n.loopType = type;
     });
   }
-  Self& setId(std::string id) { return set([&](TweenNode& n) { n.id = std::move(id); }); }
+  Self& setId(std::string id) {
+    return set([&](TweenNode& n) { n.id = std::move(id); });
+  }
   // For value tweens and sequences: ties them to an object, to control them by it and to end
   // them quietly when it is destroyed.
-  Self& setTarget(TweenTarget target) { return set([&](TweenNode& n) { n.target = std::move(target); }); }
+  Self& setTarget(TweenTarget target) {
+    return set([&](TweenNode& n) { n.target = std::move(target); });
+  }
   // true: plays on real time, through pauses of the game clock (time scale 0).
-  Self& setUpdate(bool unscaledTime) { return set([&](TweenNode& n) { n.unscaledTime = unscaledTime; }); }
+  Self& setUpdate(bool unscaledTime) {
+    return set([&](TweenNode& n) { n.unscaledTime = unscaledTime; });
+  }
   // Counts it among the value tweens (or, with false, not), so that pauseValueTweens() and
   // killValueTweens() reach it: small menu animations made as scale or rotation tweens stop with
   // the reward screen's value sweeps while panel and coin tweens go on.
-  Self& setValueTween(bool on = true) { return set([&](TweenNode& n) { n.valueTween = on; }); }
+  Self& setValueTween(bool on = true) {
+    return set([&](TweenNode& n) { n.valueTween = on; });
+  }
   // The end value is a change from the start value.
-  Self& setRelative(bool on = true) { return set([&](TweenNode& n) { n.relative = on; }); }
+  Self& setRelative(bool on = true) {
+    return set([&](TweenNode& n) { n.relative = on; });
+  }
 
-  Self& onStart(std::function<void()> f) { return set([&](TweenNode& n) { n.onStart = std::move(f); }); }
-  Self& onUpdate(std::function<void()> f) { return set([&](TweenNode& n) { n.onUpdate = std::move(f); }); }
+  Self& onStart(std::function<void()> f) {
+    return set([&](TweenNode& n) { n.onStart = std::move(f); });
+  }
+  Self& onUpdate(std::function<void()> f) {
+    return set([&](TweenNode& n) { n.onUpdate = std::move(f); });
+  }
   // After every loop, the last one included.
   Self& onStepComplete(std::function<void()> f) {
     return set([&](TweenNode& n) { n.onStepComplete = std::move(f); });
   }
-  Self& onComplete(std::function<void()> f) { return set([&](TweenNode& n) { n.onComplete = std::move(f); }); }
+  Self& onComplete(std::function<void()> f) {
+    return set([&](TweenNode& n) { n.onComplete = std::move(f); });
+  }
   // When it leaves play: killed, or finished.
-  Self& onKill(std::function<void()> f) { return set([&](TweenNode& n) { n.onKill = std::move(f); }); }
+  Self& onKill(std::function<void()> f) {
+    return set([&](TweenNode& n) { n.onKill = std::move(f); });
+  }
 
-  void pause() { control([](TweenNode& n) { n.paused = true; }); }
-  void play() { control([](TweenNode& n) { n.paused = false; }); }
+  void pause() {
+    control([](TweenNode& n) { n.paused = true; });
+  }
+  void play() {
+    control([](TweenNode& n) { n.paused = false; });
+  }
   // complete: jumps to the end first, firing the completion.
   void kill(bool complete = false) {
     control([complete](TweenNode& n) { n.kill(complete); });

@@ -92,8 +92,7 @@ int TweenManager::killAll(bool complete) {
 }
 
 int TweenManager::killValueTweens(bool complete) {
-  return apply([](const TweenNode& n) { return n.valueTween; },
-               [complete](TweenNode& n) { n.kill(complete); });
+  return apply([](const TweenNode& n) { return n.valueTween; }, [complete](TweenNode& n) { n.kill(complete); });
 }
 
 int TweenManager::pause(const TweenTarget& target) {
@@ -123,13 +122,11 @@ int TweenManager::playAll() {
 }
 
 int TweenManager::pauseValueTweens() {
-  return apply([](const TweenNode& n) { return !n.paused && n.valueTween; },
-               [](TweenNode& n) { n.paused = true; });
+  return apply([](const TweenNode& n) { return !n.paused && n.valueTween; }, [](TweenNode& n) { n.paused = true; });
 }
 
 int TweenManager::playValueTweens() {
-  return apply([](const TweenNode& n) { return n.paused && n.valueTween; },
-               [](TweenNode& n) { n.paused = false; });
+  return apply([](const TweenNode& n) { return n.paused && n.valueTween; }, [](TweenNode& n) { n.paused = false; });
 }
 
 bool TweenManager::isTweening(const TweenTarget& target) const {

@@ -132,10 +132,10 @@ class TweenManager {
 };
 
 template <class T, class Path>
-Tween TweenManager::make(TweenKind kind, EaseCurve ease, std::function<T()> get, std::function<void(T)> set,
-                         Path path, float seconds, TweenTarget target, T start) {
-  auto node = std::make_shared<PropertyTween<T, Path>>(logRef(), kind, std::move(ease), std::move(get),
-                                                       std::move(set), std::move(path), std::move(start));
+Tween TweenManager::make(TweenKind kind, EaseCurve ease, std::function<T()> get, std::function<void(T)> set, Path path,
+                         float seconds, TweenTarget target, T start) {
+  auto node = std::make_shared<PropertyTween<T, Path>>(logRef(), kind, std::move(ease), std::move(get), std::move(set),
+                                                       std::move(path), std::move(start));
   node->duration = std::max(0.f, seconds);
   node->target = std::move(target);
   return add(std::move(node));

@@ -17,7 +17,8 @@ void EventSystem::update() {
       Button* pressed = pressed_.get();
       finger_ = -1;
       pressed_.reset();
-      if (t.phase == TouchPhase::Ended && pressed && buttonAtScreenPoint(world(), t.position) == pressed) pressed->click();
+      if (t.phase == TouchPhase::Ended && pressed && buttonAtScreenPoint(world(), t.position) == pressed)
+        pressed->click();
     }
   }
 }

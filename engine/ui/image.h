@@ -4,8 +4,8 @@
 // circle.
 #include <string>
 
-#include "engine/ui/fraction.h"
 #include "engine/type_registry.h"
+#include "engine/ui/fraction.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

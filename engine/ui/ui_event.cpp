@@ -18,13 +18,17 @@ void Codec<UiCall>::load(UiCall& c, const nlohmann::json& j, LoadContext& ctx) {
   c = UiCall{};
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
-    if (key == "op") Codec<std::string>::load(c.op, it.value(), ctx);
-    else if (key == "component") Codec<std::string>::load(c.component, it.value(), ctx);
-    else if (key == "arg") c.arg = it.value();
+    if (key == "op")
+      Codec<std::string>::load(c.op, it.value(), ctx);
+    else if (key == "component")
+      Codec<std::string>::load(c.component, it.value(), ctx);
+    else if (key == "arg")
+      c.arg = it.value();
     else if (key == "target") {
       c.targetNamed = !it.value().is_null();
       Codec<Ref<GameObject>>::load(c.target, it.value(), ctx);
-    } else throw FieldError("unknown key \"" + key + "\" in a call");
+    } else
+      throw FieldError("unknown key \"" + key + "\" in a call");
   }
   if (c.op.empty()) throw FieldError("a call needs an \"op\", got " + j.dump());
 }
@@ -104,7 +108,8 @@ void runUiCall(Component& sender, const char* eventName, const UiCall& call, con
   w.guard(*receiver, call.op.c_str(), [&] { receiver->callOperation(call.op, args); });
 }
 
-void checkUiCalls(const Component& sender, const std::vector<UiCall>& calls, const std::function<void(const std::string&)>& report) {
+void checkUiCalls(const Component& sender, const std::vector<UiCall>& calls,
+                  const std::function<void(const std::string&)>& report) {
   for (const UiCall& call : calls) {
     GameObject* target = call.target.get();
     if (!target && call.targetNamed) continue;  // the dangling path is reported where it is read

@@ -8,10 +8,9 @@
 // the operation "SetActive" switches the target object on or off.
 // Code adds listeners at run time; copies of an object keep the bound calls, not the listeners.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/ref_codec.h"
 
@@ -73,7 +72,8 @@ struct Codec<UiEventOf<A...>> {
     d.listeners.clear();
   }
   static Object* target(const UiEventOf<A...>&) { return nullptr; }
-  static void check(const UiEventOf<A...>& e, const Component& owner, const std::function<void(const std::string&)>& report) {
+  static void check(const UiEventOf<A...>& e, const Component& owner,
+                    const std::function<void(const std::string&)>& report) {
     checkUiCalls(owner, e.calls, report);
   }
 };

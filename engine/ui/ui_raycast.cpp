@@ -57,7 +57,8 @@ std::vector<Canvas*> rootCanvasesTopFirst(const World& world) {
   for (Canvas* c : world.findObjectsOfType<Canvas>())
     if (c->isActiveAndEnabled() && rootCanvasOf(c->gameObject()) == c) all.push_back(c);
   std::reverse(all.begin(), all.end());
-  std::stable_sort(all.begin(), all.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
   return all;
 }
 
@@ -73,8 +74,12 @@ GameObject* raycastScreen(const World& world, Vec2 screenPoint) {
   return nullptr;
 }
 
-Button* buttonAtCanvasPoint(const Canvas& canvas, Vec2 canvasPoint) { return buttonAbove(raycastCanvas(canvas, canvasPoint)); }
-Button* buttonAtScreenPoint(const World& world, Vec2 screenPoint) { return buttonAbove(raycastScreen(world, screenPoint)); }
+Button* buttonAtCanvasPoint(const Canvas& canvas, Vec2 canvasPoint) {
+  return buttonAbove(raycastCanvas(canvas, canvasPoint));
+}
+Button* buttonAtScreenPoint(const World& world, Vec2 screenPoint) {
+  return buttonAbove(raycastScreen(world, screenPoint));
+}
 
 Rect screenRectOf(const GameObject& go) {
   const Rect r = canvasRectOf(go);

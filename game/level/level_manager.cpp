@@ -1,8 +1,8 @@
 #include "game/level/level_manager.h"
 
+#include "engine/camera/atmosphere.h"
 #include "game/level/assign_parent_material.h"
 #include "game/level/collectable_contacts.h"
-#include "engine/camera/atmosphere.h"
 #include "player/number_value.h"
 
 namespace game {
@@ -10,15 +10,15 @@ namespace game {
 namespace {
 void paint(player::NumberValue& v, bool red) {
   if (auto* figures = v.gameObject().getComponent<AssignParentMaterial>()) {
-    if (red) figures->ChangeMaterialRed();
-    else figures->ChangeMaterialBlue();
+    if (red)
+      figures->ChangeMaterialRed();
+    else
+      figures->ChangeMaterialBlue();
   }
 }
 }  // namespace
 
-void LevelManager::awake() {
-  engine::claimInstance(Instance(world()), this);
-}
+void LevelManager::awake() { engine::claimInstance(Instance(world()), this); }
 
 void LevelManager::start() {
   world().services().set(std::make_shared<SceneSky>(SceneSky{newSkyboxMaterial}));

@@ -1,9 +1,9 @@
 // The one way gameplay code sends analytics events.
 #include <exception>
 
-#include "services/ad_requests.h"
 #include "analytics/pelmo_analysis_manager.h"
 #include "game/manager/game_manager.h"
+#include "services/ad_requests.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/manager/completion_flow.h"
 
 #include "ads/ad_controller.h"
-#include "services/ad_requests.h"
 #include "ads/inapp_review_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
+#include "services/ad_requests.h"
 #include "services/analytics_platform.h"
 #include "services/service_of.h"
 
@@ -23,8 +23,10 @@ std::optional<std::string> completionAttributionEvent(int levelNo, bool afterSki
 void GameManager::ShowCompletePannel() {
   int current = keys::read(world().store(), keys::CurrentLevel);
   if (completionShowsSkinPanel(LevelNo, current)) {
-    if (SkinFillenUnlockPannel) SkinFillenUnlockPannel->setActive(true);
-    else world().log().error("GameManager: no skin unlock panel in the scene");
+    if (SkinFillenUnlockPannel)
+      SkinFillenUnlockPannel->setActive(true);
+    else
+      world().log().error("GameManager: no skin unlock panel in the scene");
     return;
   }
   continueCompletion(CompletionPath::CompletePanel);

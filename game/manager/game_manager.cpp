@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "services/ad_requests.h"
 #include "ads/audio_mob_manager.h"
 #include "engine/math.h"
-#include "game/manager/reward_flags.h"
 #include "engine/saturating_int.h"
 #include "engine/tween/tween_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/level_choice.h"
 #include "game/manager/level_override.h"
+#include "game/manager/reward_flags.h"
+#include "services/ad_requests.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The game manager's fields and operations as scene data, buttons and scenarios name them.
+#include "engine/quoting.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/reward_flags.h"
-#include "engine/quoting.h"
 #include "player/object_mover.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 // The menu's buttons: first tap, settings panel, skin and numeral panels, purchases, coins.
 #include "ads/ad_constants.h"
-#include "services/ad_requests.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/level_choice.h"
 #include "game/manager/player_access.h"
 #include "game/manager/rewarded_request.h"
+#include "services/ad_requests.h"
 #include "services/purchase_requests.h"
 #include "services/service_of.h"
 
@@ -52,8 +52,10 @@ void GameManager::OnClickSettingBack() {
 }
 
 void GameManager::OnClickPP() {
-  if (privacyPolicyUrl.empty()) world().log().warning("GameManager: no privacy-policy address in the scene data");
-  else world().urlOpener().openUrl(privacyPolicyUrl);
+  if (privacyPolicyUrl.empty())
+    world().log().warning("GameManager: no privacy-policy address in the scene data");
+  else
+    world().urlOpener().openUrl(privacyPolicyUrl);
   playClickSound();
 }
 
@@ -99,9 +101,7 @@ void GameManager::AdCash() {
   FireBaseEvents("OnClickFreeCashRewardAd_Close" + std::to_string(levelNumber(LevelNo)));
 }
 
-void GameManager::OnClickGetCashPopUp() {
-  requestRewarded(world(), session(world()).isgetcash);
-}
+void GameManager::OnClickGetCashPopUp() { requestRewarded(world(), session(world()).isgetcash); }
 
 void GameManager::AddCashPopUp() {
   engine::setActiveIfSet(GetCashPopUp, false);
@@ -117,9 +117,7 @@ void GameManager::OnClickNoThanksCashPopUp() {
 
 void GameManager::destroycashpanel() { engine::setActiveIfSet(GetCashPopUp, false); }
 
-void GameManager::ShowAdOnclick() {
-  showAd(world(), services::AdType::INTERSTITIAL);
-}
+void GameManager::ShowAdOnclick() { showAd(world(), services::AdType::INTERSTITIAL); }
 
 void GameManager::PositionButton() {
   if (myCornerButton) myCornerButton->gameObject().setActive(true);

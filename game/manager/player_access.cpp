@@ -18,8 +18,10 @@ player::ObjectMover* moverOf(GameManager& gm) { return gm.MainPlayer.get(); }
 }  // namespace
 
 void setPlayerMoving(GameManager& gm, bool on) {
-  if (auto* m = moverOf(gm)) m->setEnabled(on);
-  else gm.world().log().warning("GameManager: the player has no ObjectMover");
+  if (auto* m = moverOf(gm))
+    m->setEnabled(on);
+  else
+    gm.world().log().warning("GameManager: the player has no ObjectMover");
 }
 
 void setPlayerSpeeds(GameManager& gm, float moveSpeed, float speed) {
@@ -29,7 +31,9 @@ void setPlayerSpeeds(GameManager& gm, float moveSpeed, float speed) {
   }
 }
 
-float levelPlayerSpeed(engine::World& world) { return LevelManager::Instance(world) ? LevelManager::Instance(world)->Playerspeed : 0.f; }
+float levelPlayerSpeed(engine::World& world) {
+  return LevelManager::Instance(world) ? LevelManager::Instance(world)->Playerspeed : 0.f;
+}
 
 void setCameraFieldOfView(GameManager& gm, float degrees) {
   if (auto* camera = gm.world().findObjectOfType<engine::Camera>()) camera->setFieldOfView(degrees);

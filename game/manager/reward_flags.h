@@ -6,18 +6,25 @@
 namespace game {
 
 struct RewardFlag {
-  const char* name;                  // as scenarios and the log name it
+  const char* name;                 // as scenarios and the log name it
   bool GameManagerSession::*field;  // where the launch keeps it
 };
 
 inline constexpr RewardFlag kRewardFlags[] = {
-    {"CompleteReward", &GameManagerSession::CompleteReward}, {"is5xre", &GameManagerSession::is5xre},
-    {"isincreases", &GameManagerSession::isincreases},       {"isincome", &GameManagerSession::isincome},
-    {"IsrewAddition", &GameManagerSession::IsrewAddition},   {"ismultianyNo", &GameManagerSession::ismultianyNo},
-    {"IsCash", &GameManagerSession::IsCash},                 {"IsSkinSet", &GameManagerSession::IsSkinSet},
-    {"IsMagnet", &GameManagerSession::IsMagnet},             {"IsRevive", &GameManagerSession::IsRevive},
-    {"IsBaseNumPopup", &GameManagerSession::IsBaseNumPopup}, {"IsIncomePopUp", &GameManagerSession::IsIncomePopUp},
-    {"IsBothPopUp", &GameManagerSession::IsBothPopUp},       {"isgetcash", &GameManagerSession::isgetcash},
+    {"CompleteReward", &GameManagerSession::CompleteReward},
+    {"is5xre", &GameManagerSession::is5xre},
+    {"isincreases", &GameManagerSession::isincreases},
+    {"isincome", &GameManagerSession::isincome},
+    {"IsrewAddition", &GameManagerSession::IsrewAddition},
+    {"ismultianyNo", &GameManagerSession::ismultianyNo},
+    {"IsCash", &GameManagerSession::IsCash},
+    {"IsSkinSet", &GameManagerSession::IsSkinSet},
+    {"IsMagnet", &GameManagerSession::IsMagnet},
+    {"IsRevive", &GameManagerSession::IsRevive},
+    {"IsBaseNumPopup", &GameManagerSession::IsBaseNumPopup},
+    {"IsIncomePopUp", &GameManagerSession::IsIncomePopUp},
+    {"IsBothPopUp", &GameManagerSession::IsBothPopUp},
+    {"isgetcash", &GameManagerSession::isgetcash},
 };
 
 }  // namespace game

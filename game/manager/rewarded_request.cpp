@@ -1,7 +1,7 @@
 #include "game/manager/rewarded_request.h"
 
-#include "services/ad_requests.h"
 #include "game/manager/game_manager.h"
+#include "services/ad_requests.h"
 
 namespace game {
 

@@ -18,9 +18,15 @@ const SettingRow kRows[] = {
 void showFaces(GameManager& gm, const SettingRow& row) {
   engine::Ref<engine::GameObject> on, off;
   switch (row.which) {
-    case SettingSwitch::Sound: on = gm.SoundBarOn, off = gm.SoundBarOff; break;
-    case SettingSwitch::Vfx: on = gm.VfxBarOn, off = gm.VfxBarOff; break;
-    case SettingSwitch::Vibration: on = gm.VibrationBaron, off = gm.Vibrationbaroff; break;
+    case SettingSwitch::Sound:
+      on = gm.SoundBarOn, off = gm.SoundBarOff;
+      break;
+    case SettingSwitch::Vfx:
+      on = gm.VfxBarOn, off = gm.VfxBarOff;
+      break;
+    case SettingSwitch::Vibration:
+      on = gm.VibrationBaron, off = gm.Vibrationbaroff;
+      break;
   }
   if (on) on->setActive(row.onFaceShown);
   if (off) off->setActive(!row.onFaceShown);

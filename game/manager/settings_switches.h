@@ -12,11 +12,11 @@ enum class SettingSwitch { Sound, Vfx, Vibration };
 enum class AudioChange { Unchanged, AllOff, AllOn };
 
 struct SettingRow {
-  const char* name;                 // the name the button passes, compared exactly
+  const char* name;  // the name the button passes, compared exactly
   SettingSwitch which;
-  const keys::IntKey* key;          // null: nothing is stored
-  int value;                        // what the key is set to
-  bool onFaceShown;                 // the switch's "on" face shown (its "off" face hidden)
+  const keys::IntKey* key;  // null: nothing is stored
+  int value;                // what the key is set to
+  bool onFaceShown;         // the switch's "on" face shown (its "off" face hidden)
   AudioChange audio;
 };
 

@@ -17,7 +17,9 @@ class SplashScene : public engine::Component {
   void UpdateBar(float val) { ProgressBar->fillAmount = val; }
 
   static void reflect(engine::TypeBuilder<SplashScene>& b) {
-    b.field("ProgressBar", &SplashScene::ProgressBar).op("LoadScene", &SplashScene::LoadScene).op("UpdateBar", &SplashScene::UpdateBar);
+    b.field("ProgressBar", &SplashScene::ProgressBar)
+        .op("LoadScene", &SplashScene::LoadScene)
+        .op("UpdateBar", &SplashScene::UpdateBar);
   }
 
  private:

@@ -6,13 +6,12 @@
 // touchstart does not, so they are listened to as well as the events emscripten itself uses.
 EM_JS(void, nr_resume_audio_on_gestures, (), {
   var resume = function() {
-    if (typeof AL === "undefined" || !AL.currentCtx || !AL.currentCtx.audioCtx) return;
+    if (typeof AL == = "undefined" || !AL.currentCtx || !AL.currentCtx.audioCtx) return;
     var ac = AL.currentCtx.audioCtx;
-    if (ac.state !== "running") ac.resume();
+    if (ac.state != = "running") ac.resume();
   };
-  ["pointerup", "touchend", "mousedown", "keydown"].forEach(function(name) {
-    document.addEventListener(name, resume, true);
-  });
+  [ "pointerup", "touchend", "mousedown", "keydown" ].forEach(
+      function(name) { document.addEventListener(name, resume, true); });
 });
 
 namespace platform {

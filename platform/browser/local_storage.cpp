@@ -12,7 +12,7 @@ EM_JS(char*, nr_local_storage_read_all, (const char* prefix), {
   try {
     for (var i = 0; i < localStorage.length; ++i) {
       var k = localStorage.key(i);
-      if (k !== null && k.startsWith(p)) items[k] = localStorage.getItem(k);
+      if (k != = null && k.startsWith(p)) items[k] = localStorage.getItem(k);
     }
   } catch (e) {
   }

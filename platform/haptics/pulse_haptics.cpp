@@ -12,9 +12,12 @@ constexpr float kLightTap = 0.03f;
 
 HapticPulse presetPulse(engine::HapticPreset p) {
   switch (p) {
-    case engine::HapticPreset::LightImpact: return {0, 0.15f, 0.45f, p, kLightTap};
-    case engine::HapticPreset::Success: return {0, 0.3f, 0.8f, p, 0.3f};
-    case engine::HapticPreset::Warning: return {0, 0.35f, 1.0f, p, 0.35f};
+    case engine::HapticPreset::LightImpact:
+      return {0, 0.15f, 0.45f, p, kLightTap};
+    case engine::HapticPreset::Success:
+      return {0, 0.3f, 0.8f, p, 0.3f};
+    case engine::HapticPreset::Warning:
+      return {0, 0.35f, 1.0f, p, 0.35f};
   }
   return {0, 0.15f, 0.45f, p, kLightTap};
 }

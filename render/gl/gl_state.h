@@ -12,7 +12,7 @@ class GlState {
   void bindVertexArray(GLuint vao);
   void bindTexture(GLuint texture);  // unit 0
   void setDepth(bool test, bool write);
-  void setBlend(bool on);             // premultiplied-free alpha blending
+  void setBlend(bool on);  // premultiplied-free alpha blending
   void setViewport(int width, int height) { setViewport(Viewport{0, 0, width, height}); }
   void setViewport(const Viewport& viewport);
   const Viewport& viewport() const { return viewport_; }

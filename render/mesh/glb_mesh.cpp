@@ -1,9 +1,9 @@
 #include "render/mesh/glb_mesh.h"
 
+#include <tiny_gltf.h>
+
 #include <cstring>
 #include <limits>
-
-#include <tiny_gltf.h>
 
 namespace render {
 
@@ -104,7 +104,8 @@ GlbResult readGlbMesh(const std::string& bytes) {
   if (!readVec3s(model, attribute("POSITION"), positions)) return {{}, "no readable positions"};
   if (!readVec3s(model, attribute("NORMAL"), normals) || normals.size() != positions.size())
     return {{}, "no readable normals"};
-  if (attribute("COLOR_0") >= 0 && (!readVec3s(model, attribute("COLOR_0"), colors) || colors.size() != positions.size()))
+  if (attribute("COLOR_0") >= 0 &&
+      (!readVec3s(model, attribute("COLOR_0"), colors) || colors.size() != positions.size()))
     return {{}, "vertex colours that do not match the vertices"};
   if (positions.size() > 65536) return {{}, "more vertices than 16-bit indices reach"};
   std::vector<std::uint16_t> indices;

@@ -5,6 +5,7 @@
 #define TINYGLTF_IMPLEMENTATION
 // The writer's code names std::ofstream even without file access, and the header leaves
 // <fstream> to its includer.
-#include <fstream>
 #include <tiny_gltf.h>
+
+#include <fstream>
 #endif

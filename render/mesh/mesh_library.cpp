@@ -53,7 +53,8 @@ std::optional<MeshData> MeshLibrary::readFile(const std::string& name) {
   if (!bytes) return std::nullopt;
   GlbResult glb = readGlbMesh(*bytes);
   if (glb.error.empty() && !glb.mesh.indices.empty()) return std::move(glb.mesh);
-  reportOnce(name, path + ": " + (glb.error.empty() ? std::string("no triangles") : glb.error) + "; drawn as a stand-in");
+  reportOnce(name,
+             path + ": " + (glb.error.empty() ? std::string("no triangles") : glb.error) + "; drawn as a stand-in");
   return std::nullopt;
 }
 

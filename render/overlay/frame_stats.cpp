@@ -23,8 +23,11 @@ void appendFrameStats(Overlay& overlay, const FrameStats& s, int width, int heig
   const float panelW = 230 * scale, panelH = 7 * size * 1.25f + 2 * pad;
   const float top = static_cast<float>(height);
   overlay.boxes.push_back({{{0, top - panelH}, {panelW, panelH}}, {0, 0, 0, 0.55f}});
-  overlay.texts.push_back({frameStatsText(s), {{pad, top - panelH + pad}, {panelW - 2 * pad, panelH - 2 * pad}}, size,
-                           {1, 1, 1, 1}, engine::TextAnchor::UpperLeft});
+  overlay.texts.push_back({frameStatsText(s),
+                           {{pad, top - panelH + pad}, {panelW - 2 * pad, panelH - 2 * pad}},
+                           size,
+                           {1, 1, 1, 1},
+                           engine::TextAnchor::UpperLeft});
 }
 
 }  // namespace render

@@ -11,7 +11,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kGravity = 6;      // gentler than the world's: bursts read as a puff, not a drop
+constexpr float kGravity = 6;  // gentler than the world's: bursts read as a puff, not a drop
 constexpr float kUpwardLean = 0.6f;
 
 // A fixed pseudo-random number in 0..1 from the burst and the particle index.

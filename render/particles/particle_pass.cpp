@@ -72,8 +72,8 @@ void ParticlePass::draw(GlState& state, const CameraView& camera, const std::vec
   for (size_t i = 0; i < n; ++i) {
     const Particle& p = particles[i];
     for (auto& c : kCorners)
-      vertices_.push_back({p.position.x, p.position.y, p.position.z, c[0], c[1], p.size, p.color.r, p.color.g,
-                           p.color.b, p.color.a});
+      vertices_.push_back(
+          {p.position.x, p.position.y, p.position.z, c[0], c[1], p.size, p.color.r, p.color.g, p.color.b, p.color.a});
   }
   state.setDepth(true, false);
   state.setBlend(true);

@@ -21,8 +21,11 @@ namespace {
 
 Surface surfaceOf(const engine::MeshRenderer& r, const std::function<void(const std::string&)>& report) {
   Surface s{r.secondColor, 0, r.patternScale, engine::clamp01(r.gloss)};
-  if (auto p = engine::surfacePatternNamed(r.pattern)) s.pattern = static_cast<int>(*p);
-  else if (report) report(r.gameObject().path() + ": MeshRenderer pattern \"" + r.pattern + "\" is not one of plain, stripes, dots, gradient, checker; drawn plain");
+  if (auto p = engine::surfacePatternNamed(r.pattern))
+    s.pattern = static_cast<int>(*p);
+  else if (report)
+    report(r.gameObject().path() + ": MeshRenderer pattern \"" + r.pattern +
+           "\" is not one of plain, stripes, dots, gradient, checker; drawn plain");
   if (!(s.patternScale > 0.01f)) s.patternScale = 1;
   return s;
 }

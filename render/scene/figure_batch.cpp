@@ -36,8 +36,8 @@ FigureBatchFrame batchPosedParts(const std::vector<MeshDraw>& draws,
     const Mat4 normals = d.model.inverse().transposed();
     const engine::Vec3 tint{d.color.r, d.color.g, d.color.b};
     for (const Vertex& v : part.vertices)
-      into.vertices.push_back({d.model.transformPoint(v.position), turnNormal(normals, v.normal),
-                               engine::scaled(v.color, tint)});
+      into.vertices.push_back(
+          {d.model.transformPoint(v.position), turnNormal(normals, v.normal), engine::scaled(v.color, tint)});
     for (std::uint16_t i : part.indices) into.indices.push_back(static_cast<std::uint16_t>(base + i));
   }
   return out;

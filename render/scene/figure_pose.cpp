@@ -67,10 +67,12 @@ Mat4 partMatrix(const FigurePart& part, const FigurePose& pose) {
     case FigureRole::Body:
       break;
     case FigureRole::ArmLeft:
-      turn = about(topCenter(b), engine::Quat::angleAxis(-pose.armRaise, forward) * engine::Quat::angleAxis(-pose.armSwing, right));
+      turn = about(topCenter(b),
+                   engine::Quat::angleAxis(-pose.armRaise, forward) * engine::Quat::angleAxis(-pose.armSwing, right));
       break;
     case FigureRole::ArmRight:
-      turn = about(topCenter(b), engine::Quat::angleAxis(pose.armRaise, forward) * engine::Quat::angleAxis(pose.armSwing, right));
+      turn = about(topCenter(b),
+                   engine::Quat::angleAxis(pose.armRaise, forward) * engine::Quat::angleAxis(pose.armSwing, right));
       break;
     case FigureRole::LegLeft:
       turn = about(topCenter(b), engine::Quat::angleAxis(pose.legSwing, right));
@@ -88,8 +90,8 @@ void appendFigureDraws(const FigureRig& rig, const FigurePose& pose, const Mat4&
   engine::Vec3 size = rig.bounds.size();
   for (int k = 0; k < 3; ++k)
     if (size[k] < 1e-6f) size[k] = 1;
-  const Mat4 ownUnits = model * Mat4::scale({1 / size.x, 1 / size.y, 1 / size.z}) *
-                        Mat4::translation(rig.bounds.center() * -1.f);
+  const Mat4 ownUnits =
+      model * Mat4::scale({1 / size.x, 1 / size.y, 1 / size.z}) * Mat4::translation(rig.bounds.center() * -1.f);
   for (const FigurePart& part : rig.parts) {
     MeshDraw d{part.mesh, ownUnits * partMatrix(part, pose), color};
     d.posedPart = true;

@@ -11,9 +11,9 @@ struct RoleName {
   FigureRole role;
 };
 
-const RoleName kRoles[] = {{"_head", FigureRole::Head},      {"_body", FigureRole::Body},
-                           {"_arm_l", FigureRole::ArmLeft},  {"_arm_r", FigureRole::ArmRight},
-                           {"_leg_l", FigureRole::LegLeft},  {"_leg_r", FigureRole::LegRight}};
+const RoleName kRoles[] = {{"_head", FigureRole::Head},     {"_body", FigureRole::Body},
+                           {"_arm_l", FigureRole::ArmLeft}, {"_arm_r", FigureRole::ArmRight},
+                           {"_leg_l", FigureRole::LegLeft}, {"_leg_r", FigureRole::LegRight}};
 
 bool readCorner(const nlohmann::json& j, engine::Vec3& out) {
   if (!j.is_array() || j.size() != 3) return false;

@@ -25,9 +25,9 @@ ScenePass::ScenePass(std::function<void(const std::string&)> report, ContentRead
 bool ScenePass::init(GlState&) {
   bool ok = meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", report_);
   if (ok)
-    meshUniforms_ = {meshProgram_.uniform("uModel"),        meshProgram_.uniform("uNormalMatrix"),
-                     meshProgram_.uniform("uColor"),        meshProgram_.uniform("uSecondColor"),
-                     meshProgram_.uniform("uPattern"),      meshProgram_.uniform("uPatternScale"),
+    meshUniforms_ = {meshProgram_.uniform("uModel"),   meshProgram_.uniform("uNormalMatrix"),
+                     meshProgram_.uniform("uColor"),   meshProgram_.uniform("uSecondColor"),
+                     meshProgram_.uniform("uPattern"), meshProgram_.uniform("uPatternScale"),
                      meshProgram_.uniform("uGloss")};
   ok = skyProgram_.build(shaders::kSkyVertex, shaders::kSkyFragment, "sky", report_) && ok;
   // Without contours the figures still show, so this one is not fatal either.
@@ -92,8 +92,8 @@ void ScenePass::drawSky(GlState& state, const CameraView& camera, const Look& lo
 void ScenePass::draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look,
                      int width, int height, FrameCounts& counts) {
   const bool shadows = shadowProgram_ && shadowMap_;
-  LightFrame light = lightFrame(camera.eye, camera.rotation, look.toLight, look.shadowReach, look.shadowDepth,
-                                ShadowMap::kSize);
+  LightFrame light =
+      lightFrame(camera.eye, camera.rotation, look.toLight, look.shadowReach, look.shadowDepth, ShadowMap::kSize);
   if (shadows && meshProgram_) drawShadowMap(state, light.viewProj, draws, counts);
   if (skyProgram_) drawSky(state, camera, look, counts);
   if (!meshProgram_) return;
@@ -170,8 +170,8 @@ void ScenePass::drawOutline(GlState& state, const CameraView& camera, const Mesh
   glUniformMatrix4fv(outlineProgram_.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
   setVec3(outlineProgram_.uniform("uEye"), camera.eye);
   const float perPixel = 2.f / kOutlineReferenceHeight;
-  glUniform2f(outlineProgram_.uniform("uPixelsToClip"), perPixel * static_cast<float>(height) / static_cast<float>(width),
-              perPixel);
+  glUniform2f(outlineProgram_.uniform("uPixelsToClip"),
+              perPixel * static_cast<float>(height) / static_cast<float>(width), perPixel);
   float n[9];
   normalMatrix(d.model, n);
   glUniformMatrix4fv(outlineProgram_.uniform("uModel"), 1, GL_FALSE, d.model.m);

@@ -11,10 +11,10 @@
 #include "render/gl/gpu_mesh.h"
 #include "render/gl/program.h"
 #include "render/mesh/mesh_library.h"
-#include "render/shadow/shadow_map.h"
 #include "render/scene/draw_list.h"
 #include "render/scene/frame_counts.h"
 #include "render/scene/look.h"
+#include "render/shadow/shadow_map.h"
 
 namespace render {
 
@@ -23,8 +23,8 @@ class ScenePass {
   ScenePass(std::function<void(const std::string&)> report, ContentReader read = {});
   bool init(GlState& state);
   // width and height: the size of the picture drawn (outlines grow with it).
-  void draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look,
-            int width, int height, FrameCounts& counts);
+  void draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look, int width,
+            int height, FrameCounts& counts);
   // A library mesh by name, as the pass draws it.
   const MeshData& libraryMesh(const std::string& name) { return library_.get(name); }
   // A mesh made anew for this frame, drawn by `name` like a library mesh until replaced.

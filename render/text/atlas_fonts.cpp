@@ -1,7 +1,6 @@
 #include "render/text/atlas_fonts.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "render/text/png_decode.h"
@@ -68,10 +67,11 @@ bool AtlasFonts::add(const std::string& json, const std::string& png, std::strin
   std::vector<RawGlyph> raw;
   for (const nlohmann::json& g : doc["glyphs"]) {
     RawGlyph r{};
-    bool ok = g.is_object() && g.contains("codepoint") && g["codepoint"].is_number_unsigned() && g.contains("advance") &&
-              g["advance"].is_number();
+    bool ok = g.is_object() && g.contains("codepoint") && g["codepoint"].is_number_unsigned() &&
+              g.contains("advance") && g["advance"].is_number();
     for (size_t i = 0; ok && i < 4; ++i) ok = numberAt(g["rect"], i, r.rect[i]);
-    for (size_t i = 0; ok && i < 2; ++i) ok = numberAt(g["offset"], i, r.offset[i]) && numberAt(g["offset2"], i, r.offset[2 + i]);
+    for (size_t i = 0; ok && i < 2; ++i)
+      ok = numberAt(g["offset"], i, r.offset[i]) && numberAt(g["offset2"], i, r.offset[2 + i]);
     if (!ok) {
       error = "a glyph without codepoint, rect, offset, offset2 and advance";
       return false;

@@ -1,10 +1,10 @@
 #include "render/text/font_atlas.h"
 
+#include <stb/stb_truetype.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-
-#include <stb/stb_truetype.h>
 
 namespace render {
 
@@ -28,10 +28,12 @@ std::vector<FontAtlas::ExtraGlyphs> FontAtlas::numeralDigitFonts(const std::stri
     for (std::uint32_t d = 0; d < 10; ++d) out.push_back(zero + d);
     return out;
   };
-  return {{folder + "NotoSansArabic-Bold.ttf", digits(0x0660)}, {folder + "NotoSansDevanagari-Bold.ttf", digits(0x0966)}};
+  return {{folder + "NotoSansArabic-Bold.ttf", digits(0x0660)},
+          {folder + "NotoSansDevanagari-Bold.ttf", digits(0x0966)}};
 }
 
-FontAtlas FontAtlas::bake(const std::string& ttfPath, float pixelHeight, int size, const std::vector<ExtraGlyphs>& extra) {
+FontAtlas FontAtlas::bake(const std::string& ttfPath, float pixelHeight, int size,
+                          const std::vector<ExtraGlyphs>& extra) {
   FontAtlas a;
   a.size_ = size;
   a.pixelHeight_ = pixelHeight;
@@ -55,7 +57,8 @@ FontAtlas FontAtlas::bake(const std::string& ttfPath, float pixelHeight, int siz
       a.ascent_ = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, pixelHeight);
       for (int i = 0; i < kCount; ++i) {
         const stbtt_bakedchar& b = baked[static_cast<size_t>(i)];
-        a.glyphs_[static_cast<size_t>(i)] = {float(b.x0), float(b.y0), float(b.x1), float(b.y1), b.xoff, b.yoff, b.xadvance};
+        a.glyphs_[static_cast<size_t>(i)] = {float(b.x0), float(b.y0), float(b.x1), float(b.y1),
+                                             b.xoff,      b.yoff,      b.xadvance};
       }
       a.hasGlyphs_ = true;
       Shelf shelf{kPad, used + kPad, 0};
@@ -93,7 +96,12 @@ void FontAtlas::addExtra(const ExtraGlyphs& font, Shelf& shelf) {
                                 scale, static_cast<int>(cp));
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&info, static_cast<int>(cp), &advance, &bearing);
-    extra_[cp] = {float(shelf.x), float(shelf.y), float(shelf.x + w), float(shelf.y + h), float(x0), float(y0),
+    extra_[cp] = {float(shelf.x),
+                  float(shelf.y),
+                  float(shelf.x + w),
+                  float(shelf.y + h),
+                  float(x0),
+                  float(y0),
                   static_cast<float>(advance) * scale};
     shelf.x += w + kPad;
     shelf.rowHeight = std::max(shelf.rowHeight, h);

@@ -12,8 +12,8 @@
 namespace render {
 
 struct GlyphQuad {
-  engine::Rect screen;     // pixels, y up
-  float u0, v0, u1, v1;    // atlas coordinates of the top-left and bottom-right corners
+  engine::Rect screen;   // pixels, y up
+  float u0, v0, u1, v1;  // atlas coordinates of the top-left and bottom-right corners
 };
 
 // pixelSize is the font size on screen; the rectangle's y grows upward.

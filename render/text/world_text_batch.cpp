@@ -55,8 +55,8 @@ void buildWorldTextBatch(const engine::World& world, const AtlasFonts& fonts, co
   std::vector<Shown> shown;
   for (const engine::Text* text : world.findObjectsOfType<engine::Text>()) {
     const engine::GameObject& go = text->gameObject();
-    if (!text->enabled() || text->text.empty() || text->color.a <= 0 || go.destroyPending() || !go.activeInHierarchy() ||
-        onCanvas(go))
+    if (!text->enabled() || text->text.empty() || text->color.a <= 0 || go.destroyPending() ||
+        !go.activeInHierarchy() || onCanvas(go))
       continue;
     const Mat4 model = worldMatrix(go.transform());
     shown.push_back({(camera.eye - column(model, 3)).length(), text, model});
@@ -96,8 +96,14 @@ void buildWorldTextBatch(const engine::World& world, const AtlasFonts& fonts, co
     Board board{origin - right * (em * pen * 0.5f) + up * (em * (top + bottom) * 0.5f), right * em, up * em, out};
     const engine::Color outline{0.08f, 0.08f, 0.12f, text->color.a};
     const float d = kOutlineEms;
-    const float rings[8][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d * 0.7f, -d * 0.7f}, {d * 0.7f, -d * 0.7f},
-                               {-d * 0.7f, d * 0.7f}, {d * 0.7f, d * 0.7f}};
+    const float rings[8][2] = {{-d, 0},
+                               {d, 0},
+                               {0, -d},
+                               {0, d},
+                               {-d * 0.7f, -d * 0.7f},
+                               {d * 0.7f, -d * 0.7f},
+                               {-d * 0.7f, d * 0.7f},
+                               {d * 0.7f, d * 0.7f}};
     for (const auto& ring : rings)
       for (const auto& placed : line) {
         const AtlasGlyph& g = *placed.first;

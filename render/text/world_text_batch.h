@@ -2,8 +2,8 @@
 // Texts that sit in the world rather than on a canvas (gate labels, the values of finish blocks
 // and stair steps): each drawn as a board centred on its object, facing the camera or (with the
 // Text's faceCamera off) flat in the object's own plane, with a dark outline so it reads over any
-// colour; the farthest first, so a nearer label is drawn over one it overlaps. The letters are fontSize / 10 world units to the em,
-// times the object's world scale.
+// colour; the farthest first, so a nearer label is drawn over one it overlaps. The letters are fontSize / 10 world
+// units to the em, times the object's world scale.
 #include <vector>
 
 #include "render/scene/draw_list.h"

@@ -16,7 +16,9 @@ Color scaled(Color c, float k) { return {std::min(c.r * k, 1.f), std::min(c.g * 
 Color lighter(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
 float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
-UiVertex vertex(float x, float y, float u, float v, Color c) { return {x, y, u, v, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0}; }
+UiVertex vertex(float x, float y, float u, float v, Color c) {
+  return {x, y, u, v, c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0};
+}
 
 }  // namespace
 
@@ -47,8 +49,7 @@ void addRoundedBox(std::vector<UiVertex>& out, const Rect& r, const BoxLook& loo
   out.insert(out.end(), {bl, br, tr, bl, tr, tl});
 }
 
-void addPanel(std::vector<UiVertex>& out, const FontAtlas& atlas, const Rect& r, Color c, float radius,
-              bool raised) {
+void addPanel(std::vector<UiVertex>& out, const FontAtlas& atlas, const Rect& r, Color c, float radius, bool raised) {
   if (!raised) {
     if (radius > 0)
       addRoundedBox(out, r, {c, c, radius, 0});

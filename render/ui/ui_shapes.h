@@ -14,7 +14,7 @@ namespace render {
 
 struct UiVertex {
   float x, y, u, v, r, g, b, a;
-  float lx, ly;                   // from the shape's centre, pixels
+  float lx, ly;                    // from the shape's centre, pixels
   float hx, hy, radius, softness;  // the shape; hx 0 for atlas quads
 };
 
@@ -31,8 +31,8 @@ void addRoundedBox(std::vector<UiVertex>& out, const engine::Rect& r, const BoxL
 
 // A filled box (rounded when radius > 0); with raised, a darker base shows under its lower edge
 // and the face brightens toward the top, as a pressable button does.
-void addPanel(std::vector<UiVertex>& out, const FontAtlas& atlas, const engine::Rect& r, engine::Color c,
-              float radius, bool raised);
+void addPanel(std::vector<UiVertex>& out, const FontAtlas& atlas, const engine::Rect& r, engine::Color c, float radius,
+              bool raised);
 
 // The text laid out in box; a light text gets a soft dark edge and a drop shadow beneath it.
 void addText(std::vector<UiVertex>& out, const FontAtlas& atlas, const engine::Text& text, float pixelSize,

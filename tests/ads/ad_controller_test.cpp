@@ -1,6 +1,6 @@
+#include "services/ad_requests.h"
 #include "tests/game/flow_fixture.h"
 #include "tests/support/case_names.h"
-#include "services/ad_requests.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
   EXPECT_EQ(ads().interstitialsShown, c.interstitials);
   EXPECT_EQ(ads().rewardedShown, c.rewarded);
   if (c.interstitials + c.rewarded == 0)
-    EXPECT_EQ(world->log().texts().size(), linesBefore) << "a kind that is no ad, or an interstitial after ad removal, logs nothing";
+    EXPECT_EQ(world->log().texts().size(), linesBefore)
+        << "a kind that is no ad, or an interstitial after ad removal, logs nothing";
   frames(2);
   EXPECT_EQ(world->log().contains("-------- Rewarded ad dismissed --------"), c.rewarded == 1);
   EXPECT_EQ(world->log().contains("-------- Interstitial dismissed --------"), c.interstitials == 1);
@@ -82,7 +83,8 @@ TEST_P(RewardedVideo, PaysThroughThePendingFlagOnlyWhenWatched) {
   frames(2);
   EXPECT_EQ(store->getInt("TotalCash"), GetParam().cash);
   EXPECT_EQ(game::GameManager::session(*world).IsCash, GetParam().flagLeft);
-  EXPECT_EQ(ads::AdController::instance(*world)->IsRewardedAdAvailable(), GetParam().choice != services::RewardedChoice::None);
+  EXPECT_EQ(ads::AdController::instance(*world)->IsRewardedAdAvailable(),
+            GetParam().choice != services::RewardedChoice::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo, testing::ValuesIn(kRewarded), test::ByName());
@@ -113,7 +115,8 @@ TEST_F(AdRequests, PopUpRewardsServedTogetherInOnePass) {
   frames(1);
   auto names = eventNames();
   EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
-            (std::vector<std::string>{"Rewarded_Completed1BaseNum_PopUp_Increase", "Rewarded_Completed1Income_PopUp_Increase"}));
+            (std::vector<std::string>{"Rewarded_Completed1BaseNum_PopUp_Increase",
+                                      "Rewarded_Completed1Income_PopUp_Increase"}));
 }
 
 TEST_F(AdRequests, AMissingRewardOwnerEndsThePassWithANullReference) {
@@ -162,7 +165,8 @@ TEST_F(AdRequests, GameCodeReachesTheRegisteredControllerUntilItGoes) {
 TEST_F(AdRequests, ButtonsWithoutAControllerLogTheErrorLine) {
   load(flowtest::withoutServices);
   gm().OnClickFreeCash();
-  EXPECT_TRUE(world->log().contains("AdController instance is null. Make sure the instance is initialized before accessing it."));
+  EXPECT_TRUE(world->log().contains(
+      "AdController instance is null. Make sure the instance is initialized before accessing it."));
   EXPECT_TRUE(game::GameManager::session(*world).IsCash);
 }
 

@@ -1,11 +1,11 @@
 // The ad controller's event lists: subscriptions from several threads at once are all kept, and
 // a removal takes out exactly its own entry.
+#include "ads/ad_event_list.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
-
-#include "ads/ad_event_list.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "ads/ad_constants.h"
-#include "services/purchase_requests.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "services/purchase_requests.h"
 #include "tests/game/flow_fixture.h"
 #include "tests/support/case_names.h"
 
@@ -55,7 +55,8 @@ struct RetryCase {
 
 const RetryCase kRetries[] = {
     {"Banner", "banner", "banner", "-------- Banner ad failed to load with error code: NO_FILL --------"},
-    {"Interstitial", "interstitial", "interstitial", "-------- Interstitial failed to load with error code: NO_FILL --------"},
+    {"Interstitial", "interstitial", "interstitial",
+     "-------- Interstitial failed to load with error code: NO_FILL --------"},
     {"Rewarded", "rewarded", "rewarded", "-------- Rewarded ad failed to load with error code: NO_FILL --------"},
 };
 
@@ -78,9 +79,10 @@ TEST_P(LoadRetries, ASuccessfulLoadStartsTheCountAgain) {
   ASSERT_EQ(ads().setOption("fill", {{GetParam().format, 0}}), "");
   load();
   seconds(3);  // two failures
-  ads().settings(std::string(GetParam().format) == "banner" ? AdFormat::Banner
-                 : std::string(GetParam().format) == "interstitial" ? AdFormat::Interstitial
-                                                                    : AdFormat::Rewarded)
+  ads()
+      .settings(std::string(GetParam().format) == "banner"         ? AdFormat::Banner
+                : std::string(GetParam().format) == "interstitial" ? AdFormat::Interstitial
+                                                                   : AdFormat::Rewarded)
       .fill = 1;
   seconds(5);
   EXPECT_EQ(ad().bannerRetryAttempt + ad().interstitialRetryAttempt + ad().rewardedRetryAttempt, 0);
@@ -148,16 +150,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BannerWidth, testing::ValuesIn(kWidths), test::B
 // The backdrop and the corner button of the banner, with their tablet rectangles.
 void bannerLayout(nlohmann::json& doc) {
   auto rect = [](const char* name, nlohmann::json size, nlohmann::json pos, bool button) {
-    nlohmann::json comps = nlohmann::json::array({{{"type", "RectTransform"}, {"sizeDelta", size}, {"anchoredPosition", pos}}});
+    nlohmann::json comps =
+        nlohmann::json::array({{{"type", "RectTransform"}, {"sizeDelta", size}, {"anchoredPosition", pos}}});
     if (button) comps.push_back({{"type", "Button"}});
     return nlohmann::json{{"name", name}, {"components", comps}};
   };
-  doc["objects"].push_back({{"name", "BannerUi"},
-                            {"components", nlohmann::json::array({{{"type", "Canvas"}}})},
-                            {"children", nlohmann::json::array({rect("Backdrop", {1080, 160}, {0, 0}, true),
-                                                                rect("Corner", {120, 120}, {480, 300}, true),
-                                                                rect("TabletBackdrop", {1080, 260}, {0, 0}, false),
-                                                                rect("TabletCorner", {120, 120}, {480, 420}, false)})}});
+  doc["objects"].push_back(
+      {{"name", "BannerUi"},
+       {"components", nlohmann::json::array({{{"type", "Canvas"}}})},
+       {"children", nlohmann::json::array({rect("Backdrop", {1080, 160}, {0, 0}, true),
+                                           rect("Corner", {120, 120}, {480, 300}, true),
+                                           rect("TabletBackdrop", {1080, 260}, {0, 0}, false),
+                                           rect("TabletCorner", {120, 120}, {480, 420}, false)})}});
   test::componentEntry(test::rootObject(doc, flowtest::paths::kAds), "AdController")
       .update({{"Banner_BG", "BannerUi/Backdrop"},
                {"myCornerButton", "BannerUi/Corner"},

@@ -2,9 +2,9 @@
 #include "ads/ad_constants.h"
 #include "ads/garbage_memory_manager.h"
 #include "ads/reward_dispatch.h"
-#include "game/manager/reward_flags.h"
 #include "economy/spin/spin_prize.h"
 #include "engine/memory/heap_stats.h"
+#include "game/manager/reward_flags.h"
 #include "tests/game/flow_fixture.h"
 #include "tests/support/case_names.h"
 
@@ -32,8 +32,8 @@ struct AppOpenCase {
   bool shows;
 };
 const AppOpenCase kAppOpen[] = {
-    {"FourthSessionEveryTwo", 4, 2, true},  {"ThirdSessionEveryTwo", 3, 2, false},
-    {"FirstSessionEveryOne", 1, 1, true},   {"ZeroDivisorNeverDividesByZero", 3, 0, false},
+    {"FourthSessionEveryTwo", 4, 2, true},      {"ThirdSessionEveryTwo", 3, 2, false},
+    {"FirstSessionEveryOne", 1, 1, true},       {"ZeroDivisorNeverDividesByZero", 3, 0, false},
     {"ZeroDivisorAtZeroSessions", 0, 0, false},
 };
 class FirstAppOpen : public PolicyWorld, public testing::WithParamInterface<AppOpenCase> {};
@@ -125,7 +125,6 @@ TEST_F(PolicyWorld, TheHeapFigureGrowsWithTheWorld) {
 TEST(RewardGrants, EveryRewardFlagHasOneGrant) {
   for (const std::string& p : ads::rewardGrantProblems()) ADD_FAILURE() << p;
 }
-
 
 TEST_F(PolicyWorld, ANullReferenceInStepOneSkipsStepsTwoToFourteen) {
   load();

@@ -81,7 +81,8 @@ const AdScenario kScenarios[] = {
     {"ads_interstitial_outcomes.json",
      [](const json& out) {
        EXPECT_EQ(logCount(out, "-------- Interstitial dismissed --------"), 1);
-       EXPECT_EQ(logCount(out, "-------- Interstitial failed to display with error code: AD_DISPLAY_FAILED --------"), 1);
+       EXPECT_EQ(logCount(out, "-------- Interstitial failed to display with error code: AD_DISPLAY_FAILED --------"),
+                 1);
        EXPECT_EQ(logCount(out, "-------- Interstitial Ad is not ready yet --------"), 1);
        EXPECT_EQ(logCount(out, "-------- Interstitial failed to load with error code: NO_FILL --------"), 1);
        int shown = 0;
@@ -107,7 +108,8 @@ const AdScenario kScenarios[] = {
      }},
     {"ads_latency_fill.json",
      [](const json& out) {
-       EXPECT_EQ(logCount(out, "-------- Rewarded Ad is not ready yet --------"), 1) << "asked for before its load answered";
+       EXPECT_EQ(logCount(out, "-------- Rewarded Ad is not ready yet --------"), 1)
+           << "asked for before its load answered";
        EXPECT_EQ(flags(out), (std::vector<std::string>{"IsCash"}));
        EXPECT_EQ(out["prefs"]["TotalCash"], 200);
        EXPECT_EQ(logCount(out, "IsTabletHereTrue"), 1);
@@ -130,7 +132,9 @@ const AdScenario kScenarios[] = {
 
 class AdScenarios : public testing::TestWithParam<AdScenario> {};
 
-TEST_P(AdScenarios, ShowTheFlow) { GetParam().check(test::runScenarioFile("scenarios/" + std::string(GetParam().file)).out); }
+TEST_P(AdScenarios, ShowTheFlow) {
+  GetParam().check(test::runScenarioFile("scenarios/" + std::string(GetParam().file)).out);
+}
 
 INSTANTIATE_TEST_SUITE_P(Files, AdScenarios, testing::ValuesIn(kScenarios),
                          [](const testing::TestParamInfo<AdScenario>& i) { return test::caseName(i.param.file); });
@@ -139,10 +143,12 @@ TEST(AdScenarioErrors, BadAdOptionsNameTheKey) {
   const std::pair<const char*, const char*> kCases[] = {
       {R"({"platform": {"fill": 2}})", "t.json: platform.fill: \"fill\" must be from 0 to 1, got 2"},
       {R"({"platform": {"latency": {"video": 1}}})",
-       "t.json: platform.latency: \"latency\" names an unknown format \"video\" (banner, mrec, interstitial, rewarded)"},
+       "t.json: platform.latency: \"latency\" names an unknown format \"video\" (banner, mrec, interstitial, "
+       "rewarded)"},
       {R"({"platform": {"interstitial": "close"}})",
        "t.json: platform.interstitial: \"interstitial\" must be \"watch\", \"fail\" or \"none\""},
-      {R"({"platform": {"loadError": 3}})", "t.json: platform.loadError: \"loadError\" must be an error code's name, as \"NO_FILL\""},
+      {R"({"platform": {"loadError": 3}})",
+       "t.json: platform.loadError: \"loadError\" must be an error code's name, as \"NO_FILL\""},
   };
   for (auto [doc, message] : kCases) {
     sim::GameHost host({NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
@@ -160,7 +166,8 @@ TEST(AdPlatformArgument, TakesJsonOrAWord) {
   EXPECT_EQ(sim::applyPlatformArgument(host.extensions(), host.world(), "rewarded=close"), "");
   EXPECT_EQ(sim::applyPlatformArgument(host.extensions(), host.world(), "latency={\"rewarded\": 3}"), "");
   EXPECT_EQ(sim::applyPlatformArgument(host.extensions(), host.world(), "tablet=true"), "");
-  EXPECT_EQ(sim::applyPlatformArgument(host.extensions(), host.world(), "colour=red"), "--platform: unknown option \"colour\"");
+  EXPECT_EQ(sim::applyPlatformArgument(host.extensions(), host.world(), "colour=red"),
+            "--platform: unknown option \"colour\"");
   EXPECT_EQ(sim::applyPlatformArgument(host.extensions(), host.world(), "rewarded"),
             "--platform takes KEY=VALUE, got \"rewarded\"");
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_constants.h"
 #include "ads/app_open_ad_launcher.h"
 #include "ads/app_open_ad_manager.h"
-#include "ads/ad_constants.h"
 #include "services/mobile_ads_platform.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_fixture.h"
@@ -128,7 +128,8 @@ TEST_P(Tiers, FallBackInTurnAndStartOverFromTheFirst) {
   EXPECT_EQ(manager().ad != nullptr, c.loaded);
   EXPECT_EQ(manager().tierIndex, 1) << "the next load starts from the first unit";
   if (c.tried.size() > 1)
-    EXPECT_TRUE(logged("Failed to load AOA tier 1 - id: " + ads::AppOpenAdManager::tierUnitId(1) + ". Reason: No fill"));
+    EXPECT_TRUE(
+        logged("Failed to load AOA tier 1 - id: " + ads::AppOpenAdManager::tierUnitId(1) + ". Reason: No fill"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Tiers, testing::ValuesIn(kTiers), test::ByName());
@@ -151,7 +152,8 @@ TEST_F(AppOpen, OnlyTheFirstSuccessfulLoadOfARunShowsAtOnce) {
 
 TEST_F(AppOpen, WithoutTheAnalyticsComponentTheAdIsNotShown) {
   store->setInt("CurrentLevel", 3);
-  world->loadSceneFromJson("Game", nlohmann::json::parse(R"({"objects": [{"name": "L", "components": [{"type": "AppOpenAdLauncher"}]}]})"));
+  world->loadSceneFromJson(
+      "Game", nlohmann::json::parse(R"({"objects": [{"name": "L", "components": [{"type": "AppOpenAdLauncher"}]}]})"));
   frames(2);
   manager().LoadAd();
   frames(2);

@@ -35,7 +35,7 @@ struct Consent : test::GameFixture {
 struct FlowCase {
   const char* name;
   std::function<void(MobileAdsPlatform&)> answer;
-  int completedBefore;   // "GoogleAppTracking" at launch
+  int completedBefore;    // "GoogleAppTracking" at launch
   const char* errorLine;  // logged as an error, or null
   int formsShown;
   int completedAfter;
@@ -106,10 +106,11 @@ TEST_F(Consent, TheLogTellsEachAdapterAndTheStepsInOrder) {
   sdk().adapters = {{"GADMobileAds", "Ready"}, {"MediationX", "NotReady"}};
   startUp();
   auto lines = world->log().texts();
-  std::vector<std::string> expected = {"Google Mobile Ads Initializing.", "Adapter GADMobileAds is Ready", "Adapter MediationX is NotReady",
-                                       "Google Mobile Ads initialization complete.", "Updating consent information.",
-                                       "Consent information updated to Required. You may load the consent form.",
-                                       "Loading consent form.", "Consent form is loaded and is ready to show."};
+  std::vector<std::string> expected = {
+      "Google Mobile Ads Initializing.", "Adapter GADMobileAds is Ready",
+      "Adapter MediationX is NotReady",  "Google Mobile Ads initialization complete.",
+      "Updating consent information.",   "Consent information updated to Required. You may load the consent form.",
+      "Loading consent form.",           "Consent form is loaded and is ready to show."};
   size_t at = 0;
   for (auto& l : lines)
     if (at < expected.size() && l == expected[at]) ++at;

@@ -1,5 +1,7 @@
 // The small ad components around the controller: the MREC placement, audio ads, the
 // cross-promotion spot, the review prompt, the two rating dialogs and the three-tier entry.
+#include "ads/placements.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +9,6 @@
 #include "ads/cross_promotion.h"
 #include "ads/inapp_review_manager.h"
 #include "ads/inapp_review_manager_dialogs.h"
-#include "ads/placements.h"
 #include "ads/three_tier.h"
 #include "services/audio_ad_platform.h"
 #include "services/review_flow.h"
@@ -59,7 +60,8 @@ TEST_F(Placements, ASkippedOrMissingAudioAdLeavesTheSoundOn) {
   seconds(0.5);
   EXPECT_FALSE(ads::AudioMobManager::session(*world).IsAudioAdActive);
   seconds(plugin.adSeconds);
-  EXPECT_EQ(plugin.results, (std::vector<std::string>{"Skipped", "NoAd"})) << "a skipped ad does not complete again later";
+  EXPECT_EQ(plugin.results, (std::vector<std::string>{"Skipped", "NoAd"}))
+      << "a skipped ad does not complete again later";
 }
 
 TEST_F(Placements, TheAudioAdManagerOfAReloadedSceneDoesNotTakeOver) {
@@ -80,10 +82,8 @@ struct PromoCase {
 };
 
 const PromoCase kPromo[] = {
-    {"fresh install", 0, "ClashTracks", 1},
-    {"after the first", 1, "HoleTracks", 2},
-    {"after the second", 2, "NumeralStyles", 0},
-    {"an unexpected value", 7, "NumeralStyles", 0},
+    {"fresh install", 0, "ClashTracks", 1},       {"after the first", 1, "HoleTracks", 2},
+    {"after the second", 2, "NumeralStyles", 0},  {"an unexpected value", 7, "NumeralStyles", 0},
     {"a negative value", -1, "NumeralStyles", 0},
 };
 
@@ -193,8 +193,10 @@ TEST_P(AndroidRating, LightsTheStarsAndRatesOnlyFromFourStars) {
   EXPECT_EQ(dialog->title->text, "Enjoying Number Run");
   EXPECT_FALSE(dialog->rateButton->interactable);
   // As the star's button calls it.
-  world->find(std::string("Dialog/") + c.star)->addComponent<engine::Button>()->onClick.calls.push_back(
-      {engine::Ref<engine::GameObject>(&object("Dialog")), true, "NativeAndroidRateDialogListener", "starsClicked", c.star});
+  world->find(std::string("Dialog/") + c.star)
+      ->addComponent<engine::Button>()
+      ->onClick.calls.push_back({engine::Ref<engine::GameObject>(&object("Dialog")), true,
+                                 "NativeAndroidRateDialogListener", "starsClicked", c.star});
   ASSERT_TRUE(object(std::string("Dialog/") + c.star).getComponent<engine::Button>()->click());
   int lit = 0;
   for (auto& s : dialog->stars) lit += s->sprite == "star_full";

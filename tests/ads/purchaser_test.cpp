@@ -1,11 +1,12 @@
 // The purchase component against the store stand-in: what each request logs, when the loading
 // overlay appears, and which success action runs for which product.
+#include "ads/purchaser.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ads/ad_constants.h"
-#include "ads/purchaser.h"
 #include "platform/store/open_store.h"
 #include "services/purchase_requests.h"
 #include "tests/support/case_names.h"
@@ -17,7 +18,8 @@ namespace {
 using services::PurchaseAnswer;
 using services::PurchasePlatform;
 
-const nlohmann::json kShop = nlohmann::json::parse(R"({"objects": [{"name": "Purchaser", "components": [{"type": "Purchaser"}]}]})");
+const nlohmann::json kShop =
+    nlohmann::json::parse(R"({"objects": [{"name": "Purchaser", "components": [{"type": "Purchaser"}]}]})");
 constexpr double kInitialised = 0.6;  // the store stand-in answers 0.5 s after the component first runs
 constexpr double kAnswered = 2.0;     // the purchase sheet answers itself 1.5 s after it opens
 
@@ -45,30 +47,75 @@ struct BuyCase {
   bool granted;
 };
 
-const char* kNotFound = "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase";
+const char* kNotFound =
+    "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase";
 
 const BuyCase kBuy[] = {
-    {"before the store has initialised", nullptr, false, "inapp.removeads",
-     {"BuyProductID FAIL. Not initialized.", "InappInitializedFalse"}, false, false},
-    {"a product the store does not know", nullptr, true, "inapp.gems", {kNotFound, "InappInitializedTrue"}, false, false},
-    {"a product not registered by the game", [](PurchasePlatform& p) { p.catalogue.push_back("inapp.gems"); }, true, "inapp.gems",
-     {kNotFound, "InappInitializedTrue"}, false, false},
-    {"a product not available for purchase", [](PurchasePlatform& p) { p.unavailable = {"inapp.removeads"}; }, true,
-     "inapp.removeads", {kNotFound, "InappInitializedTrue"}, false, false},
-    {"ad removal bought", nullptr, true, "inapp.removeads",
-     {"Purchasing product asychronously: 'inapp.removeads'", "InappInitializedTrue"}, true, true},
-    {"coins bought", nullptr, true, "inapp.100Coins",
-     {"Purchasing product asychronously: 'inapp.100Coins'", "InappInitializedTrue"}, true, true},
-    {"payment declined", [](PurchasePlatform& p) { p.answer = PurchaseAnswer::Fail; }, true, "inapp.removeads",
+    {"before the store has initialised",
+     nullptr,
+     false,
+     "inapp.removeads",
+     {"BuyProductID FAIL. Not initialized.", "InappInitializedFalse"},
+     false,
+     false},
+    {"a product the store does not know",
+     nullptr,
+     true,
+     "inapp.gems",
+     {kNotFound, "InappInitializedTrue"},
+     false,
+     false},
+    {"a product not registered by the game",
+     [](PurchasePlatform& p) { p.catalogue.push_back("inapp.gems"); },
+     true,
+     "inapp.gems",
+     {kNotFound, "InappInitializedTrue"},
+     false,
+     false},
+    {"a product not available for purchase",
+     [](PurchasePlatform& p) { p.unavailable = {"inapp.removeads"}; },
+     true,
+     "inapp.removeads",
+     {kNotFound, "InappInitializedTrue"},
+     false,
+     false},
+    {"ad removal bought",
+     nullptr,
+     true,
+     "inapp.removeads",
+     {"Purchasing product asychronously: 'inapp.removeads'", "InappInitializedTrue"},
+     true,
+     true},
+    {"coins bought",
+     nullptr,
+     true,
+     "inapp.100Coins",
+     {"Purchasing product asychronously: 'inapp.100Coins'", "InappInitializedTrue"},
+     true,
+     true},
+    {"payment declined",
+     [](PurchasePlatform& p) { p.answer = PurchaseAnswer::Fail; },
+     true,
+     "inapp.removeads",
      {"Purchasing product asychronously: 'inapp.removeads'", "InappInitializedTrue",
       "OnPurchaseFailed: FAIL. Product: 'inapp.removeads', PurchaseFailureReason: PaymentDeclined"},
-     true, false},
-    {"purchase cancelled", [](PurchasePlatform& p) { p.answer = PurchaseAnswer::Cancel; }, true, "inapp.removeads",
+     true,
+     false},
+    {"purchase cancelled",
+     [](PurchasePlatform& p) { p.answer = PurchaseAnswer::Cancel; },
+     true,
+     "inapp.removeads",
      {"Purchasing product asychronously: 'inapp.removeads'", "InappInitializedTrue",
       "OnPurchaseFailed: FAIL. Product: 'inapp.removeads', PurchaseFailureReason: UserCancelled"},
-     true, false},
-    {"the store never initialises", [](PurchasePlatform& p) { p.initFailure = "PurchasingUnavailable"; }, true, "inapp.removeads",
-     {"BuyProductID FAIL. Not initialized.", "InappInitializedFalse"}, false, false},
+     true,
+     false},
+    {"the store never initialises",
+     [](PurchasePlatform& p) { p.initFailure = "PurchasingUnavailable"; },
+     true,
+     "inapp.removeads",
+     {"BuyProductID FAIL. Not initialized.", "InappInitializedFalse"},
+     false,
+     false},
 };
 
 class Buying : public Shop, public testing::WithParamInterface<BuyCase> {};
@@ -197,13 +244,24 @@ struct RestoreCase {
 const RestoreCase kRestore[] = {
     {"before the store has initialised", "IPhonePlayer", false, true, {"RestorePurchases FAIL. Not initialized."}},
     {"on Android", "Android", true, true, {"RestorePurchases FAIL. Not supported on this platform. Current = Android"}},
-    {"on Windows", "WindowsPlayer", true, true, {"RestorePurchases FAIL. Not supported on this platform. Current = WindowsPlayer"}},
-    {"on an iPhone", "IPhonePlayer", true, true,
+    {"on Windows",
+     "WindowsPlayer",
+     true,
+     true,
+     {"RestorePurchases FAIL. Not supported on this platform. Current = WindowsPlayer"}},
+    {"on an iPhone",
+     "IPhonePlayer",
+     true,
+     true,
      {"RestorePurchases started ...",
       "RestorePurchases continuing: True. If no further messages, no purchases available to restore.",
       "ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"}},
-    {"on a Mac that finds nothing", "OSXPlayer", true, false,
-     {"RestorePurchases started ...", "RestorePurchases continuing: False. If no further messages, no purchases available to restore."}},
+    {"on a Mac that finds nothing",
+     "OSXPlayer",
+     true,
+     false,
+     {"RestorePurchases started ...",
+      "RestorePurchases continuing: False. If no further messages, no purchases available to restore."}},
 };
 
 class Restoring : public Shop, public testing::WithParamInterface<RestoreCase> {};

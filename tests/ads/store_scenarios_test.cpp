@@ -36,27 +36,85 @@ const char* kBuying = "Purchasing product asychronously: 'inapp.removeads'";
 
 const ScenarioCase kScenarios[] = {
     {"purchase success", "purchase_success.json", {kBuying}, {"success"}, {"load", "loaded"}, 0, 1},
-    {"purchase fail", "purchase_fail.json",
-     {kBuying, "OnPurchaseFailed: FAIL. Product: 'inapp.removeads', PurchaseFailureReason: PaymentDeclined"}, {"fail"}, {"load", "loaded"}, 1, 1},
-    {"purchase cancel", "purchase_cancel.json",
-     {kBuying, "OnPurchaseFailed: FAIL. Product: 'inapp.removeads', PurchaseFailureReason: UserCancelled"}, {"cancel"}, {"load", "loaded"}, 1, 1},
-    {"purchase redelivered", "purchase_redelivered.json", {"ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"},
-     {"redelivered"}, {"load", "loaded"}, 1, 1},
-    {"consent first launch", "consent_first_launch.json", {"Consent form is loaded and is ready to show."}, {}, {"load"}, 1, 1},
-    {"consent completed before", "consent_completed_before.json", {"Google Mobile Ads initialization complete."}, {}, {"load"}, 1, 1},
+    {"purchase fail",
+     "purchase_fail.json",
+     {kBuying, "OnPurchaseFailed: FAIL. Product: 'inapp.removeads', PurchaseFailureReason: PaymentDeclined"},
+     {"fail"},
+     {"load", "loaded"},
+     1,
+     1},
+    {"purchase cancel",
+     "purchase_cancel.json",
+     {kBuying, "OnPurchaseFailed: FAIL. Product: 'inapp.removeads', PurchaseFailureReason: UserCancelled"},
+     {"cancel"},
+     {"load", "loaded"},
+     1,
+     1},
+    {"purchase redelivered",
+     "purchase_redelivered.json",
+     {"ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"},
+     {"redelivered"},
+     {"load", "loaded"},
+     1,
+     1},
+    {"consent first launch",
+     "consent_first_launch.json",
+     {"Consent form is loaded and is ready to show."},
+     {},
+     {"load"},
+     1,
+     1},
+    {"consent completed before",
+     "consent_completed_before.json",
+     {"Google Mobile Ads initialization complete."},
+     {},
+     {"load"},
+     1,
+     1},
     {"consent init fail", "consent_init_fail.json", {"Google Mobile Ads initialization failed."}, {}, {"load"}, 1, 0},
-    {"consent update error", "consent_update_error.json",
-     {"Failed to update consent information with error: Consent update failed (test)"}, {}, {"load"}, 1, 0},
-    {"consent load error", "consent_load_error.json", {"Failed to load consent form with error: Form unavailable (test)"}, {},
-     {"load"}, 1, 0},
-    {"consent dismiss error", "consent_dismiss_error.json",
-     {"Failed to show consent form with error: Form closed unexpectedly (test)"}, {}, {"load"}, 1, 0},
-    {"app open on return at level 4", "appopen_resume_level3.json", {"Showing app open ad."}, {},
-     {"load", "loaded", "shown", "dismissed", "load", "loaded"}, 1, 1},
+    {"consent update error",
+     "consent_update_error.json",
+     {"Failed to update consent information with error: Consent update failed (test)"},
+     {},
+     {"load"},
+     1,
+     0},
+    {"consent load error",
+     "consent_load_error.json",
+     {"Failed to load consent form with error: Form unavailable (test)"},
+     {},
+     {"load"},
+     1,
+     0},
+    {"consent dismiss error",
+     "consent_dismiss_error.json",
+     {"Failed to show consent form with error: Form closed unexpectedly (test)"},
+     {},
+     {"load"},
+     1,
+     0},
+    {"app open on return at level 4",
+     "appopen_resume_level3.json",
+     {"Showing app open ad."},
+     {},
+     {"load", "loaded", "shown", "dismissed", "load", "loaded"},
+     1,
+     1},
     {"app open never before level 4", "appopen_level2.json", {}, {}, {"load", "loaded"}, 1, 1},
-    {"app open tier fallback", "appopen_tier_fallback.json",
-     {"Failed to load AOA tier 1 - id: ca-app-pub-4812907736150293/3061958217. Reason: No fill"}, {}, {"load", "failed", "load", "loaded"}, 1, 1},
-    {"app open expired", "appopen_expired.json", {"AOA available: False, showing: False"}, {}, {"load", "loaded", "load", "loaded"}, 1, 1},
+    {"app open tier fallback",
+     "appopen_tier_fallback.json",
+     {"Failed to load AOA tier 1 - id: ca-app-pub-4812907736150293/3061958217. Reason: No fill"},
+     {},
+     {"load", "failed", "load", "loaded"},
+     1,
+     1},
+    {"app open expired",
+     "appopen_expired.json",
+     {"AOA available: False, showing: False"},
+     {},
+     {"load", "loaded", "load", "loaded"},
+     1,
+     1},
 };
 
 class StoreScenarios : public testing::TestWithParam<ScenarioCase> {};
@@ -77,8 +135,9 @@ TEST_P(StoreScenarios, PlayTheFlowThroughItsOutcome) {
 INSTANTIATE_TEST_SUITE_P(Files, StoreScenarios, testing::ValuesIn(kScenarios), test::ByName());
 
 TEST(StoreScenarioOptions, BadValuesAreRefusedWithTheirPlace) {
-  for (const char* platform : {R"({"purchase": "maybe"})", R"({"consent": {"formSeconds": -1}})", R"({"appOpen": {"tiers": [null]}})",
-                               R"({"review": 3})", R"({"audioAd": {"loud": true}})", R"({"purchase": {"redeliver": "inapp.removeads"}})"}) {
+  for (const char* platform :
+       {R"({"purchase": "maybe"})", R"({"consent": {"formSeconds": -1}})", R"({"appOpen": {"tiers": [null]}})",
+        R"({"review": 3})", R"({"audioAd": {"loud": true}})", R"({"purchase": {"redeliver": "inapp.removeads"}})"}) {
     std::string doc = std::string(R"({"scene": "Startup", "until": {"seconds": 0.1}, "platform": )") + platform + "}";
     EXPECT_THROW(test::runScenarioText(doc, "bad.json"), sim::ScenarioError) << platform;
   }
@@ -92,7 +151,8 @@ TEST(StoreScenarioMenu, NoAdsButtonGoesOnceAdRemovalIsBought) {
   const std::vector<bool> shown = {true, true, false, false};  // before the tap, before the answer, after, next load
   ASSERT_EQ(out["samples"].size(), shown.size());
   for (size_t i = 0; i < shown.size(); ++i)
-    EXPECT_EQ(out["samples"][i]["values"]["Canvas/MainMenu/RemoveAds_btn:active"], shown[i]) << out["samples"][i]["time"];
+    EXPECT_EQ(out["samples"][i]["values"]["Canvas/MainMenu/RemoveAds_btn:active"], shown[i])
+        << out["samples"][i]["time"];
   ASSERT_EQ(out["sceneLoads"].back()["name"], "Gameplay");
   EXPECT_GT(out["sceneLoads"].back()["time"].get<double>(), out["samples"][2]["time"].get<double>()) << "a fresh load";
 }

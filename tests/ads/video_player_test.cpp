@@ -1,5 +1,7 @@
 // The video player stand-in with a broken or incomplete clip list: one clear line each, and the
 // player shows nothing rather than failing.
+#include "services/video_player.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,7 +10,6 @@
 #include "engine/register_engine_types.h"
 #include "engine/ui/image.h"
 #include "platform/assets/file_assets.h"
-#include "services/video_player.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 

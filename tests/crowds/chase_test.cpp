@@ -1,5 +1,6 @@
 // The small chase and swarm pieces the level data can place.
 #include "crowds/chase.h"
+
 #include "crowds/dummy_stickman.h"
 #include "crowds/fps_test.h"
 #include "crowds/swarm.h"
@@ -24,30 +25,34 @@ struct Pieces : test::GameFixture {
     return n;
   }
   static json body(const char* name, const char* tag, json pos, json extra = json::array()) {
-    json comps = json::array({{{"type", "BoxCollider"}, {"size", {1, 1, 1}}}, {{"type", "Rigidbody"}, {"useGravity", false}}});
+    json comps =
+        json::array({{{"type", "BoxCollider"}, {"size", {1, 1, 1}}}, {{"type", "Rigidbody"}, {"useGravity", false}}});
     for (auto& c : extra) comps.push_back(c);
     return {{"name", name}, {"tag", tag}, {"position", pos}, {"components", comps}};
   }
 };
 
 TEST_F(Pieces, CharacterSteersAtTheEnemyFigure) {
-  scene(json::array({body("Hunter", "Untagged", {0, 0, 0}, json::array({{{"type", "CharacterController3D"}, {"moveSpeed", 3}}})),
-                     body("Target", "EnemyNo", {0, 0, 20})}));
+  scene(json::array(
+      {body("Hunter", "Untagged", {0, 0, 0}, json::array({{{"type", "CharacterController3D"}, {"moveSpeed", 3}}})),
+       body("Target", "EnemyNo", {0, 0, 20})}));
   seconds(0.1);
   EXPECT_NEAR(world->find("Hunter")->getComponent<engine::Rigidbody>()->velocity.z, 3, 1e-4);
 }
 
 TEST_F(Pieces, EnemyControllerTakesThePlayerFigureWithIt) {
-  scene(json::array({body("Chaser", "EnemyNo", {0, 0, 0}, json::array({{{"type", "EnemyController3D"}, {"moveSpeed", 10}}})),
-                     body("Figure", "PlayerNo", {0, 0, 4})}));
+  scene(json::array(
+      {body("Chaser", "EnemyNo", {0, 0, 0}, json::array({{{"type", "EnemyController3D"}, {"moveSpeed", 10}}})),
+       body("Figure", "PlayerNo", {0, 0, 4})}));
   seconds(1);
   EXPECT_EQ(world->find("Chaser"), nullptr);
   EXPECT_EQ(world->find("Figure"), nullptr);
 }
 
 TEST_F(Pieces, CollisionDetectorTakesOutEnemyFigures) {
-  json trap = {{"name", "Trap"}, {"components", json::array({{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {2, 2, 2}}},
-                                                            {{"type", "CollisionDetector"}}})}};
+  json trap = {{"name", "Trap"},
+               {"components", json::array({{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {2, 2, 2}}},
+                                           {{"type", "CollisionDetector"}}})}};
   scene(json::array({trap, body("Enemy", "EnemyNo", {0, 0, 0})}));
   seconds(0.1);
   EXPECT_FALSE(world->find("Trap")->activeSelf());
@@ -55,10 +60,15 @@ TEST_F(Pieces, CollisionDetectorTakesOutEnemyFigures) {
 }
 
 TEST_F(Pieces, SwarmsArePairedAndWalkToTheirPartners) {
-  json figure = {{"name", "Figure"}, {"position", {100, 0, 0}}, {"components", json::array({{{"type", "NavMeshAgent"}, {"speed", 2}}, {{"type", "MoveAndDestroy"}}})}};
+  json figure = {{"name", "Figure"},
+                 {"position", {100, 0, 0}},
+                 {"components", json::array({{{"type", "NavMeshAgent"}, {"speed", 2}}, {{"type", "MoveAndDestroy"}}})}};
   json side = [](const char* name, bool isPlayer, int n, float z) {
-    return json{{"name", name}, {"position", {0, 0, z}},
-                {"components", json::array({{{"type", "SwarmAi"}, {"player", "Figure"}, {"sizeToSpawn", n}, {"isPlayer", isPlayer}}})}};
+    return json{
+        {"name", name},
+        {"position", {0, 0, z}},
+        {"components",
+         json::array({{{"type", "SwarmAi"}, {"player", "Figure"}, {"sizeToSpawn", n}, {"isPlayer", isPlayer}}})}};
   }("Blue", true, 3, 0);
   json red = side;
   red["name"] = "Red";
@@ -89,7 +99,8 @@ TEST_F(Pieces, SwarmsArePairedAndWalkToTheirPartners) {
 
 TEST_F(Pieces, StickmanCounterLeavesItselfOut) {
   json stand = {{"name", "Stand"},
-                {"components", json::array({{{"type", "DummyStickman"}, {"StickMAn", "Stick"}, {"CounterText", "Stand/Counter"}}})},
+                {"components",
+                 json::array({{{"type", "DummyStickman"}, {"StickMAn", "Stick"}, {"CounterText", "Stand/Counter"}}})},
                 {"children", json::array({{{"name", "Counter"}, {"components", json::array({{{"type", "Text"}}})}},
                                           {{"name", "One"}}})}};
   scene(json::array({{{"name", "Stick"}, {"active", false}}, stand}));

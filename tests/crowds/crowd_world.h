@@ -13,7 +13,9 @@ using tracktest::longGround;
 
 struct CrowdWorld : tracktest::TrackWorld {
   // The clash volume 5 ahead of the number on a ground long enough for both crowds.
-  json clashLevel(const json& overrides = json::object()) { return longGround(level({at("ClashArena", 5, overrides, "Clash")}), 60); }
+  json clashLevel(const json& overrides = json::object()) {
+    return longGround(level({at("ClashArena", 5, overrides, "Clash")}), 60);
+  }
   // The hole track 5 ahead, the level's ground ending where it starts.
   json holeLevel() {
     json lvl = level({at("HoleTrack", 5, {}, "Holes")});

@@ -1,6 +1,7 @@
 // The hole track: the crowd walks on over the holes, an empty crowd is no failure, and the last
 // figure down completes the level once.
 #include "crowds/hole_track.h"
+
 #include "engine/mesh/mesh_filter.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

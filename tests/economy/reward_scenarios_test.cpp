@@ -11,9 +11,9 @@ using nlohmann::json;
 
 struct CompletionCase {
   const char* file;
-  int number;      // the finished run's number
-  int paid;        // coins added to the 100 the scenario starts with
-  bool rewarded;   // the video's reward arrived
+  int number;     // the finished run's number
+  int paid;       // coins added to the 100 the scenario starts with
+  bool rewarded;  // the video's reward arrived
   int interstitials;
 };
 void PrintTo(const CompletionCase& c, std::ostream* os) { *os << c.file; }
@@ -72,13 +72,13 @@ TEST(RewardCompletionEvents, AWatchedVideoOnEveryScreenReportsItsClose) {
 
 struct OncePerLevelCase {
   const char* file;
-  int paid;        // coins added to the 100 the scenario starts with: the number, once
-  int pileCount;   // "CountDollar" after the run: the slider's coin pile counts once, the needle has none
+  int paid;       // coins added to the 100 the scenario starts with: the number, once
+  int pileCount;  // "CountDollar" after the run: the slider's coin pile counts once, the needle has none
 };
 void PrintTo(const OncePerLevelCase& c, std::ostream* os) { *os << c.file; }
 
 const OncePerLevelCase kOncePerLevel[] = {
-    {"reward_needle_nothanks_twice", 6, 0},  // two taps on no thanks within half a second
+    {"reward_needle_nothanks_twice", 6, 0},   // two taps on no thanks within half a second
     {"reward_slider_decline_early", 16, 50},  // declined before the pile's count came
     {"reward_wheel_nothanks_twice", 11, 0},   // two taps on the wheel's no thanks
 };
@@ -96,6 +96,8 @@ TEST_P(RewardPaysOnce, WhateverIsTappedTheLevelPaysOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RewardPaysOnce, testing::ValuesIn(kOncePerLevel),
-                         [](const testing::TestParamInfo<OncePerLevelCase>& i) { return test::caseName(i.param.file); });
+                         [](const testing::TestParamInfo<OncePerLevelCase>& i) {
+                           return test::caseName(i.param.file);
+                         });
 
 }  // namespace

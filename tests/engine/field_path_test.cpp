@@ -38,7 +38,9 @@ class Holder : public engine::Component {
 namespace engine {
 template <>
 struct Codec<Holder::Entry> {
-  static json save(const Holder::Entry& e) { return {{"part", Codec<Ref<GameObject>>::save(e.part)}, {"value", e.value}}; }
+  static json save(const Holder::Entry& e) {
+    return {{"part", Codec<Ref<GameObject>>::save(e.part)}, {"value", e.value}};
+  }
   static void load(Holder::Entry& e, const json& j, LoadContext& ctx) {
     Codec<Ref<GameObject>>::load(e.part, j.value("part", json()), ctx);
     e.value = j.value("value", 0.f);
@@ -110,8 +112,7 @@ TEST_P(FieldPathReads, ReadTheValue) {
   EXPECT_EQ(engine::readFieldPath(*world, c.path), c.value) << c.path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FieldPathReads, testing::ValuesIn(kReads),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, FieldPathReads, testing::ValuesIn(kReads), test::ByName());
 
 struct BadCase {
   const char* name;
@@ -127,7 +128,8 @@ const BadCase kBad[] = {
     {"ObjectValueGoesOn", "Root:active.x", "\"active\" of an object ends the path", true},
     {"EnabledGoesOn", "Holder.enabled.x", "\"enabled\" of a component ends the path", true},
     {"StateOnlyOnAnimators", "Holder.state", "Holder has no field \"state\"", true},
-    {"UnknownTypeAfterReference", "Holder.target.Nobody.value", "unknown component type \"Nobody\" after \"target\"", false},
+    {"UnknownTypeAfterReference", "Holder.target.Nobody.value", "unknown component type \"Nobody\" after \"target\"",
+     false},
     {"KeyMissingInEntry", "Holder.entries[0].size", "\"entries\" has no \"size\"", false},
     {"IndexIntoAValue", "Holder.value[0]", "\"value\" is not a list", false},
 };
@@ -145,8 +147,7 @@ TEST_P(FieldPathErrors, NameTheSegment) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FieldPathErrors, testing::ValuesIn(kBad),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, FieldPathErrors, testing::ValuesIn(kBad), test::ByName());
 
 TEST_F(FieldPathFixture, WritesFieldsSwitchesAndRefusesReadOnlyValues) {
   engine::writeFieldPath(*world, "Other:Holder.value", 9);
@@ -157,7 +158,8 @@ TEST_F(FieldPathFixture, WritesFieldsSwitchesAndRefusesReadOnlyValues) {
   EXPECT_TRUE(world->find("Other")->getComponent<Holder>()->enabled());
   EXPECT_THROW(engine::writeFieldPath(*world, "Root:Animator.state", "Run"), std::invalid_argument);
   EXPECT_THROW(engine::writeFieldPath(*world, "Holder.counts[0]", 1), std::invalid_argument);
-  EXPECT_THROW(engine::writeFieldPath(*world, "Root:active", 1), std::invalid_argument) << "a switch takes true or false";
+  EXPECT_THROW(engine::writeFieldPath(*world, "Root:active", 1), std::invalid_argument)
+      << "a switch takes true or false";
 }
 
 }  // namespace

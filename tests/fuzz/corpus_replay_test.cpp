@@ -2,10 +2,10 @@
 // breaks again on an input it once crashed on fails here, without libFuzzer.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +93,6 @@ TEST_P(CorpusReplay, EveryKeptInputIsReadWithoutEscaping) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(kTargets),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(kTargets), test::ByName());
 
 }  // namespace

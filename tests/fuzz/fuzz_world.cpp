@@ -1,9 +1,9 @@
 #include "tests/fuzz/fuzz_world.h"
 
+#include "app/boot/game_types.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
-#include "app/boot/game_types.h"
 #include "game/manager/game_manager.h"
 #include "platform/assets/file_assets.h"
 

@@ -43,9 +43,15 @@ void bindValue(sqlite3_stmt* insert, std::uint8_t type, const std::string& value
       sqlite3_bind_double(insert, 3, d);
       break;
     }
-    case 2: sqlite3_bind_text(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT); break;
-    case 3: sqlite3_bind_blob(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT); break;
-    default: sqlite3_bind_null(insert, 3); break;
+    case 2:
+      sqlite3_bind_text(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+      break;
+    case 3:
+      sqlite3_bind_blob(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+      break;
+    default:
+      sqlite3_bind_null(insert, 3);
+      break;
   }
 }
 

@@ -2,9 +2,8 @@
 // The shipped gameplay scene on a fresh launch, for the game manager's flow: menus, switches,
 // panels, the level objects, the ad controller and the analytics component. A few cases edit the
 // scene first (fewer level objects, no ad controller, other manager fields).
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ads/ad_controller.h"
 #include "analytics/pelmo_analysis_manager.h"

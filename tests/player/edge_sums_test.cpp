@@ -144,8 +144,7 @@ TEST_P(EdgeSums, ClampsAndTheLevelGoesOn) {
   EXPECT_GT(playerObject().transform().position().z, z);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, EdgeSums, testing::ValuesIn(kCases),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Edges, EdgeSums, testing::ValuesIn(kCases), test::ByName());
 
 // At level start the faces follow the same reading of a negative price as the buttons do.
 TEST_F(EdgeSums, NegativePricesShowTheFreeFacesAtLevelStart) {

@@ -55,7 +55,8 @@ TEST_P(NumberSpacing, LaysTheFiguresOutByWidthAndGap) {
   EXPECT_TRUE(row.back()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, NumberSpacing, testing::ValuesIn(kSpacingCases), [](const testing::TestParamInfo<SpacingCase>& i) { return std::to_string(i.param.value); });
+INSTANTIATE_TEST_SUITE_P(Values, NumberSpacing, testing::ValuesIn(kSpacingCases),
+                         [](const testing::TestParamInfo<SpacingCase>& i) { return std::to_string(i.param.value); });
 
 using NumberRow = playertest::PlayerWorld;
 

@@ -35,8 +35,8 @@ const NumeralScenario kScenarios[] = {
          EXPECT_EQ(d[std::string("Levels/Level01/") + gate + "/Label:active"], false) << gate;
        }
        EXPECT_EQ(d["GameManager.ModernNumPannel"]["active"], false) << "back closes the panel";
-       EXPECT_EQ(eventNames(out), (std::vector<std::string>{"Start_level_1", "Onclik_Btn_ ModNumSlct",
-                                                            "Onclick_ArabicNum_Btn_Select"}));
+       EXPECT_EQ(eventNames(out),
+                 (std::vector<std::string>{"Start_level_1", "Onclik_Btn_ ModNumSlct", "Onclick_ArabicNum_Btn_Select"}));
        EXPECT_EQ(out["prefs"]["ChangeModernNum"], 1);
        EXPECT_EQ(out["prefs"]["SelectArabicNum"], 1);
        EXPECT_EQ(out["prefs"]["SelectHindiNum"], 0);

@@ -1,17 +1,18 @@
 // The numeral styles through the shipped gameplay scene: the style panel, the player's digits,
 // the level's digit figures and the gate labels; and the Japanese numeral converter.
+#include "player/numeral_style.h"
+
 #include <climits>
 
+#include "economy/skins/non_player_mesh_change.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"
-#include "economy/skins/non_player_mesh_change.h"
 #include "player/numeral_japanese.h"
 #include "player/numeral_selecter.h"
-#include "player/numeral_style.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_fixture.h"
 
@@ -31,10 +32,9 @@ struct NumeralWorld : test::GameFixture {
     loadGameplay([](json& doc) {
       doc["objects"].push_back({{"name", kFigure},
                                 {"active", false},
-                                {"components",
-                                 json::array({{{"type", "MeshFilter"}, {"mesh", "level_seven"}},
-                                              {{"type", "MeshRenderer"}},
-                                              {{"type", "NonPlayerMeshChange"}, {"DigitId", 7}}})}});
+                                {"components", json::array({{{"type", "MeshFilter"}, {"mesh", "level_seven"}},
+                                                            {{"type", "MeshRenderer"}},
+                                                            {{"type", "NonPlayerMeshChange"}, {"DigitId", 7}}})}});
     });
   }
   player::Number& number() { return player::Number::Instance(*world).deref(); }
@@ -64,14 +64,16 @@ struct StyleCase {
   const char* meshPrefix;           // of the chosen style
   const char* gate1;                // the labels shown: Level01's gates add 3 and take 2
   const char* gate3;
-  bool logsFigures;                 // "AssignNonPlayer" with the figure count
-  const char* afterRestart;         // the row's meshes at the next level start, with the flag skin selected
+  bool logsFigures;          // "AssignNonPlayer" with the figure count
+  const char* afterRestart;  // the row's meshes at the next level start, with the flag skin selected
 };
 
 const StyleCase kStyles[] = {
     {"modern", 0, "Modern", "Onclick_ModernNum_Btn_Select", 0, 0, 0, "digit_", "+3", "-2", true, "flag_"},
-    {"arabic", 1, "Arabic", "Onclick_ArabicNum_Btn_Select", 1, 1, 0, "digit_arabic_", "+\u0663", "-\u0662", false, "digit_arabic_"},
-    {"hindi", 2, "Hindi", "Onclick_HindiNum_Btn_Select", 1, 0, 1, "digit_hindi_", "+\u0969", "-\u0968", true, "digit_hindi_"},
+    {"arabic", 1, "Arabic", "Onclick_ArabicNum_Btn_Select", 1, 1, 0, "digit_arabic_", "+\u0663", "-\u0662", false,
+     "digit_arabic_"},
+    {"hindi", 2, "Hindi", "Onclick_HindiNum_Btn_Select", 1, 0, 1, "digit_hindi_", "+\u0969", "-\u0968", true,
+     "digit_hindi_"},
 };
 
 struct ChoosingAStyle : NumeralWorld, testing::WithParamInterface<StyleCase> {};
@@ -80,8 +82,12 @@ struct ChoosingAStyle : NumeralWorld, testing::WithParamInterface<StyleCase> {};
 // number, every gate and the level's figures at once, and the next level start keeps the choice.
 TEST_P(ChoosingAStyle, AppliesAtOnceAndAgainAfterRestart) {
   const StyleCase& c = GetParam();
-  start({{"StartGame", 1}, {"PlayerNumValue", 37}, {"FlagSkinSelect", 1}, {"Skin1", 1},
-         {"ChangeModernNum", 1}, {"SelectHindiNum", 1}});
+  start({{"StartGame", 1},
+         {"PlayerNumValue", 37},
+         {"FlagSkinSelect", 1},
+         {"Skin1", 1},
+         {"ChangeModernNum", 1},
+         {"SelectHindiNum", 1}});
   object(kFigure).setActive(true);
   gm().OnClickModernNumSelecter();
   frames(1);
@@ -118,8 +124,7 @@ TEST_P(ChoosingAStyle, AppliesAtOnceAndAgainAfterRestart) {
   EXPECT_TRUE(selecter().modernNumberData[static_cast<size_t>(entry)].CardImage->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, ChoosingAStyle, testing::ValuesIn(kStyles),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Styles, ChoosingAStyle, testing::ValuesIn(kStyles), test::ByName());
 
 using NumeralStyles = NumeralWorld;
 
@@ -148,7 +153,8 @@ TEST_F(NumeralStyles, FigureWithADigitOutsideTheSetsKeepsItsMeshAndSaysSo) {
   number().ChangeModernNumber(2);
   EXPECT_EQ(figureMesh(), "level_seven");
   bool warned = false;
-  for (const auto& l : world->log().lines()) warned |= l.text.find("shows digit 12, which the numeral style does not have") != std::string::npos;
+  for (const auto& l : world->log().lines())
+    warned |= l.text.find("shows digit 12, which the numeral style does not have") != std::string::npos;
   EXPECT_TRUE(warned);
 }
 
@@ -201,12 +207,12 @@ TEST_P(StylePanel, OpensWithTheStoredStyleMarked) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, StylePanel,
-                         testing::Values(PanelCase{"nothing stored", json::object(), 0},
-                                         PanelCase{"arabic", {{"SelectArabicNum", 1}}, 1},
-                                         PanelCase{"hindi", {{"SelectHindiNum", 1}}, 2},
-                                         PanelCase{"both keys, arabic first", {{"SelectArabicNum", 1}, {"SelectHindiNum", 1}}, 1}),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Stored, StylePanel,
+    testing::Values(PanelCase{"nothing stored", json::object(), 0}, PanelCase{"arabic", {{"SelectArabicNum", 1}}, 1},
+                    PanelCase{"hindi", {{"SelectHindiNum", 1}}, 2},
+                    PanelCase{"both keys, arabic first", {{"SelectArabicNum", 1}, {"SelectHindiNum", 1}}, 1}),
+    test::ByName());
 
 struct JapaneseCase {
   int n;
@@ -216,15 +222,18 @@ void PrintTo(const JapaneseCase& c, std::ostream* os) { *os << c.n; }
 
 struct JapaneseNumerals : testing::TestWithParam<JapaneseCase> {};
 
-TEST_P(JapaneseNumerals, Convert) { EXPECT_EQ(player::JapaneseNumericConverter::ConvertToJapaneseNumeric(GetParam().n), GetParam().text); }
+TEST_P(JapaneseNumerals, Convert) {
+  EXPECT_EQ(player::JapaneseNumericConverter::ConvertToJapaneseNumeric(GetParam().n), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(Numbers, JapaneseNumerals,
                          testing::Values(JapaneseCase{0, "零"}, JapaneseCase{7, "七"}, JapaneseCase{10, "一十"},
                                          JapaneseCase{105, "一百零五"}, JapaneseCase{100, "一百零"},
                                          JapaneseCase{1021, "一千二十一"}, JapaneseCase{9999, "九千九百九十九"},
                                          JapaneseCase{10000, "一万零零"}, JapaneseCase{12345, "一万二千三百四十五"},
-                                         JapaneseCase{99999, "九万九千九百九十九"}, JapaneseCase{100000, "Out of range"},
-                                         JapaneseCase{-1, "Out of range"}, JapaneseCase{INT_MIN, "Out of range"}),
+                                         JapaneseCase{99999, "九万九千九百九十九"},
+                                         JapaneseCase{100000, "Out of range"}, JapaneseCase{-1, "Out of range"},
+                                         JapaneseCase{INT_MIN, "Out of range"}),
                          [](const auto& i) { return test::caseName(std::to_string(i.param.n)); });
 
 TEST_F(NumeralStyles, ConverterComponentShowsOneConversionInTheConsole) {
@@ -262,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RestyleCase{"MixedToLatin", "\u0967\u0662 3", player::NumeralStyle::Modern, "12 3"},
                     RestyleCase{"NoDigits", "Go!", player::NumeralStyle::Hindi, "Go!"},
                     // A neighbour of a digit's code point, and a lead byte cut off at the end.
-                    RestyleCase{"NotQuiteDigits", "\u066a\u0965\xd9", player::NumeralStyle::Arabic, "\u066a\u0965\xd9"}),
+                    RestyleCase{"NotQuiteDigits", "\u066a\u0965\xd9", player::NumeralStyle::Arabic,
+                                "\u066a\u0965\xd9"}),
     test::ByName());
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <memory>
 #include <sstream>
 
+#include "app/boot/game_types.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/text.h"
-#include "app/boot/game_types.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/number_value.h"

@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "app/boot/game_types.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
-#include "app/boot/game_types.h"
 #include "tests/support/scene_lookup.h"
 
 namespace playertest {

@@ -20,7 +20,7 @@ void say(const std::string& line) {
   }
 }
 
-constexpr long long kKeys = 12;     // i0, f1, s2, i3, ...: the three kinds in turn
+constexpr long long kKeys = 12;       // i0, f1, s2, i3, ...: the three kinds in turn
 constexpr long long kSaveEvery = 50;  // a checkpoint now and then, so kills land in those too
 constexpr long long kMostWrites = 10'000'000;
 
@@ -37,9 +37,18 @@ int main(int argc, char** argv) {
     const long long slot = n % kKeys;
     std::string key;
     switch (slot % 3) {
-      case 0: key = "i" + std::to_string(slot); store.setInt(key, static_cast<int>(n)); break;
-      case 1: key = "f" + std::to_string(slot); store.setFloat(key, static_cast<float>(n)); break;
-      default: key = "s" + std::to_string(slot); store.setString(key, "v" + std::to_string(n)); break;
+      case 0:
+        key = "i" + std::to_string(slot);
+        store.setInt(key, static_cast<int>(n));
+        break;
+      case 1:
+        key = "f" + std::to_string(slot);
+        store.setFloat(key, static_cast<float>(n));
+        break;
+      default:
+        key = "s" + std::to_string(slot);
+        store.setString(key, "v" + std::to_string(n));
+        break;
     }
     say("wrote " + key + "=" + std::to_string(n));
     if (n % kSaveEvery == 0) store.save();

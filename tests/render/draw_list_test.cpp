@@ -2,7 +2,6 @@
 #include "render/scene/draw_list.h"
 
 #include "engine/fracture/fracture.h"
-
 #include "render/scene/outline_bands.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/case_names.h"
@@ -13,7 +12,8 @@ namespace {
 using nlohmann::json;
 
 json meshObject(const std::string& name, json renderer, json extra = json::object()) {
-  json filter = {{"type", "MeshFilter"}, {"mesh", "box"}, {"localBounds", {{"center", {0, 1, 0}}, {"size", {2, 2, 2}}}}};
+  json filter = {
+      {"type", "MeshFilter"}, {"mesh", "box"}, {"localBounds", {{"center", {0, 1, 0}}, {"size", {2, 2, 2}}}}};
   json o = {{"name", name}, {"components", json::array({filter, renderer})}};
   for (auto& [k, v] : extra.items()) o[k] = v;
   return o;
@@ -28,7 +28,10 @@ TEST_F(DrawList, DrawsActiveVisibleRenderersWithTheirFilterAndParents) {
   json inactive = meshObject("Inactive", {{"type", "MeshRenderer"}}, {{"active", false}});
   json noFilter = {{"name", "Bare"}, {"components", {{{"type", "MeshRenderer"}}}}};
   load({{{"name", "Parent"}, {"position", {10, 0, 0}}, {"scale", {3, 3, 3}}, {"children", {child}}},
-        hiddenRenderer, offRenderer, inactive, noFilter});
+        hiddenRenderer,
+        offRenderer,
+        inactive,
+        noFilter});
   auto draws = collectMeshDraws(*world);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].mesh, "box");
@@ -42,8 +45,10 @@ TEST_F(DrawList, DrawsActiveVisibleRenderersWithTheirFilterAndParents) {
 }
 
 TEST_F(DrawList, TheCameraComesFromTheFirstEnabledCamera) {
-  json off = {{"name", "Off"}, {"components", json::array({{{"type", "Camera"}, {"enabled", false}, {"fieldOfView", 20}}})}};
-  json eye = {{"name", "Eye"}, {"components", json::array({{{"type", "Camera"}, {"fieldOfView", 62}, {"farClipPlane", 250}}})}};
+  json off = {{"name", "Off"},
+              {"components", json::array({{{"type", "Camera"}, {"enabled", false}, {"fieldOfView", 20}}})}};
+  json eye = {{"name", "Eye"},
+              {"components", json::array({{{"type", "Camera"}, {"fieldOfView", 62}, {"farClipPlane", 250}}})}};
   json rig = {{"name", "Rig"}, {"position", {0, 16, -21}}, {"rotation", {30, 0, 0}}, {"children", json::array({eye})}};
   load(json::array({off, rig}));
   CameraView v = cameraView(*world, 0.5f);
@@ -116,11 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{"gloss over one is one", {{"type", "MeshRenderer"}, {"gloss", 3}}, nullptr, 0, 1, 0},
         SurfaceCase{"unknown pattern", {{"type", "MeshRenderer"}, {"pattern", "plaid"}}, nullptr, 0, 0, 0},
         SurfaceCase{"outlined", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 5}}, 0, 0, 5},
-        SurfaceCase{"outline switched off",
-                    {{"type", "MeshRenderer"}},
-                    {{"type", "Outline"}, {"enabled", false}},
-                    0, 0, 0},
-        SurfaceCase{"outline of no width", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 0}}, 0, 0, 0}),
+        SurfaceCase{
+            "outline switched off", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"enabled", false}}, 0, 0, 0},
+        SurfaceCase{
+            "outline of no width", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 0}}, 0, 0, 0}),
     test::ByName());
 
 // The dark edge lies outside the outline's colour, for any width, and both stand off the ground.

@@ -35,8 +35,8 @@ FigureBox reach(const std::vector<MeshDraw>& draws) {
   FigureBox b{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
   for (const MeshDraw& d : draws)
     for (int corner = 0; corner < 8; ++corner) {
-      engine::Vec3 p = d.model.transformPoint(
-          {corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f});
+      engine::Vec3 p =
+          d.model.transformPoint({corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f});
       for (int k = 0; k < 3; ++k) {
         b.min[k] = std::min(b.min[k], p[k]);
         b.max[k] = std::max(b.max[k], p[k]);
@@ -102,14 +102,14 @@ TEST_P(Motion, FollowsTheAnimatorsStateAndSwitch) {
   EXPECT_EQ(motionOf(anim), c.motion);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Motion,
-    testing::Values(MotionCase{"NoAnimatorStands", false, true, "", FigureMotion::Stand},
-                    MotionCase{"RunRuns", true, true, "Run", FigureMotion::Run},
-                    MotionCase{"ASwitchedOffAnimatorStands", true, false, "Run", FigureMotion::Stand},
-                    MotionCase{"IdleStands", true, true, "Idle", FigureMotion::Stand},
-                    MotionCase{"DanceHops", true, true, "Dance", FigureMotion::Hop}),
-    test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, Motion,
+                         testing::Values(MotionCase{"NoAnimatorStands", false, true, "", FigureMotion::Stand},
+                                         MotionCase{"RunRuns", true, true, "Run", FigureMotion::Run},
+                                         MotionCase{"ASwitchedOffAnimatorStands", true, false, "Run",
+                                                    FigureMotion::Stand},
+                                         MotionCase{"IdleStands", true, true, "Idle", FigureMotion::Stand},
+                                         MotionCase{"DanceHops", true, true, "Dance", FigureMotion::Hop}),
+                         test::ByName());
 
 class FigureDraws : public render_test::RenderWorldTest {
  protected:
@@ -182,7 +182,7 @@ TEST_F(FigureDraws, TheWorldsFiguresAreDrawnAsPartsOutOfStepWithEachOther) {
   EXPECT_EQ(draws[0].mesh, "figure_player_head");
   EXPECT_NEAR(draws[0].color.b, 1, 1e-6f);
   EXPECT_GT(std::fabs(footOf(draws[4]).z - footOf(draws[10]).z), 0.02f);  // the two left legs
-  EXPECT_EQ(collectMeshDraws(*world).size(), 2u);  // without rigs: whole meshes
+  EXPECT_EQ(collectMeshDraws(*world).size(), 2u);                         // without rigs: whole meshes
 }
 
 }  // namespace
@@ -195,10 +195,9 @@ TEST(PosedPartBatch, MergesPosedPartsIntoWorldSpaceTintedMeshesAndLeavesTheRest)
   MeshData box = buildUnitBox();
   auto library = [&](const std::string&) -> const MeshData& { return box; };
   const Mat4 moved = Mat4::translation({10, 0, 0}) * Mat4::scale({2, 2, 2});
-  std::vector<MeshDraw> draws{drawOfPart("part", moved, {0.5f, 1, 1, 1}, true),
-                              drawOfPart("ground", Mat4{}, {1, 1, 1, 1}, false),
-                              drawOfPart("faded", Mat4{}, {1, 1, 1, 0.4f}, true),
-                              drawOfPart("part", Mat4{}, {1, 1, 1, 1}, true)};
+  std::vector<MeshDraw> draws{
+      drawOfPart("part", moved, {0.5f, 1, 1, 1}, true), drawOfPart("ground", Mat4{}, {1, 1, 1, 1}, false),
+      drawOfPart("faded", Mat4{}, {1, 1, 1, 0.4f}, true), drawOfPart("part", Mat4{}, {1, 1, 1, 1}, true)};
   FigureBatchFrame frame = batchPosedParts(draws, library);
   ASSERT_EQ(frame.meshes.size(), 1u);
   ASSERT_EQ(frame.remaining.size(), 2u);

@@ -1,7 +1,7 @@
 // The view and projection the 3D pass uses: left-handed, looking down +Z, GL's clip range.
-#include <gtest/gtest.h>
-
 #include "render/math/mat4.h"
+
+#include <gtest/gtest.h>
 
 namespace render {
 namespace {

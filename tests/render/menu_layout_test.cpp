@@ -31,9 +31,9 @@ struct Screen {
 const Screen kScreens[] = {
     {"window 540x960", 540, 960}, {"phone 1080x2400", 1080, 2400}, {"window 1920x1080 between bars", 608, 1080}};
 
-const char* const kMenuParts[] = {"Start",         "Setting_btn",   "SkinSelect_btn",    "NumeralStyle_btn",
-                                  "FreeCash_btn",  "RemoveAds_btn", "BaseNumberUpgrade", "IncomeUpgrade",
-                                  "LevelNoText",   "TotalCash"};
+const char* const kMenuParts[] = {"Start",        "Setting_btn",   "SkinSelect_btn",    "NumeralStyle_btn",
+                                  "FreeCash_btn", "RemoveAds_btn", "BaseNumberUpgrade", "IncomeUpgrade",
+                                  "LevelNoText",  "TotalCash"};
 
 json gameplayCanvas() {
   std::ifstream in(std::string(NUMBERRUN_CONTENT_DIR) + "/scenes/Gameplay.json");
@@ -117,7 +117,8 @@ TEST_P(MenuLayout, MenuPartsStayOnScreenApart) {
   for (const char* part : kMenuParts) rects[part] = screenRect(std::string("Canvas/MainMenu/") + part);
   const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
   for (const auto& [name, r] : rects) {
-    EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= w && r.max().y <= h) << name << " is cut by the screen edge";
+    EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= w && r.max().y <= h)
+        << name << " is cut by the screen edge";
     for (const auto& [other, o] : rects) {
       if (name >= other) continue;
       const bool apart = r.max().x <= o.min.x || o.max().x <= r.min.x || r.max().y <= o.min.y || o.max().y <= r.min.y;

@@ -1,4 +1,6 @@
 // Library meshes by name, and the blocky figures built from the glyph grids.
+#include "render/mesh/mesh_library.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "render/mesh/digit_glyphs.h"
-#include "render/mesh/mesh_library.h"
 #include "tests/support/case_names.h"
 
 namespace render {

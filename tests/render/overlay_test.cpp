@@ -1,8 +1,8 @@
 // The window's overlays: the vibration glow and the frame-statistics panel.
+#include <gtest/gtest.h>
+
 #include "render/overlay/edge_pulse.h"
 #include "render/overlay/frame_stats.h"
-
-#include <gtest/gtest.h>
 
 namespace render {
 namespace {

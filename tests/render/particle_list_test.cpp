@@ -57,8 +57,7 @@ class ParticleCollect : public render_test::RenderWorldTest {};
 
 TEST_F(ParticleCollect, DrawsLiveBurstsOfEnabledSystemsUpToTheLimit) {
   load({{{"name", "Fx"}, {"components", {{{"type", "ParticleSystem"}, {"burstCount", 30}, {"startLifetime", 1}}}}},
-        {{"name", "OffFx"},
-         {"components", {{{"type", "ParticleSystem"}, {"burstCount", 30}, {"enabled", false}}}}}});
+        {{"name", "OffFx"}, {"components", {{{"type", "ParticleSystem"}, {"burstCount", 30}, {"enabled", false}}}}}});
   world->runFrame(1.0 / 60);
   EXPECT_EQ(collectParticles(*world, 1000).size(), 30u);
   EXPECT_EQ(collectParticles(*world, 7).size(), 7u);

@@ -95,7 +95,12 @@ TEST_F(TextLayout, BreaksAtNewlinesAndBeforeWordsThatWouldCrossTheEdge) {
 }
 
 TEST_F(TextLayout, SkipsWhatTheFontCannotShowAndSurvivesBrokenText) {
-  EXPECT_EQ(layoutText(atlas(), "+\xE0\xA5\xA7" "5", 40, box, TextAnchor::MiddleCenter).size(), 2u);  // "+१5"
+  EXPECT_EQ(layoutText(atlas(),
+                       "+\xE0\xA5\xA7"
+                       "5",
+                       40, box, TextAnchor::MiddleCenter)
+                .size(),
+            2u);  // "+१5"
   EXPECT_EQ(layoutText(atlas(), "A\xC3", 40, box, TextAnchor::MiddleCenter).size(), 1u);
   EXPECT_EQ(layoutText(atlas(), "A\xE0\x28", 40, box, TextAnchor::MiddleCenter).size(), 2u);  // A, then "("
   EXPECT_TRUE(layoutText(atlas(), "   ", 40, box, TextAnchor::MiddleCenter).empty());
@@ -132,7 +137,12 @@ TEST(FontAtlas, TakesTheNumeralStylesDigitsFromTheirFontsAndGoesOnWithoutOne) {
       seen.push_back(g);
     }
   const Rect box{{0, 0}, {400, 100}};
-  EXPECT_EQ(layoutText(a, "+\xE0\xA5\xA7" "5", 40, box, TextAnchor::MiddleCenter).size(), 3u);  // "+१5"
+  EXPECT_EQ(layoutText(a,
+                       "+\xE0\xA5\xA7"
+                       "5",
+                       40, box, TextAnchor::MiddleCenter)
+                .size(),
+            3u);  // "+१5"
 
   FontAtlas without = FontAtlas::bake(render_test::kFont, 64, 1024, {{"/nonexistent/arabic.ttf", {0x0661}}});
   EXPECT_TRUE(without.hasGlyphs());

@@ -22,8 +22,7 @@ struct Quad {
 
 std::vector<Quad> quads(const std::vector<UiVertex>& v) {
   std::vector<Quad> out;
-  for (size_t i = 0; i + 5 < v.size(); i += 6)
-    out.push_back({v[i].x, v[i].y, v[i + 2].x, v[i + 2].y, v[i].r, v[i].a});
+  for (size_t i = 0; i + 5 < v.size(); i += 6) out.push_back({v[i].x, v[i].y, v[i + 2].x, v[i + 2].y, v[i].r, v[i].a});
   return out;
 }
 
@@ -55,7 +54,8 @@ TEST_F(UiBatch, FillShortensFromTheLeftAndGroupsFade) {
   load({{{"name", "Canvas"},
          {"components", {{{"type", "Canvas"}}, {{"type", "CanvasGroup"}, {"alpha", 0.5}}}},
          {"children",
-          {panel("Bar", {0, 0}, {400, 100}, "#ffffff", {{{"type", "Image"}, {"color", "#000000"}, {"fillAmount", 0.25}}})}}}});
+          {panel("Bar", {0, 0}, {400, 100}, "#ffffff",
+                 {{{"type", "Image"}, {"color", "#000000"}, {"fillAmount", 0.25}}})}}}});
   // The extra Image replaces nothing: a second Image on one object draws after the first.
   auto q = build();
   ASSERT_EQ(q.size(), 2u);
@@ -76,8 +76,10 @@ TEST_F(UiBatch, DrawsParentsBeforeChildrenAndSkipsWhatIsOffOrInvisible) {
          {"children", {panel("Overlay", {0, 0}, {10, 10}, "#0000ff")}}},
         {{"name", "Canvas"},
          {"components", {{{"type", "Canvas"}}}},
-         {"children", {panel("Back", {0, 0}, {100, 100}, "#ff0000", json::array(), json::array({panel("Front", {0, 0}, {50, 50}, "#808080")})),
-                       hidden, clear, off}}}});
+         {"children",
+          {panel("Back", {0, 0}, {100, 100}, "#ff0000", json::array(),
+                 json::array({panel("Front", {0, 0}, {50, 50}, "#808080")})),
+           hidden, clear, off}}}});
   auto q = build();
   ASSERT_EQ(q.size(), 3u);
   EXPECT_NEAR(q[0].r, 1, 1e-6f);            // Back

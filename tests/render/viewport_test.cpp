@@ -1,9 +1,10 @@
 // The game's picture in a framebuffer of any shape: an upright window is the picture; a wider
 // one shows it at full height in the middle between equal bars.
+#include "render/viewport.h"
+
 #include <gtest/gtest.h>
 
 #include "app/desktop/game_viewport.h"
-#include "render/viewport.h"
 #include "tests/support/case_names.h"
 
 namespace render {

@@ -148,7 +148,8 @@ TEST_F(LabelsFromTheRun, FinishRowLabelsSitOnTheirOwnFacesAndStayReadable) {
     engine::Bounds b = track("Block" + std::to_string(i))->getComponent<engine::MeshFilter>()->bounds();
     const Mat4 viewProj = camera().projection * camera().view;
     float top = -1e9f;
-    for (float dz : {-0.5f, 0.5f}) top = std::max(top, viewProj.transformPoint(b.center + engine::Vec3{0, b.size.y * 0.5f, b.size.z * dz}).y);
+    for (float dz : {-0.5f, 0.5f})
+      top = std::max(top, viewProj.transformPoint(b.center + engine::Vec3{0, b.size.y * 0.5f, b.size.z * dz}).y);
     return top;
   };
   for (float stop : {15.f, 27.f, 39.f}) {

@@ -44,13 +44,16 @@ inline std::string numberText(double value) {
 
 // A case of a table: a struct with a printable `name`.
 template <class Case>
-concept NamedCase = std::is_class_v<Case> && !std::is_const_v<Case> &&
-                    requires(const Case& c, std::ostream& os) { os << c.name; };
+concept NamedCase = std::is_class_v<Case> && !std::is_const_v<Case> && requires(const Case& c, std::ostream& os) {
+  os << c.name;
+};
 
 namespace print_detail {
 void PrintTo();  // hides every PrintTo but the ones found beside the case itself
 template <class Case>
-concept HasOwnPrintTo = requires(const Case& c, std::ostream* os) { PrintTo(c, os); };
+concept HasOwnPrintTo = requires(const Case& c, std::ostream* os) {
+  PrintTo(c, os);
+};
 }  // namespace print_detail
 
 // Names each case of a table after its `name` field, or after itself when the table is of text.
@@ -73,8 +76,7 @@ struct ByName {
 // in each of them.
 namespace testing::internal {
 template <class Case>
-  requires(test::NamedCase<Case> && !test::print_detail::HasOwnPrintTo<Case>)
-class UniversalPrinter<Case> {
+requires(test::NamedCase<Case> && !test::print_detail::HasOwnPrintTo<Case>) class UniversalPrinter<Case> {
  public:
   static void Print(const Case& c, std::ostream* os) {
     if constexpr (std::is_pointer_v<std::decay_t<decltype(c.name)>>) {

@@ -58,7 +58,8 @@ TEST_P(DigitMesh, EveryNormalHasUnitLengthAndFacesTheWayItsTriangleDoes) {
   tools::Mesh mesh = load(GetParam());
   for (size_t t = 0; t < mesh.indices.size(); t += 3) {
     const auto& a = mesh.positions[mesh.indices[t]];
-    tools::Vec3 face = tools::cross(tools::sub(mesh.positions[mesh.indices[t + 1]], a), tools::sub(mesh.positions[mesh.indices[t + 2]], a));
+    tools::Vec3 face = tools::cross(tools::sub(mesh.positions[mesh.indices[t + 1]], a),
+                                    tools::sub(mesh.positions[mesh.indices[t + 2]], a));
     const auto& n = mesh.normals[mesh.indices[t]];
     ASSERT_NEAR(tools::dot(n, n), 1.0f, 1e-3f) << "triangle " << t / 3;
     if (tools::dot(face, face) > 1e-12f) {
@@ -67,8 +68,7 @@ TEST_P(DigitMesh, EveryNormalHasUnitLengthAndFacesTheWayItsTriangleDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DigitMesh, testing::ValuesIn(digitMeshNames()),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, DigitMesh, testing::ValuesIn(digitMeshNames()), test::ByName());
 
 class DigitStyle : public testing::TestWithParam<tools::DigitStyle> {};
 
@@ -95,7 +95,9 @@ TEST_P(DigitStyle, TenDigitsStandOnTheBaselineAtThePlayersDigitHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DigitStyle, testing::ValuesIn(tools::digitStyles()),
-                         [](const testing::TestParamInfo<tools::DigitStyle>& info) { return test::caseName(info.param.style); });
+                         [](const testing::TestParamInfo<tools::DigitStyle>& info) {
+                           return test::caseName(info.param.style);
+                         });
 
 TEST(LatinDigits, OneIsTheNarrowest) {
   float one = tools::boundsOf(load("digit_1")).size()[0];

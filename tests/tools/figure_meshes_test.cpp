@@ -67,8 +67,7 @@ TEST_P(FigureMesh, StandsOnTheGroundWithHeadAboveBodyAboveLegs) {
   EXPECT_TRUE(inside(index[f + "_leg_l"], index[f]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FigureMesh, testing::Values("figure_player", "figure_enemy"),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, FigureMesh, testing::Values("figure_player", "figure_enemy"), test::ByName());
 
 TEST(FigureMeshes, TheEnemyIsBulkierAndTallerThanThePlayersFigure) {
   auto index = indexedFigures();

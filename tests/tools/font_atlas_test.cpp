@@ -1,6 +1,7 @@
 // The committed font atlases: every glyph the interface needs, inside its image, inked.
-#include <nlohmann/json.hpp>
 #include <stb_image.h>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/case_names.h"
 #include "tests/tools/tool_paths.h"

@@ -71,8 +71,7 @@ TEST(MeshGenerators, TogetherRecreateTheMeshFolderInEitherOrder) {
 
 TEST(Generators, RefuseAMissingOutputFolderArgument) {
   for (const char* binary : {NUMBERRUN_TOOL_digit_meshes, NUMBERRUN_TOOL_track_meshes, NUMBERRUN_TOOL_figure_meshes,
-                             NUMBERRUN_TOOL_font_atlas,
-                             NUMBERRUN_TOOL_sounds}) {
+                             NUMBERRUN_TOOL_font_atlas, NUMBERRUN_TOOL_sounds}) {
     std::string command = std::string("\"") + binary + "\" 2> /dev/null";
     EXPECT_NE(std::system(command.c_str()), 0) << binary;
   }
@@ -83,7 +82,8 @@ TEST(DigitMeshes, ReportsAMissingFontFolderAndFails) {
   std::string command = std::string("\"") + NUMBERRUN_TOOL_digit_meshes + "\" \"" + out.string() +
                         "\" --fonts /nonexistent 2> \"" + (out / "err.txt").string() + "\"";
   EXPECT_NE(std::system(command.c_str()), 0);
-  EXPECT_NE(tooltest::bytesOf(out / "err.txt").find("/nonexistent/NotoSans-Bold.ttf: cannot read the font"), std::string::npos);
+  EXPECT_NE(tooltest::bytesOf(out / "err.txt").find("/nonexistent/NotoSans-Bold.ttf: cannot read the font"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -29,8 +29,12 @@ struct BrokenCase {
 const BrokenCase kBroken[] = {
     {"a missing triangle", [](Mesh& m) { m.indices.resize(m.indices.size() - 3); }},
     {"one triangle wound inward", [](Mesh& m) { std::swap(m.indices[0], m.indices[1]); }},
-    {"a doubled triangle", [](Mesh& m) { m.indices.insert(m.indices.end(), {0, 2, 3}); }},
-    {"a corner moved off its neighbours", [](Mesh& m) {
+    {"a doubled triangle",
+     [](Mesh& m) {
+       m.indices.insert(m.indices.end(), {0, 2, 3});
+     }},
+    {"a corner moved off its neighbours",
+     [](Mesh& m) {
        m.positions.push_back({0, 0, 0.001f});
        m.normals.push_back({0, 0, 0});
        m.indices[0] = uint32_t(m.positions.size() - 1);

@@ -1,9 +1,8 @@
 // The committed sounds: one per clip the game plays, in the format the audio layer reads.
 #include <cmath>
 #include <cstdlib>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "tests/tools/tool_paths.h"
 #include "tools/audio/wav.h"

@@ -1,11 +1,11 @@
 // Every MeshFilter in the templates, scenes and levels that names a digit or crowd-figure mesh (or
 // the ground's lane markings) says how far that mesh reaches: the number is spaced by these
 // widths and a figure's parts are put back together inside them, so bounds that drift from the
-// files put figures into each other or apart, or stretch them. (Track pieces are stretched onto the bounds they are given.)
+// files put figures into each other or apart, or stretch them. (Track pieces are stretched onto the bounds they are
+// given.)
 #include <filesystem>
 #include <fstream>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "tests/support/case_names.h"
@@ -23,7 +23,8 @@ struct FilterUse {
 void collect(const nlohmann::json& j, const std::string& where, std::vector<FilterUse>& out) {
   if (j.is_object()) {
     if (j.contains("mesh") && j["mesh"].is_string())
-      out.push_back({where, j["mesh"].get<std::string>(), j.contains("localBounds") ? j["localBounds"] : nlohmann::json()});
+      out.push_back(
+          {where, j["mesh"].get<std::string>(), j.contains("localBounds") ? j["localBounds"] : nlohmann::json()});
     for (auto it = j.begin(); it != j.end(); ++it) {
       std::string step = it.key();
       if (it->is_object() && it->contains("name") && (*it)["name"].is_string()) step = (*it)["name"].get<std::string>();

@@ -1,11 +1,11 @@
 #pragma once
 // Where the tests find the generators and the committed content, and a fresh folder per test.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace tooltest {
 

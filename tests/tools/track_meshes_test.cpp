@@ -9,8 +9,9 @@
 
 namespace {
 
-const std::string kPieces[] = {"box", "ground", "gate", "cutter", "ramp", "jump_pad", "coin", "stair_step", "finish_block",
-                           "number_token", "magnet_pad", "booster_pad", "slide_mat", "brick_wall", "triangle"};
+const std::string kPieces[] = {"box",        "ground",      "gate",       "cutter",       "ramp",
+                               "jump_pad",   "coin",        "stair_step", "finish_block", "number_token",
+                               "magnet_pad", "booster_pad", "slide_mat",  "brick_wall",   "triangle"};
 
 class TrackPiece : public testing::TestWithParam<std::string> {};
 
@@ -34,8 +35,7 @@ TEST_P(TrackPiece, IsListedInTheMeshIndex) {
   EXPECT_EQ(it->group, "track");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrackPiece, testing::ValuesIn(kPieces),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, TrackPiece, testing::ValuesIn(kPieces), test::ByName());
 
 TEST(TrackPieces, TheBoxIsASolidUnitCube) {
   tools::Mesh mesh = tools::readGlb((tooltest::content() / "meshes" / "box.glb").string());

@@ -1,8 +1,8 @@
 // Collectables, the magnet and the ad-gated bonuses, with the rewarded video watched, closed or
 // not available.
 #include "game/level/level_manager.h"
-#include "tests/track/track_world.h"
 #include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
 
 namespace tracktest {
 namespace {
@@ -10,7 +10,9 @@ namespace {
 struct BonusRules : TrackWorld {};
 
 TEST_F(BonusRules, CollectablesAddTheirValueAndHideTheSecondSilentlyWhileTheSoundPlays) {
-  load(level({at("Collectable", 5, {{"NumberValue", {{"Value", 3}}}}, "C"), at("Collectable", 8, {{"NumberValue", {{"Value", 1}}}}, "D")}), 5);
+  load(level({at("Collectable", 5, {{"NumberValue", {{"Value", 3}}}}, "C"),
+              at("Collectable", 8, {{"NumberValue", {{"Value", 1}}}}, "D")}),
+       5);
   seconds(1.2);
   EXPECT_EQ(number().number, 9);
   EXPECT_EQ(value().Value, 9);
@@ -56,15 +58,41 @@ TEST_P(AdGatedBonus, GrantsOnlyAWatchedVideo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdGatedBonus,
     testing::Values(
-        BonusCase{"AdditionWatched", "RewardedAddition", {{"MuliplicationValue", {{"MultiplierNumber", 5}}}}, "watch", 9, true,
+        BonusCase{"AdditionWatched",
+                  "RewardedAddition",
+                  {{"MuliplicationValue", {{"MultiplierNumber", 5}}}},
+                  "watch",
+                  9,
+                  true,
                   {"5RewardHit_Addition1", "Add_Number_RewardCompleted1"}},
-        BonusCase{"MultiplyWatched", "RewardedAddition", {{"MuliplicationValue", {{"MultiplierNumber", 5}, {"mulplicationValue", 3}, {"IsMultiply", true}}}},
-                  "watch", 12, true, {"5RewardHit_Addition1", "5X_RewardCompleted1"}},
-        BonusCase{"AdditionClosedEarlyIsLost", "RewardedAddition", {{"MuliplicationValue", {{"MultiplierNumber", 5}}}}, "close", 4, true,
+        BonusCase{"MultiplyWatched",
+                  "RewardedAddition",
+                  {{"MuliplicationValue", {{"MultiplierNumber", 5}, {"mulplicationValue", 3}, {"IsMultiply", true}}}},
+                  "watch",
+                  12,
+                  true,
+                  {"5RewardHit_Addition1", "5X_RewardCompleted1"}},
+        BonusCase{"AdditionClosedEarlyIsLost",
+                  "RewardedAddition",
+                  {{"MuliplicationValue", {{"MultiplierNumber", 5}}}},
+                  "close",
+                  4,
+                  true,
                   {"5RewardHit_Addition1"}},
-        BonusCase{"AdditionWithoutAnAdStays", "RewardedAddition", {{"MuliplicationValue", {{"MultiplierNumber", 5}}}}, "none", 4, false,
+        BonusCase{"AdditionWithoutAnAdStays",
+                  "RewardedAddition",
+                  {{"MuliplicationValue", {{"MultiplierNumber", 5}}}},
+                  "none",
+                  4,
+                  false,
                   {"5RewardHit_Addition1"}},
-        BonusCase{"FiveTimesWatched", "Reward5X", json::object(), "watch", 20, true, {"5X_RewardHit1", "5X_RewardCompleted1"}},
+        BonusCase{"FiveTimesWatched",
+                  "Reward5X",
+                  json::object(),
+                  "watch",
+                  20,
+                  true,
+                  {"5X_RewardHit1", "5X_RewardCompleted1"}},
         BonusCase{"FiveTimesWithoutAnAdStays", "Reward5X", json::object(), "none", 4, false, {"5X_RewardHit1"}}),
     test::ByName());
 

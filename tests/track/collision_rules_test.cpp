@@ -1,8 +1,8 @@
 // Solid track objects: reducible obstacles count the number down, cutter blades wear it down,
 // and a larger collectable is a crash that offers a revive.
-#include "track/reduce_able_object.h"
-#include "tests/track/track_world.h"
 #include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
+#include "track/reduce_able_object.h"
 
 namespace tracktest {
 namespace {

@@ -1,7 +1,7 @@
 // Failed runs: the number shatters 0.1 s after the failure, an interstitial is asked for 0.4 s
 // later, and the level reloads after the wait of the cause.
-#include "tests/track/track_world.h"
 #include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
 
 namespace tracktest {
 namespace {
@@ -37,9 +37,13 @@ TEST_P(FailSequence, ShattersAsksForAnInterstitialAndReloads) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailSequence,
     testing::Values(
-        FailCase{"RedGateEqualToTheNumber", json::array({at("Gate", 5, {{"GateController", {{"Value", 4}, {"IsGreen", false}, {"IsRed", true}}}})}), 4, 2, ""},
+        FailCase{
+            "RedGateEqualToTheNumber",
+            json::array({at("Gate", 5, {{"GateController", {{"Value", 4}, {"IsGreen", false}, {"IsRed", true}}}})}), 4,
+            2, ""},
         FailCase{"FallOffTheTrack", json::array({at("FailZone", 205)}), 4, 1, "Fail_TrackDown_level_1"},
-        FailCase{"FinishNumberNotSmaller", json::array({at("FinishNumber", 5, {{"GreaterNumberFinish", {{"IsLowerNum", true}}}})}), 10, 2.5, ""}),
+        FailCase{"FinishNumberNotSmaller",
+                 json::array({at("FinishNumber", 5, {{"GreaterNumberFinish", {{"IsLowerNum", true}}}})}), 10, 2.5, ""}),
     test::ByName());
 
 }  // namespace

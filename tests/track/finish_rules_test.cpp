@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "engine/fracture/fracture.h"
+#include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
 #include "track/destroy_mesh.h"
 #include "track/greater_number_finish.h"
 #include "track/stair_step.h"
-#include "tests/track/track_world.h"
-#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -25,7 +25,8 @@ TEST_F(FinishRules, TwentySmashesFiveTenAndTwentyAndStopsAtForty) {
   json track = json::array({at("CompleteRunIn", 5)});
   const int values[] = {5, 10, 20, 40};
   for (int i = 0; i < 4; ++i)
-    track.push_back(at("FinishObstacle", 15.f + 10.f * i, {{"CompleteObstacleValue", {{"value", values[i]}}}}, "O" + std::to_string(i)));
+    track.push_back(at("FinishObstacle", 15.f + 10.f * i, {{"CompleteObstacleValue", {{"value", values[i]}}}},
+                       "O" + std::to_string(i)));
   load(level(track), 20);
   ASSERT_TRUE(runUntil([&] { return rules().IsCompleteObstacle; }, 5));
   for (int i = 0; i < 3; ++i) {
@@ -70,7 +71,8 @@ TEST_P(FinishNumber, BreaksOnlyWhenTheNumberIsLarger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishNumber,
-                         testing::Values(FinishNumberCase{"EqualFails", 10, false}, FinishNumberCase{"LargerBreaksIt", 11, true}),
+                         testing::Values(FinishNumberCase{"EqualFails", 10, false},
+                                         FinishNumberCase{"LargerBreaksIt", 11, true}),
                          test::ByName());
 
 // The broken number's fragments jostle the stopped number back into the finish's solid collider;

@@ -26,7 +26,9 @@ constexpr engine::Color kRed{1, 0x2d / 255.f, 0x46 / 255.f, 1};
 json gate(bool green, int v) {
   return at("Gate", 5, {{"GateController", {{"Value", v}, {"IsGreen", green}, {"IsRed", !green}}}}, "G");
 }
-json multiplierGate(float factor) { return at("Gate2X", 5, {{"MuliplicationValue", {{"valuemultiplierfloat", factor}}}}, "G"); }
+json multiplierGate(float factor) {
+  return at("Gate2X", 5, {{"MuliplicationValue", {{"valuemultiplierfloat", factor}}}}, "G");
+}
 
 struct GateSigns : TrackWorld, testing::WithParamInterface<SignCase> {
   std::vector<track::FloatingLabel*> signs() { return world->findObjectsOfType<track::FloatingLabel>(); }

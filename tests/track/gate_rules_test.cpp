@@ -1,7 +1,7 @@
 // Gates and multiplier gates met by a running number, through real trigger contacts.
-#include "track/gate_controller.h"
-#include "tests/track/track_world.h"
 #include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
+#include "track/gate_controller.h"
 
 namespace tracktest {
 namespace {
@@ -19,7 +19,9 @@ struct GateRules : TrackWorld, testing::WithParamInterface<GateCase> {};
 
 TEST_P(GateRules, ChangeTheNumberPopAndHideOrFail) {
   const GateCase& c = GetParam();
-  load(level({at("Gate", 5, {{"GateController", {{"Value", c.gate}, {"IsGreen", c.green}, {"IsRed", !c.green}}}}, "G")}), c.start);
+  load(
+      level({at("Gate", 5, {{"GateController", {{"Value", c.gate}, {"IsGreen", c.green}, {"IsRed", !c.green}}}}, "G")}),
+      c.start);
   seconds(1);  // the gate is 5 ahead at 10 per second
   EXPECT_EQ(number().number, c.shown);
   EXPECT_EQ(value().Value, c.value);

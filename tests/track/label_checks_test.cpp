@@ -37,12 +37,14 @@ const LabelCase kCases[] = {
      "GateController.IsGreen: true while IsRed is true too: the gate adds (IsGreen alone decides) and reads \"+\"; a "
      "subtracting gate needs IsGreen false"},
     {"neither flag", gate({{"Value", 3}, {"IsGreen", false}}),
-     "GateController.IsGreen: false while IsRed is false too: the gate subtracts (only IsGreen adds) but its label shows "
+     "GateController.IsGreen: false while IsRed is false too: the gate subtracts (only IsGreen adds) but its label "
+     "shows "
      "no sign; set IsRed"},
     {"red gate set both ways", gate({{"Value", 3}, {"IsGreen", false}, {"IsRed", true}}), ""},
     {"label with another value", gate({{"Value", 3}}, {{"Label/Text", text("+5")}}),
      "GateController.Textvalue: label \"+5\" does not tell what the gate does (+3)"},
-    {"label with the other sign", gate({{"Value", 3}, {"IsGreen", false}, {"IsRed", true}}, {{"Label/Text", text("+3")}}),
+    {"label with the other sign",
+     gate({{"Value", 3}, {"IsGreen", false}, {"IsRed", true}}, {{"Label/Text", text("+3")}}),
      "GateController.Textvalue: label \"+3\" does not tell what the gate does (-3)"},
     {"Arabic label that fits", gate({{"Value", 12}}, {{"ArabicLabel/Text", text("+\u0661\u0662")}}), ""},
     {"Hindi digits of another value", gate({{"Value", 3}}, {{"HindiLabel/Text", text("\u096B")}}),
@@ -70,8 +72,7 @@ TEST_P(LabelChecks, ReportWhatALabelOrFlagGetsWrong) {
   EXPECT_EQ(b.errors, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelChecks, testing::ValuesIn(kCases),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, LabelChecks, testing::ValuesIn(kCases), test::ByName());
 
 // The finish row reads its real values, whatever the template's label said.
 TEST_F(LabelChecks, FinishBlocksShowTheirOwnValues) {
@@ -84,16 +85,24 @@ TEST_F(LabelChecks, FinishBlocksShowTheirOwnValues) {
 
 struct ReadCase {
   const char* text;
-  std::optional<double> factor;     // as a multiplier's label
+  std::optional<double> factor;          // as a multiplier's label
   std::optional<long long> signedValue;  // as a gate's label (with its sign)
 };
 
 const ReadCase kReads[] = {
-    {"x2", 2.0, std::nullopt},          {"\u00D71.5", 1.5, std::nullopt}, {"3X", 3.0, std::nullopt},
-    {"\u00F74", 0.25, std::nullopt},    {"x\u0661\u066B\u0665", 1.5, std::nullopt},
-    {"+3", std::nullopt, 3},            {"\u2212\u0967\u0966", std::nullopt, -10},
-    {" 12 ", 12.0, 12},                 {"x", std::nullopt, std::nullopt}, {"\u00F70", std::nullopt, std::nullopt},
-    {"+3+", std::nullopt, std::nullopt}, {"2x2", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
+    {"x2", 2.0, std::nullopt},
+    {"\u00D71.5", 1.5, std::nullopt},
+    {"3X", 3.0, std::nullopt},
+    {"\u00F74", 0.25, std::nullopt},
+    {"x\u0661\u066B\u0665", 1.5, std::nullopt},
+    {"+3", std::nullopt, 3},
+    {"\u2212\u0967\u0966", std::nullopt, -10},
+    {" 12 ", 12.0, 12},
+    {"x", std::nullopt, std::nullopt},
+    {"\u00F70", std::nullopt, std::nullopt},
+    {"+3+", std::nullopt, std::nullopt},
+    {"2x2", std::nullopt, std::nullopt},
+    {"", std::nullopt, std::nullopt},
 };
 
 TEST(LabelReading, ReadsEveryDigitStyleAndRefusesWhatIsNotOneNumber) {

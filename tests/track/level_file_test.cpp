@@ -1,7 +1,7 @@
 // Level documents: built from templates, listed in the level manager, and reported clearly when bad.
 #include "game/level/level_manager.h"
-#include "tests/track/track_world.h"
 #include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
 
 namespace tracktest {
 namespace {
@@ -91,8 +91,7 @@ TEST_P(LevelNamesakes, PathsFromTheSceneRootNameTheNewLevelsOwnObjects) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelNamesakes, testing::ValuesIn(kNamesakes),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, LevelNamesakes, testing::ValuesIn(kNamesakes), test::ByName());
 
 struct HostileLevel {
   const char* name;
@@ -103,7 +102,8 @@ struct HostileLevel {
 const HostileLevel kHostileLevels[] = {
     {"NumberTooLargeForADouble", R"({"template": "Level", "name": "H", "position": [0, 0, 1e400]})",
      "levels/H.json: not a level file: not valid JSON: number overflow parsing '1e400'"},
-    {"ByteThatIsNotUtf8", "{\"template\": \"Level\", \"name\": \"H\xc0\"}", "ill-formed UTF-8 byte; last read: '\"H\\xc0'"},
+    {"ByteThatIsNotUtf8", "{\"template\": \"Level\", \"name\": \"H\xc0\"}",
+     "ill-formed UTF-8 byte; last read: '\"H\\xc0'"},
     {"NotAnObject", "[1, 2]", "levels/H.json: a level file holds one level object"},
 };
 
@@ -121,8 +121,7 @@ TEST_P(HostileLevels, AreReportedAndTheChosenLevelPlaysOn) {
   EXPECT_TRUE(world->find("Levels/Standin")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostileLevels, testing::ValuesIn(kHostileLevels),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, HostileLevels, testing::ValuesIn(kHostileLevels), test::ByName());
 
 }  // namespace
 }  // namespace tracktest

@@ -1,8 +1,8 @@
 // Trigger rules that change how the number moves: jump pads, boosters, slides, lane limits and the
 // centre divider.
 #include "player/jump_animation.h"
-#include "tests/track/track_world.h"
 #include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
 
 namespace tracktest {
 namespace {
@@ -27,11 +27,12 @@ TEST_P(JumpPads, JumpOncePerHalfSecondAndKeepTheLongJumpHeight) {
   EXPECT_FLOAT_EQ(playerObject().getComponent<player::JumpAnimation>()->jumpHeight, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JumpPads,
-                         testing::Values(JumpCase{"SecondPadWithinHalfASecondIsIgnored", {{5, false}, {8, false}}, 1.5, 1, 2},
-                                         JumpCase{"SecondPadLaterJumpsAgain", {{5, false}, {40, false}}, 6, 2, 2},
-                                         JumpCase{"LongJumpHeightStays", {{5, true}, {70, false}}, 9, 2, 20}),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JumpPads,
+    testing::Values(JumpCase{"SecondPadWithinHalfASecondIsIgnored", {{5, false}, {8, false}}, 1.5, 1, 2},
+                    JumpCase{"SecondPadLaterJumpsAgain", {{5, false}, {40, false}}, 6, 2, 2},
+                    JumpCase{"LongJumpHeightStays", {{5, true}, {70, false}}, 9, 2, 20}),
+    test::ByName());
 
 struct MotionRules : TrackWorld {};
 

@@ -10,9 +10,9 @@
 #include "engine/physics/collider.h"
 #include "engine/store/settings_store.h"
 #include "player/object_mover.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scenario_files.h"
 #include "track/stair_step.h"
-#include "tests/support/case_names.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The small track components: gate labels in the numeral styles, the vibration switch, the
 // number slot, the height lock, the ground probe, and the end-of-run texts.
+#include "engine/mesh/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/level/level_manager.h"
+#include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
 #include "track/change_number_pos.h"
 #include "track/freeze_y_position.h"
 #include "track/gate_controller.h"
 #include "track/ground_check.h"
 #include "track/mesh_breaker.h"
-#include "engine/mesh/mesh_renderer.h"
-#include "tests/track/track_world.h"
-#include "tests/support/case_names.h"
 
 namespace tracktest {
 namespace {
@@ -28,7 +28,10 @@ struct GateLabels : TrackWorld, testing::WithParamInterface<LabelCase> {};
 
 TEST_P(GateLabels, CarryTheSignAndShowTheStoredStyle) {
   const LabelCase& c = GetParam();
-  load(level({at("Gate", 20, {{"GateController", {{"Value", 5}, {"IsRed", c.red}, {"IsGreen", c.green}}}, {"HindiLabel/Text", {{"text", "५"}}}}, "G")}),
+  load(level({at("Gate", 20,
+                 {{"GateController", {{"Value", 5}, {"IsRed", c.red}, {"IsGreen", c.green}}},
+                  {"HindiLabel/Text", {{"text", "५"}}}},
+                 "G")}),
        2, c.prefs, false);
   frames(1);
   auto text = [&](const char* label) { return track(std::string("G/") + label)->getComponent<engine::Text>()->text; };
@@ -39,12 +42,13 @@ TEST_P(GateLabels, CarryTheSignAndShowTheStoredStyle) {
     EXPECT_EQ(track(std::string("G/") + label)->activeSelf(), std::string(label) == c.shown) << label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GateLabels,
-                         testing::Values(LabelCase{"RedModern", true, false, json::object(), "-5", "-٥", "-५", "Label"},
-                                         LabelCase{"RedHindi", true, false, {{"SelectHindiNum", 1}}, "-5", "-٥", "-५", "HindiLabel"},
-                                         LabelCase{"GreenArabic", false, true, {{"SelectArabicNum", 1}}, "+5", "+٥", "+५", "ArabicLabel"},
-                                         LabelCase{"BothFlags", true, true, json::object(), "+5", "+٥", "+-५", "Label"}),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GateLabels,
+    testing::Values(LabelCase{"RedModern", true, false, json::object(), "-5", "-٥", "-५", "Label"},
+                    LabelCase{"RedHindi", true, false, {{"SelectHindiNum", 1}}, "-5", "-٥", "-५", "HindiLabel"},
+                    LabelCase{"GreenArabic", false, true, {{"SelectArabicNum", 1}}, "+5", "+٥", "+५", "ArabicLabel"},
+                    LabelCase{"BothFlags", true, true, json::object(), "+5", "+٥", "+-५", "Label"}),
+    test::ByName());
 
 struct TrackObjects : TrackWorld {};
 
@@ -52,7 +56,8 @@ TEST_F(TrackObjects, SwitchingTheNumeralStyleUpdatesEveryGate) {
   load(level({at("Gate", 20, {}, "A"), at("Gate", 30, {}, "B")}), 2, json::object(), false);
   frames(1);
   store->setInt("SelectArabicNum", 1);
-  for (auto& g : game::LevelManager::Instance(*world)->gateControllers) g->getComponent<track::GateController>()->ChangeModernNum();
+  for (auto& g : game::LevelManager::Instance(*world)->gateControllers)
+    g->getComponent<track::GateController>()->ChangeModernNum();
   for (const char* g : {"A", "B"}) {
     EXPECT_TRUE(track(std::string(g) + "/ArabicLabel")->activeSelf());
     EXPECT_FALSE(track(std::string(g) + "/Label")->activeSelf());
@@ -137,7 +142,8 @@ TEST_P(IncomeText, ShowsTheIncomeWithADotZeroOnlyForOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, IncomeText,
                          testing::Values(IncomeCase{1.f, "x1.0"}, IncomeCase{1.5f, "x1.5"}, IncomeCase{2.f, "x2"},
                                          // Seven significant digits, as every float the player reads.
-                                         IncomeCase{1.234567f, "x1.234567"}, IncomeCase{1.3000001f, "x1.3"}), [](const testing::TestParamInfo<IncomeCase>& i) { return test::caseName(i.param.text); });
+                                         IncomeCase{1.234567f, "x1.234567"}, IncomeCase{1.3000001f, "x1.3"}),
+                         [](const testing::TestParamInfo<IncomeCase>& i) { return test::caseName(i.param.text); });
 
 }  // namespace
 }  // namespace tracktest

@@ -21,9 +21,9 @@
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
 #include "services/service_of.h"
+#include "tests/support/game_fixture.h"
 #include "track/level_file.h"
 #include "track/trigger_controller.h"
-#include "tests/support/game_fixture.h"
 
 namespace tracktest {
 
@@ -46,7 +46,8 @@ inline json longGround(json lvl, float length) {
 }
 
 // A template copy at z (x = 0) with component overrides.
-inline json at(const std::string& templ, float z, const json& overrides = json::object(), const std::string& name = "") {
+inline json at(const std::string& templ, float z, const json& overrides = json::object(),
+               const std::string& name = "") {
   json o = {{"template", templ}, {"position", {0, 0, z}}};
   if (!name.empty()) o["name"] = name;
   if (!overrides.empty()) o["override"] = overrides;
@@ -64,23 +65,35 @@ inline json trackScene() {
       {{"name", "Skins"}},
       {{"name", "Multiplier"}, {"active", false}, {"components", json::array({{{"type", "Text"}}})}},
   });
-  json gm = {{"type", "GameManager"},   {"Levels", levelPaths},        {"MainPlayer", "Player"},
-             {"RevivePannel", "UI/Revive"}, {"Setting_btn", "UI/Settings"}, {"SkinSelect_btn", "UI/Skins"},
+  json gm = {{"type", "GameManager"},
+             {"Levels", levelPaths},
+             {"MainPlayer", "Player"},
+             {"RevivePannel", "UI/Revive"},
+             {"Setting_btn", "UI/Settings"},
+             {"SkinSelect_btn", "UI/Skins"},
              {"MultiplierText", "UI/Multiplier"}};
   json lvl = {{"name", "Standin"}, {"active", false}, {"components", json::array({{{"type", "LevelManager"}}})}};
   return {{"objects",
            json::array({
-               {{"name", "Ads"}, {"components", json::array({{{"type", "AdController"}}, {{"type", "InappReviewManager"}}})}},
+               {{"name", "Ads"},
+                {"components", json::array({{{"type", "AdController"}}, {{"type", "InappReviewManager"}}})}},
                {{"name", "Analytics"}, {"components", json::array({{{"type", "PelmoAnalysisManager"}}})}},
                {{"name", "UI"}, {"children", ui}},
                {{"template", "Fracture"}, {"name", "Fracture"}},
-               {{"name", "DecreaseSound"}, {"active", false}, {"components", json::array({{{"type", "AudioSource"}, {"loop", true}}})}},
-               {{"name", "GateLabel"}, {"active", false}, {"components", json::array({{{"type", "FloatingLabel"}}, {{"type", "Text"}}})}},
+               {{"name", "DecreaseSound"},
+                {"active", false},
+                {"components", json::array({{{"type", "AudioSource"}, {"loop", true}}})}},
+               {{"name", "GateLabel"},
+                {"active", false},
+                {"components", json::array({{{"type", "FloatingLabel"}}, {{"type", "Text"}}})}},
                {{"template", "CameraRig"}, {"name", "CameraRig"}},
                {{"template", "Player"},
                 {"name", "Player"},
                 {"layer", 11},
-                {"override", {{"Rigidbody", {{"constraints", 112}}}, {"TriggerController", {{"exploder", "Fracture"}, {"DecreaseNumAudio", "DecreaseSound"}, {"GateLabel", "GateLabel"}}}}}},
+                {"override",
+                 {{"Rigidbody", {{"constraints", 112}}},
+                  {"TriggerController",
+                   {{"exploder", "Fracture"}, {"DecreaseNumAudio", "DecreaseSound"}, {"GateLabel", "GateLabel"}}}}}},
                {{"name", "Levels"}, {"children", json::array({lvl})}},
                {{"name", "GameManager"}, {"components", json::array({gm})}},
            })}};

@@ -6,8 +6,8 @@
 #include "engine/anim/animator.h"
 #include "engine/fracture/fracture.h"
 #include "engine/physics/rigidbody.h"
-#include "tests/track/track_world.h"
 #include "tests/support/case_names.h"
+#include "tests/track/track_world.h"
 
 namespace tracktest {
 namespace {

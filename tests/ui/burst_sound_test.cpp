@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GateSounds,
     testing::Values(GateSoundCase{"Adding", json::array({gateAt(5, true, 3, "A")}), 2, 1, 0},
                     GateSoundCase{"Subtracting", json::array({gateAt(5, false, 2, "S")}), 9, 1, 1},
-                    GateSoundCase{"TwoSubtractingOneEach", json::array({gateAt(5, false, 2, "S1"), gateAt(15, false, 2, "S2")}),
-                                  9, 2, 2},
+                    GateSoundCase{"TwoSubtractingOneEach",
+                                  json::array({gateAt(5, false, 2, "S1"), gateAt(15, false, 2, "S2")}), 9, 2, 2},
                     GateSoundCase{"TooLargeFailsWithoutEither", json::array({gateAt(5, false, 9, "F")}), 9, 0, 0}),
     [](const auto& i) { return std::string(i.param.name); });
 

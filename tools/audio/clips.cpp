@@ -101,11 +101,13 @@ Clip music() {
   const double beat = 0.5;
   Clip c(8 * beat);
   const int roots[] = {C4 - 12, A3 - 12, F3 - 12, G3 - 12};
-  const int chords[][3] = {{C4, C4 + 4, C4 + 7}, {A3 + 12, A3 + 15, A3 + 19}, {F3 + 12, F3 + 16, F3 + 19}, {G3 + 12, G3 + 16, G3 + 19}};
+  const int chords[][3] = {
+      {C4, C4 + 4, C4 + 7}, {A3 + 12, A3 + 15, A3 + 19}, {F3 + 12, F3 + 16, F3 + 19}, {G3 + 12, G3 + 16, G3 + 19}};
   for (int bar = 0; bar < 4; ++bar) {
     double at = bar * 2 * beat;
     for (int e = 0; e < 4; ++e)  // bass in eighths
-      c.tone({at + e * beat / 2, beat / 2 - 0.02, pitch(roots[bar]), pitch(roots[bar]), Wave::Triangle, 0.45, 0.005, 5});
+      c.tone(
+          {at + e * beat / 2, beat / 2 - 0.02, pitch(roots[bar]), pitch(roots[bar]), Wave::Triangle, 0.45, 0.005, 5});
     const int order[] = {0, 1, 2, 1, 0, 2, 1, 2};
     for (int s = 0; s < 8; ++s) {  // arpeggio in sixteenths, an octave up
       int note = chords[bar][order[s]] + 12;
@@ -122,9 +124,9 @@ Clip music() {
 }  // namespace
 
 std::vector<NamedClip> gameClips() {
-  return {{"NumAdd", false, numAdd()},   {"Brick", false, brick()},       {"Spin", false, spin()},
-          {"Jump", false, jump()},       {"Win", false, win()},           {"Click", false, click()},
-          {"Needle", false, needle()},   {"Punch", false, punch()},       {"Decrease", false, decrease()},
+  return {{"NumAdd", false, numAdd()},       {"Brick", false, brick()}, {"Spin", false, spin()},
+          {"Jump", false, jump()},           {"Win", false, win()},     {"Click", false, click()},
+          {"Needle", false, needle()},       {"Punch", false, punch()}, {"Decrease", false, decrease()},
           {"Countdown", false, countdown()}, {"music", true, music()}};
 }
 

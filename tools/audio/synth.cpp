@@ -11,9 +11,12 @@ constexpr double kPi = 3.14159265358979323846;
 double oscillate(Wave wave, double phase) {
   double s = std::sin(2 * kPi * phase);
   switch (wave) {
-    case Wave::Sine: return s;
-    case Wave::Triangle: return 2 / kPi * std::asin(s);
-    case Wave::Square: return std::tanh(4 * s);  // rounded edges: no harsh aliasing
+    case Wave::Sine:
+      return s;
+    case Wave::Triangle:
+      return 2 / kPi * std::asin(s);
+    case Wave::Square:
+      return std::tanh(4 * s);  // rounded edges: no harsh aliasing
   }
   return s;
 }

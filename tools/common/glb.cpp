@@ -1,9 +1,9 @@
 #include "tools/common/glb.h"
 
+#include <tiny_gltf.h>
+
 #include <cstring>
 #include <stdexcept>
-
-#include <tiny_gltf.h>
 
 #include "tools/common/mesh_checks.h"
 
@@ -115,7 +115,10 @@ Mesh readGlb(const std::string& path) {
     throw std::runtime_error(path + ": expected one mesh with one primitive");
   const auto& prim = model.meshes[0].primitives[0];
   Mesh mesh;
-  auto attr = [&](const char* key) { auto it = prim.attributes.find(key); return it == prim.attributes.end() ? -1 : it->second; };
+  auto attr = [&](const char* key) {
+    auto it = prim.attributes.find(key);
+    return it == prim.attributes.end() ? -1 : it->second;
+  };
   if (attr("POSITION") < 0 || attr("NORMAL") < 0 || prim.indices < 0)
     throw std::runtime_error(path + ": positions, normals and indices are needed");
   mesh.positions = readVec3(model, attr("POSITION"), path);
@@ -130,7 +133,8 @@ Mesh readGlb(const std::string& path) {
   if (start + width * acc.count > bytes.size()) throw std::runtime_error(path + ": indices run past their buffer");
   for (size_t i = 0; i < acc.count; ++i) {
     uint32_t v = 0;
-    if (width == 4) std::memcpy(&v, &bytes[start + 4 * i], 4);
+    if (width == 4)
+      std::memcpy(&v, &bytes[start + 4 * i], 4);
     else {
       uint16_t s;
       std::memcpy(&s, &bytes[start + 2 * i], 2);

@@ -52,8 +52,8 @@ std::string closedSurfaceProblem(const Mesh& mesh) {
       if (id == b) pb = p;
     }
     std::ostringstream out;
-    out << "edge (" << pa[0] << ", " << pa[1] << ", " << pa[2] << ") - (" << pb[0] << ", " << pb[1] << ", "
-        << pb[2] << ") " << what;
+    out << "edge (" << pa[0] << ", " << pa[1] << ", " << pa[2] << ") - (" << pb[0] << ", " << pb[1] << ", " << pb[2]
+        << ") " << what;
     return out.str();
   };
   for (auto& [edge, count] : directed) {

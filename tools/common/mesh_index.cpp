@@ -4,9 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace tools {
 namespace {
@@ -34,8 +33,10 @@ std::vector<MeshIndexEntry> readMeshIndex(const std::string& path) {
     doc = ordered_json::parse(in);
     std::vector<MeshIndexEntry> out;
     for (const auto& e : doc.at("meshes")) {
-      MeshIndexEntry entry{e.at("name").get<std::string>(), e.at("group").get<std::string>(),
-                           e.value("style", std::string()), {readVec(e.at("min")), readVec(e.at("max"))}};
+      MeshIndexEntry entry{e.at("name").get<std::string>(),
+                           e.at("group").get<std::string>(),
+                           e.value("style", std::string()),
+                           {readVec(e.at("min")), readVec(e.at("max"))}};
       out.push_back(entry);
     }
     return out;

@@ -1,11 +1,11 @@
 #include "tools/common/preview.h"
 
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-
-#include <stb_image_write.h>
 
 #include "tools/common/mesh_checks.h"
 

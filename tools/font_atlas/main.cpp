@@ -3,17 +3,17 @@
 // OUT_DIR/<atlas>.json (metrics). Numbers in the metrics are pixels at the baked size; an atlas
 // rectangle is [x0, y0, x1, y1] in atlas pixels from the top left, and the offsets place that
 // rectangle relative to the pen on the baseline (y down), already divided by the oversampling.
+#include <stb_image_write.h>
+#include <stb_truetype.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <stb_image_write.h>
-#include <stb_truetype.h>
 
 #include "tools/glyphs/digit_styles.h"
 #include "tools/glyphs/font.h"
@@ -48,8 +48,11 @@ std::vector<AtlasPlan> atlases() {
   for (int c : {0x00D7, 0x00F7, 0x20AC}) latin.push_back(c);  // × ÷ €
   return {
       {"latin", "NotoSans-Bold.ttf", {{"NotoSans-Bold.ttf", latin}}},
-      {"arabic", "NotoSansArabic-Bold.ttf", {{"NotoSansArabic-Bold.ttf", span(0x0660, 0x0669)}, {"NotoSans-Bold.ttf", kSigns}}},
-      {"hindi", "NotoSansDevanagari-Bold.ttf",
+      {"arabic",
+       "NotoSansArabic-Bold.ttf",
+       {{"NotoSansArabic-Bold.ttf", span(0x0660, 0x0669)}, {"NotoSans-Bold.ttf", kSigns}}},
+      {"hindi",
+       "NotoSansDevanagari-Bold.ttf",
        {{"NotoSansDevanagari-Bold.ttf", span(0x0966, 0x096F)}, {"NotoSans-Bold.ttf", kSigns}}},
   };
 }
@@ -75,7 +78,8 @@ void bake(const AtlasPlan& atlas, const std::string& fontFolder, const std::stri
     width = size[0], height = size[1];
     pixels.assign(size_t(width) * height, 0);
     stbtt_pack_context pc;
-    if (!stbtt_PackBegin(&pc, pixels.data(), width, height, 0, 1, nullptr)) throw std::runtime_error("cannot start packing");
+    if (!stbtt_PackBegin(&pc, pixels.data(), width, height, 0, 1, nullptr))
+      throw std::runtime_error("cannot start packing");
     stbtt_PackSetOversampling(&pc, kOversampleX, kOversampleY);
     bool ok = true;
     packed.clear();

@@ -38,7 +38,8 @@ Mesh extrude(const std::vector<Contour>& loops, const ExtrudeSettings& s) {
   for (const Contour& loop : loops)
     for (size_t i = 0; i < loop.size(); ++i) {
       flat.push_back(loop[i]);
-      insetFlat.push_back(inset(loop[(i + loop.size() - 1) % loop.size()], loop[i], loop[(i + 1) % loop.size()], s.bevel));
+      insetFlat.push_back(
+          inset(loop[(i + loop.size() - 1) % loop.size()], loop[i], loop[(i + 1) % loop.size()], s.bevel));
     }
 
   // The faces are triangulated where they lie, on the inset rims, so no triangle folds over

@@ -24,7 +24,8 @@ Font::Font(const std::string& path) : path_(path) {
   if (!in) throw std::runtime_error(path + ": cannot read the font");
   bytes_.assign(std::istreambuf_iterator<char>(in), {});
   int offset = stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&info_, bytes_.data(), offset)) throw std::runtime_error(path + ": not a TrueType font");
+  if (offset < 0 || !stbtt_InitFont(&info_, bytes_.data(), offset))
+    throw std::runtime_error(path + ": not a TrueType font");
 }
 
 bool Font::hasGlyph(int codepoint) const { return stbtt_FindGlyphIndex(&info_, codepoint) != 0; }
@@ -51,7 +52,8 @@ std::vector<Contour> Font::contours(int codepoint, double step) const {
       int pieces = piecesFor(dist(at, c) + dist(c, to), step);
       for (int k = 1; k <= pieces; ++k) {
         double t = double(k) / pieces, u = 1 - t;
-        push(out.back(), {u * u * at[0] + 2 * u * t * c[0] + t * t * to[0], u * u * at[1] + 2 * u * t * c[1] + t * t * to[1]});
+        push(out.back(),
+             {u * u * at[0] + 2 * u * t * c[0] + t * t * to[0], u * u * at[1] + 2 * u * t * c[1] + t * t * to[1]});
       }
     } else if (v.type == STBTT_vcubic) {
       Point2 c1{double(v.cx), double(v.cy)}, c2{double(v.cx1), double(v.cy1)};
@@ -59,7 +61,8 @@ std::vector<Contour> Font::contours(int codepoint, double step) const {
       for (int k = 1; k <= pieces; ++k) {
         double t = double(k) / pieces, u = 1 - t;
         double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        push(out.back(), {a * at[0] + b * c1[0] + c * c2[0] + d * to[0], a * at[1] + b * c1[1] + c * c2[1] + d * to[1]});
+        push(out.back(),
+             {a * at[0] + b * c1[0] + c * c2[0] + d * to[0], a * at[1] + b * c1[1] + c * c2[1] + d * to[1]});
       }
     }
     at = to;

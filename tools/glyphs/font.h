@@ -1,10 +1,10 @@
 // A TrueType font file read with stb_truetype: glyph outlines flattened to polygons, metrics.
 #pragma once
+#include <stb_truetype.h>
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include <stb_truetype.h>
 
 namespace tools {
 

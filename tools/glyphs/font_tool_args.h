@@ -19,9 +19,12 @@ inline std::optional<FontToolArgs> parseFontToolArgs(int argc, char** argv, cons
   bool ok = true;
   for (int i = 1; i < argc && ok; ++i) {
     std::string arg = argv[i];
-    if (arg == "--fonts" && i + 1 < argc) args.fontFolder = argv[++i];
-    else if (args.outDir.empty() && !arg.empty() && arg[0] != '-') args.outDir = arg;
-    else ok = false;
+    if (arg == "--fonts" && i + 1 < argc)
+      args.fontFolder = argv[++i];
+    else if (args.outDir.empty() && !arg.empty() && arg[0] != '-')
+      args.outDir = arg;
+    else
+      ok = false;
   }
   if (ok && !args.outDir.empty()) return args;
   std::fprintf(stderr, "usage: %s OUT_DIR [--fonts DIR]\n", tool);

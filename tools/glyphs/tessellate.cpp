@@ -32,7 +32,7 @@ void APIENTRY boundaryVertex(void* vertex, void* data) {
   Point2 q{p[0], p[1]};
   if (loop.empty() || loop.back() != q) loop.push_back(q);
 }
-void APIENTRY boundaryCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+void APIENTRY boundaryCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
   auto* state = static_cast<BoundaryState*>(data);
   state->points.push_back({coords[0], coords[1], 0});
   *out = state->points.back().data();
@@ -104,7 +104,8 @@ std::vector<std::array<uint32_t, 3>> triangulate(const std::vector<Contour>& loo
     gluTessEndContour(tess.get());
   }
   gluTessEndPolygon(tess.get());
-  if (state.neededNewPoint) throw std::runtime_error("the outline crosses itself; it cannot be closed without new points");
+  if (state.neededNewPoint)
+    throw std::runtime_error("the outline crosses itself; it cannot be closed without new points");
   std::vector<std::array<uint32_t, 3>> tris;
   for (size_t i = 0; i + 2 < state.corners.size(); i += 3)
     tris.push_back({state.corners[i], state.corners[i + 1], state.corners[i + 2]});

@@ -4,10 +4,9 @@
 // the front, or from above at an angle with --iso) to look at them without the game.
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/common/glb.h"
 #include "tools/common/mesh_checks.h"
@@ -20,9 +19,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--png" && i + 1 < argc) png = argv[++i];
-    else if (arg == "--iso") view = tools::View::Iso;
-    else files.push_back(arg);
+    if (arg == "--png" && i + 1 < argc)
+      png = argv[++i];
+    else if (arg == "--iso")
+      view = tools::View::Iso;
+    else
+      files.push_back(arg);
   }
   if (files.empty()) {
     std::fprintf(stderr, "usage: mesh_info [--png OUT.png [--iso]] FILE.glb...\n");
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
       if (!png.empty()) continue;
       tools::Box box = tools::boundsOf(meshes.back());
       auto vec = [](const tools::Vec3& v) {
-        return nlohmann::ordered_json::array({tools::indexRound(v[0]), tools::indexRound(v[1]), tools::indexRound(v[2])});
+        return nlohmann::ordered_json::array(
+            {tools::indexRound(v[0]), tools::indexRound(v[1]), tools::indexRound(v[2])});
       };
       nlohmann::ordered_json line{{"mesh", std::filesystem::path(f).stem().string()},
                                   {"localBounds", {{"center", vec(box.center())}, {"size", vec(box.size())}}}};

@@ -32,7 +32,8 @@ Mesh ball(const Vec3& center, float radius, int slices, int stacks, const Vec3& 
     // The poles are one exact point, so the faces around them close up.
     if (stack == 0 || stack == stacks) return Vec3{center[0], center[1] + (stack == 0 ? radius : -radius), center[2]};
     float polar = kPi * static_cast<float>(stack) / static_cast<float>(stacks);
-    float around = 2 * kPi * static_cast<float>(slice % slices) / static_cast<float>(slices) + kPi / static_cast<float>(slices);
+    float around =
+        2 * kPi * static_cast<float>(slice % slices) / static_cast<float>(slices) + kPi / static_cast<float>(slices);
     return Vec3{center[0] + radius * std::sin(polar) * std::cos(around), center[1] + radius * std::cos(polar),
                 center[2] + radius * std::sin(polar) * std::sin(around)};
   };
@@ -90,7 +91,8 @@ Figure assemble(std::string name, Mesh head, Mesh body, const Mesh& armRight, co
 Figure player() {
   // Faces -z: the eyes and the toes point that way.
   Mesh head = ball({0, 0.885f, 0}, 0.135f, 8, 5, kWhite);
-  for (float x : {-0.05f, 0.05f}) head.append(block({x - 0.022f, 0.885f, -0.142f}, {x + 0.022f, 0.935f, -0.1f}, 0, kEyes));
+  for (float x : {-0.05f, 0.05f})
+    head.append(block({x - 0.022f, 0.885f, -0.142f}, {x + 0.022f, 0.935f, -0.1f}, 0, kEyes));
   Mesh body = block({-0.165f, 0.41f, -0.095f}, {0.165f, 0.765f, 0.095f}, 0, kWhite);
   Mesh arm = block({0.175f, 0.43f, -0.05f}, {0.265f, 0.75f, 0.05f}, 0, kWhite);
   Mesh leg = block({0.035f, 0.06f, -0.06f}, {0.145f, 0.44f, 0.06f}, 0, kTrousers);
@@ -101,9 +103,11 @@ Figure player() {
 Figure enemy() {
   // Built facing -z like the player's figure, then turned to face +z: its crowd runs toward -z.
   Mesh head = block({-0.145f, 0.78f, -0.13f}, {0.145f, 1.04f, 0.13f}, 0, kWhite);
-  for (float x : {-0.065f, 0.065f}) head.append(block({x - 0.035f, 0.9f, -0.14f}, {x + 0.035f, 0.935f, -0.12f}, 0, kEyes));
+  for (float x : {-0.065f, 0.065f})
+    head.append(block({x - 0.035f, 0.9f, -0.14f}, {x + 0.035f, 0.935f, -0.12f}, 0, kEyes));
   head.append(block({-0.08f, 0.82f, -0.14f}, {0.08f, 0.845f, -0.12f}, 0, kEyes));
-  for (float side : {-1.f, 1.f}) head.append(spike({side * 0.095f, 1.03f, 0}, 0.04f, {side * 0.2f, 1.2f, 0.01f}, kHorn));
+  for (float side : {-1.f, 1.f})
+    head.append(spike({side * 0.095f, 1.03f, 0}, 0.04f, {side * 0.2f, 1.2f, 0.01f}, kHorn));
   Mesh body = block({-0.25f, 0.36f, -0.14f}, {0.25f, 0.785f, 0.14f}, 0, kWhite);
   body.append(block({-0.255f, 0.42f, -0.145f}, {0.255f, 0.47f, 0.145f}, 0, kShoes));  // a belt
   for (float side : {-1.f, 1.f}) body.append(spike({side * 0.19f, 0.78f, 0}, 0.045f, {side * 0.24f, 0.9f, 0}, kHorn));

@@ -23,7 +23,8 @@ Mesh prism(const std::vector<Contour>& loops, float z0, float z1, float bevel) {
 }
 
 Mesh bevelledBox(const Vec3& min, const Vec3& max, float b) {
-  if (b <= 0) return prism({{{min[0], min[1]}, {max[0], min[1]}, {max[0], max[1]}, {min[0], max[1]}}}, min[2], max[2], 0);
+  if (b <= 0)
+    return prism({{{min[0], min[1]}, {max[0], min[1]}, {max[0], max[1]}, {min[0], max[1]}}}, min[2], max[2], 0);
   Contour rect{{min[0] + b, min[1]}, {max[0] - b, min[1]}, {max[0], min[1] + b}, {max[0], max[1] - b},
                {max[0] - b, max[1]}, {min[0] + b, max[1]}, {min[0], max[1] - b}, {min[0], min[1] + b}};
   return prism({rect}, min[2], max[2], b);

@@ -24,7 +24,8 @@ Mesh box() { return painted(bevelledBox({-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f
 
 Mesh ground() {
   Mesh m = painted(bevelledBox({-0.45f, -0.5f, -0.5f}, {0.45f, 0.4f, 0.5f}, 0), kAsphalt);
-  for (float x : {-0.5f, 0.45f}) m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.05f, 0.5f, 0.5f}, 0.01f), kEdge));
+  for (float x : {-0.5f, 0.45f})
+    m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.05f, 0.5f, 0.5f}, 0.01f), kEdge));
   return m;
 }
 
@@ -43,7 +44,8 @@ Mesh laneLines() {
 
 Mesh gate() {
   Mesh m;
-  for (float x : {-0.5f, 0.4f}) m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.1f, 0.5f, 0.5f}, 0.02f), kWhite));
+  for (float x : {-0.5f, 0.4f})
+    m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.1f, 0.5f, 0.5f}, 0.02f), kWhite));
   m.append(painted(bevelledBox({-0.4f, 0.3f, -0.3f}, {0.4f, 0.5f, 0.3f}, 0.02f), kWhite));
   // A see-through plane the gate's colour fills: thin, between the posts.
   m.append(painted(bevelledBox({-0.4f, -0.5f, -0.05f}, {0.4f, 0.3f, 0.05f}, 0), {0.85f, 0.85f, 0.85f}));
@@ -133,7 +135,8 @@ Mesh numberToken() {
   const double pi = 3.14159265358979323846;
   auto rounded = [&](double half, double r) {
     Contour c;
-    const double centres[4][2] = {{half - r, half - r}, {-(half - r), half - r}, {-(half - r), -(half - r)}, {half - r, -(half - r)}};
+    const double centres[4][2] = {
+        {half - r, half - r}, {-(half - r), half - r}, {-(half - r), -(half - r)}, {half - r, -(half - r)}};
     for (int k = 0; k < 4; ++k)
       for (int i = 0; i <= 2; ++i) {
         double a = pi / 2 * k + pi / 4 * i;
@@ -181,7 +184,12 @@ Mesh arrowPad(int arrows, const Vec3& arrow) {
   for (int i = 0; i < arrows; ++i) {
     double z = -0.45 + step * (i + 0.35);
     // alongAxis('y') reads an outline as (z, x).
-    Contour chevron{{z, -0.3}, {z + step * 0.45, 0.0}, {z, 0.3}, {z - step * 0.3, 0.3}, {z + step * 0.15, 0.0}, {z - step * 0.3, -0.3}};
+    Contour chevron{{z, -0.3},
+                    {z + step * 0.45, 0.0},
+                    {z, 0.3},
+                    {z - step * 0.3, 0.3},
+                    {z + step * 0.15, 0.0},
+                    {z - step * 0.3, -0.3}};
     m.append(painted(alongAxis(prism({chevron}, 0.1f, 0.5f, 0), 'y'), arrow));
   }
   return m;
@@ -190,7 +198,8 @@ Mesh arrowPad(int arrows, const Vec3& arrow) {
 // A slide: a long mat with raised white rails along both sides and lighter lanes between.
 Mesh slideMat() {
   Mesh m = painted(bevelledBox({-0.45f, -0.5f, -0.5f}, {0.45f, 0.1f, 0.5f}, 0), {0.82f, 0.82f, 0.86f});
-  for (float x : {-0.5f, 0.43f}) m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.07f, 0.5f, 0.5f}, 0.01f), kWhite));
+  for (float x : {-0.5f, 0.43f})
+    m.append(painted(bevelledBox({x, -0.5f, -0.5f}, {x + 0.07f, 0.5f, 0.5f}, 0.01f), kWhite));
   for (float x : {-0.3f, -0.05f, 0.2f})
     m.append(decal({x, 0.101f, 0.5f}, {x + 0.1f, 0.101f, 0.5f}, {x + 0.1f, 0.101f, -0.5f}, {x, 0.101f, -0.5f}, kWhite));
   return m;
@@ -222,10 +231,21 @@ Mesh triangleShard() {
 }  // namespace
 
 std::vector<TrackPiece> trackPieces() {
-  return {{"box", box()},           {"ground", ground()}, {"lane_lines", laneLines()}, {"gate", gate()},   {"cutter", cutter()},
-          {"ramp", ramp()},         {"jump_pad", jumpPad()}, {"coin", coin()}, {"stair_step", stairStep()},
-          {"finish_block", finishBlock()}, {"number_token", numberToken()}, {"magnet_pad", magnetPad()},
-          {"booster_pad", arrowPad(3, kWhite)}, {"slide_mat", slideMat()}, {"brick_wall", brickWall()},
+  return {{"box", box()},
+          {"ground", ground()},
+          {"lane_lines", laneLines()},
+          {"gate", gate()},
+          {"cutter", cutter()},
+          {"ramp", ramp()},
+          {"jump_pad", jumpPad()},
+          {"coin", coin()},
+          {"stair_step", stairStep()},
+          {"finish_block", finishBlock()},
+          {"number_token", numberToken()},
+          {"magnet_pad", magnetPad()},
+          {"booster_pad", arrowPad(3, kWhite)},
+          {"slide_mat", slideMat()},
+          {"brick_wall", brickWall()},
           {"triangle", triangleShard()}};
 }
 

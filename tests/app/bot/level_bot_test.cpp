@@ -44,7 +44,7 @@ const BotCase kBotCases[] = {
     {"bot_two_gates.json", "complete", 11, 3, "complete"},
     {"bot_larger_loose.json", "complete", 3, 1, "complete"},
     {"bot_trap.json", "fail", 0, 0, "fail"},
-    {"bot_jump_gap.json", "complete", 2, 1, "complete"},  // the jump, not the gate into the gap
+    {"bot_jump_gap.json", "complete", 2, 1, "complete"},        // the jump, not the gate into the gap
     {"bot_finish_number.json", "complete", 11, 1, "complete"},  // steered into the finish number off to one side
 };
 
@@ -78,8 +78,8 @@ TEST_P(ChoiceRows, AreTheRowsWithDifferentLanes) {
 
 const ChoiceCase kChoiceCases[] = {
     {"bot_two_gates.json", {-4, 4}},
-    {"bot_same_lanes.json", {}},     // the same gate on both sides is no choice
-    {"bot_larger_loose.json", {}},   // one object per row
+    {"bot_same_lanes.json", {}},    // the same gate on both sides is no choice
+    {"bot_larger_loose.json", {}},  // one object per row
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ChoiceRows, testing::ValuesIn(kChoiceCases),

@@ -1,7 +1,6 @@
 // The window's session with the steering bot at the controls (--bot greedy): start is tapped as
 // soon as the gameplay scene is up and the bot's drags steer the number to the better gate.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,10 +19,12 @@ TEST(BotAtControls, PlaysTheLevelInTheWindowsSession) {
   options.level = std::string(NUMBERRUN_TEST_DATA) + "/levels/bot_two_gates.json";
   options.bot = "greedy";
   {
-    desktop::DesktopSession session(options, [](const std::string&) {}, [] { return 0.0; });
+    desktop::DesktopSession session(
+        options, [](const std::string&) {}, [] { return 0.0; });
     ASSERT_TRUE(session.start());
     int best = 0;
-    for (int frame = 0; frame < 60 * 30 && game::keys::read(session.world().store(), game::keys::CurrentLevel) == 0; ++frame) {
+    for (int frame = 0; frame < 60 * 30 && game::keys::read(session.world().store(), game::keys::CurrentLevel) == 0;
+         ++frame) {
       session.runFrame(1.0 / 60.0);
       nlohmann::json v = engine::peekFieldPath(session.world(), "NumberValue.Value");
       if (v.is_number_integer()) best = std::max(best, v.get<int>());

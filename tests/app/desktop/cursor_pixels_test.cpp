@@ -1,12 +1,13 @@
 // Where a click lands in the game: window units from the top-left to pixels of the game's picture
 // from its bottom-left, on a plain window, a high-density one and a wide one with bars; and in a
 // 1920 x 1080 window a click on TAP TO PLAY, or on the settings panel's Back, reaches that button.
+#include "app/desktop/cursor_pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "app/desktop/cursor_pixels.h"
 #include "app/desktop/game_viewport.h"
 #include "app/sim/game_host.h"
 #include "engine/engine.h"
@@ -62,7 +63,8 @@ TEST(WideWindowClicks, ReachTheStartButtonAndTheSettingsBack) {
   auto clickAtDrawnCentre = [&](const std::string& path) -> std::string {
     const engine::Vec2 c = engine::screenRectOf(*world.find(path)).center();
     const double x = c.x + game.x, y = wide.windowHeight - (c.y + game.y);
-    EXPECT_TRUE(x >= game.x && x <= game.x + game.width && y >= 0 && y <= wide.windowHeight) << path << " is off screen";
+    EXPECT_TRUE(x >= game.x && x <= game.x + game.width && y >= 0 && y <= wide.windowHeight)
+        << path << " is off screen";
     const engine::Button* b = engine::buttonAtScreenPoint(world, cursorToGamePixels(x, y, wide, game));
     return b ? b->gameObject().path() : "nothing";
   };

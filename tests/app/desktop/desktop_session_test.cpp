@@ -1,11 +1,12 @@
 // The window's --level: a level that does not load is told as numberrun-sim tells it, and what
 // choosing the level writes to the console reaches the window's console.
+#include "app/desktop/desktop_session.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 
-#include "app/desktop/desktop_session.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -34,17 +35,21 @@ TEST(DesktopSession, LevelFileProblemsAreToldFromTheStart) {
   test::TempDir dir;
   const std::string broken = dir.path + "/Broken.json", deep = dir.path + "/Deep.json";
   std::ofstream(broken) << R"({"template": "Levle", "name": "B"})";
-  std::ofstream(deep) << R"({"template": "Level", "name": "D", "comment": )" << std::string(200, '[') << std::string(200, ']') << "}";
+  std::ofstream(deep) << R"({"template": "Level", "name": "D", "comment": )" << std::string(200, '[')
+                      << std::string(200, ']') << "}";
 
   Console c;
   auto s = session(broken, c, dir.path + "/a.db");
-  EXPECT_EQ(c.aboutLevel(), (std::vector<std::string>{"--level " + broken + ": " + broken +
-                                                 ": template \"Levle\": cannot read prefabs/Levle.json; playing the stored level"}));
+  EXPECT_EQ(
+      c.aboutLevel(),
+      (std::vector<std::string>{"--level " + broken + ": " + broken +
+                                ": template \"Levle\": cannot read prefabs/Levle.json; playing the stored level"}));
 
   Console d;
   auto t = session(deep, d, dir.path + "/b.db");
   EXPECT_TRUE(d.aboutLevel().empty()) << d.aboutLevel().front();
-  EXPECT_NE(std::find(d.lines.begin(), d.lines.end(), deep + ": values nested deeper than 128 levels are left out"), d.lines.end())
+  EXPECT_NE(std::find(d.lines.begin(), d.lines.end(), deep + ": values nested deeper than 128 levels are left out"),
+            d.lines.end())
       << testing::PrintToString(d.lines);
 }
 

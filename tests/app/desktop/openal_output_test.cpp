@@ -28,7 +28,8 @@ TEST(OpenAlOutput, KnowsClipLengthsFromTheFilesAndNamesEachUnusableClip) {
   files.files["sounds/Noise.wav"] = "not a wav at all";
   std::vector<std::string> lines;
   bool off = false;
-  OpenAlOutput out(files, [&](const std::string& m) { lines.push_back(m); }, [&] { return off; });
+  OpenAlOutput out(
+      files, [&](const std::string& m) { lines.push_back(m); }, [&] { return off; });
   EXPECT_FLOAT_EQ(out.clipLength("Pop"), 0.25f);
   EXPECT_FLOAT_EQ(out.clipLength("music"), 3.0f);
   EXPECT_FLOAT_EQ(out.clipLength("Gone"), engine::ClipLibrary::kUnknownLength);
@@ -63,7 +64,8 @@ TEST(OpenAlOutput, KnowsClipLengthsFromTheFilesAndNamesEachUnusableClip) {
 TEST(OpenAlOutput, WithoutAClipListEverySoundIsSilentAndSaysSoOnce) {
   engine::MemoryAssets none;
   std::vector<std::string> lines;
-  OpenAlOutput out(none, [&](const std::string& m) { lines.push_back(m); }, nullptr);
+  OpenAlOutput out(
+      none, [&](const std::string& m) { lines.push_back(m); }, nullptr);
   int list = 0;
   for (auto& l : lines) list += l.find("sounds/sounds.json: cannot be read") != std::string::npos;
   EXPECT_EQ(list, 1);

@@ -68,7 +68,7 @@ TEST_F(WindowKeys, AHeldKeyOnTheMenuPressesNoButton) {
 struct SteeringCase {
   const char* name;
   bool left, right;  // the keys held
-  int direction;  // of the runner's sideways move: 1 right, -1 left, 0 none
+  int direction;     // of the runner's sideways move: 1 right, -1 left, 0 none
 };
 
 const SteeringCase kSteering[] = {
@@ -85,8 +85,10 @@ TEST_P(SteeringKeysOnARun, TheRunnerMovesTheKeysWay) {
   const float before = runnerX();
   hold(GetParam().left, GetParam().right, 0.5);
   const float moved = runnerX() - before;
-  if (GetParam().direction == 0) EXPECT_NEAR(moved, 0, 1e-4);
-  else EXPECT_GT(moved * static_cast<float>(GetParam().direction), 1) << "moved " << moved;
+  if (GetParam().direction == 0)
+    EXPECT_NEAR(moved, 0, 1e-4);
+  else
+    EXPECT_GT(moved * static_cast<float>(GetParam().direction), 1) << "moved " << moved;
   EXPECT_FALSE(keys.fingerDown()) << "letting go lifts the finger";
   EXPECT_EQ(world->input().touchCount(), 0);
 }

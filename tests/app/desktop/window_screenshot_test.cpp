@@ -2,12 +2,11 @@
 // the sky, the track and the runner's number show where a player sees them. Skipped on a
 // machine without xvfb-run.
 #include <gtest/gtest.h>
-
 #include <stb/stb_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,7 +22,8 @@ struct Picture {
   };
   // x and y as fractions of the width and height from the top-left.
   Pixel at(float fx, float fy) const {
-    int x = static_cast<int>(fx * static_cast<float>(width - 1)), y = static_cast<int>(fy * static_cast<float>(height - 1));
+    int x = static_cast<int>(fx * static_cast<float>(width - 1)),
+        y = static_cast<int>(fy * static_cast<float>(height - 1));
     const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
     return {p[0], p[1], p[2]};
   }
@@ -55,8 +55,8 @@ class WindowScreenshots : public testing::Test {
     // From the checkout's root, where scenario files name their level files.
     const std::string root = (std::filesystem::path(NUMBERRUN_TEST_DATA) / ".." / "..").string();
     std::string cmd = "cd '" + root + "' && ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' ";
-    cmd += std::string(NUMBERRUN_DESKTOP_BINARY) + " --store " + (dir / (name + ".db")).string() + " --screenshot " + png +
-           " " + flags + " >" + (dir / (name + ".log")).string() + " 2>&1";
+    cmd += std::string(NUMBERRUN_DESKTOP_BINARY) + " --store " + (dir / (name + ".db")).string() + " --screenshot " +
+           png + " " + flags + " >" + (dir / (name + ".log")).string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     if (!expectOk) return {};
     EXPECT_EQ(status, 0) << cmd;
@@ -94,7 +94,8 @@ TEST_F(WindowScreenshots, TheMenuAndARunShowSkyTrackAndNumber) {
   ASSERT_EQ(run.width, 540);
   EXPECT_GT(run.distinctColours(), 8) << "the run looks blank";
   // Sky above the far end of the track, in a top corner.
-  EXPECT_TRUE(skyLike(run.at(0.05f, 0.05f))) << run.at(0.05f, 0.05f).r << "," << run.at(0.05f, 0.05f).g << "," << run.at(0.05f, 0.05f).b;
+  EXPECT_TRUE(skyLike(run.at(0.05f, 0.05f)))
+      << run.at(0.05f, 0.05f).r << "," << run.at(0.05f, 0.05f).g << "," << run.at(0.05f, 0.05f).b;
   // The track under the runner, below the screen centre.
   Picture::Pixel track = run.at(0.5f, 0.8f);
   EXPECT_FALSE(skyLike(track)) << track.r << "," << track.g << "," << track.b;
@@ -115,7 +116,8 @@ TEST_F(WindowScreenshots, PlaysAScenarioFileAtItsTimes) {
   Picture run = shoot("scenario", "--scenario tests/data/scenarios/window_night_steer.json --at 8.2");
   ASSERT_EQ(run.width, 540);
   EXPECT_LT(brightness(run.at(0.05f, 0.05f)), 200) << "not the night level's sky";
-  EXPECT_NE(log("scenario").find("window_night_steer.json: the scenario ends at 8.00 s, outcome running"), std::string::npos)
+  EXPECT_NE(log("scenario").find("window_night_steer.json: the scenario ends at 8.00 s, outcome running"),
+            std::string::npos)
       << log("scenario");
 
   std::ofstream(dir / "broken.json") << R"({"steps": [{"at": 1, "jump": true}]})";
@@ -147,8 +149,10 @@ TEST_F(WindowScreenshots, ARunShowsASoftShadowStatisticsAndQuietSound) {
       Picture::Pixel p = run.at(x, y);
       if (p.b - p.r < trackBlue / 2) continue;  // the number's faces, grey or white, are not the track
       int b = brightness(p);
-      if (b < track * 0.85) ++core;
-      else if (b < track * 0.97) ++edge;
+      if (b < track * 0.85)
+        ++core;
+      else if (b < track * 0.97)
+        ++edge;
     }
   }
   ASSERT_GT(rows, 5) << "no number to look beside";

@@ -32,7 +32,8 @@ TEST(LevelsJson, GivesEveryLevelItsRow) {
   ASSERT_TRUE(rows.is_array());
   EXPECT_GE(rows.size(), 24u);
   for (const auto& row : rows) {
-    for (const char* key : {"level", "mechanics", "designed", "outcome", "finalNumber", "finishBlock", "coins", "seconds"})
+    for (const char* key :
+         {"level", "mechanics", "designed", "outcome", "finalNumber", "finishBlock", "coins", "seconds"})
       EXPECT_TRUE(row.contains(key)) << row.dump() << " lacks " << key;
     EXPECT_TRUE(row["mechanics"].is_array());
   }

@@ -2,8 +2,8 @@
 // lost and the hole track completed, as the tool's outcome, events and settings show them.
 #include <gtest/gtest.h>
 
-#include "tests/support/scenario_files.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scenario_files.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST_P(CrowdScenario, EndsTheLevelOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, CrowdScenario,
                          testing::Values(CrowdCase{"ClashWon", "scenarios/crowd_clash_win.json", "complete", 1},
                                          CrowdCase{"ClashLost", "scenarios/crowd_clash_loss.json", "fail", 0},
-                                         CrowdCase{"HoleTrackCompleted", "scenarios/crowd_hole_track.json", "complete", 1}),
+                                         CrowdCase{"HoleTrackCompleted", "scenarios/crowd_hole_track.json", "complete",
+                                                   1}),
                          test::ByName());
 
 TEST(CrowdScenarioLoss, ReplayStartsOneSecondAfterTheLastFigure) {

@@ -35,7 +35,8 @@ TEST(PopUpScenario, TheDoubleOfferGrantsBothUpgrades) {
   std::vector<std::string> names;
   for (const auto& e : out["events"]) names.push_back(e["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"Start_level_2", "Rewarded_2PopUpPannel_UpgradeBaseNumberAndIncome",
-                                             "PopUpPannel_Rewarded_Click", "Rewarded_Completed2BaseNumAndIncome_PopUp_Increase"}));
+                                             "PopUpPannel_Rewarded_Click",
+                                             "Rewarded_Completed2BaseNumAndIncome_PopUp_Increase"}));
 }
 
 }  // namespace

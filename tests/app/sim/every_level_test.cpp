@@ -48,7 +48,9 @@ struct SlowFrames {
   // Where the number stops: the finish ground, or the last step of Level03 the bot's number climbs to.
   double height = 0;
 };
-void PrintTo(const SlowFrames& c, std::ostream* os) { *os << "Level" << c.level + 1 << " at " << c.frameTime << " s frames"; }
+void PrintTo(const SlowFrames& c, std::ostream* os) {
+  *os << "Level" << c.level + 1 << " at " << c.frameTime << " s frames";
+}
 
 class EveryLevelAtSlowFrames : public testing::TestWithParam<SlowFrames> {};
 
@@ -59,9 +61,8 @@ TEST_P(EveryLevelAtSlowFrames, StillCompletesOnTheFinishGround) {
   EXPECT_NEAR(run.height, GetParam().height, 0.1) << "the number stands on the finish ground";
 }
 
-const SlowFrames kSlowFrames[] = {{0, 0.1},       {0, 0.25},       {2, 0.1, 6.03}, {2, 0.25, 6.03},
-                                  {5, 0.1},       {5, 0.25},       {9, 0.1},       {10, 0.25},
-                                  {23, 0.1},      {23, 0.3}};
+const SlowFrames kSlowFrames[] = {{0, 0.1},  {0, 0.25}, {2, 0.1, 6.03}, {2, 0.25, 6.03}, {5, 0.1},
+                                  {5, 0.25}, {9, 0.1},  {10, 0.25},     {23, 0.1},       {23, 0.3}};
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelAtSlowFrames, testing::ValuesIn(kSlowFrames),
                          [](const testing::TestParamInfo<SlowFrames>& i) {

@@ -39,8 +39,9 @@ json adRequests(const json& out, const std::string& request) {
 // The level start writes two keys, the ad controller counts the session; the player's first run
 // writes its starting values.
 json freshInstallPrefs() {
-  return {{"GameSession", 1}, {"PannelValuesOrder", 2}, {"Skin0", 1},         {"StartGame", 1},      {"PlayerNumValue", 2},
-          {"IncreaseNumPrice", 100}, {"IncomePrice", 500}, {"CurrentIncome", 1.0}, {"OrignalSkinSelect", 1}};
+  return {{"GameSession", 1},   {"PannelValuesOrder", 2}, {"Skin0", 1},
+          {"StartGame", 1},     {"PlayerNumValue", 2},    {"IncreaseNumPrice", 100},
+          {"IncomePrice", 500}, {"CurrentIncome", 1.0},   {"OrignalSkinSelect", 1}};
 }
 
 struct FlowScenario {
@@ -153,8 +154,9 @@ const FlowScenario kScenarios[] = {
        expected["gamesounds"] = 0;  // stored 1 before the run, switched back on
        expected["Haptics"] = 1;     // the effects switch stored nothing
        EXPECT_EQ(out["prefs"], expected);
-       EXPECT_EQ(names(out["events"]), (std::vector<std::string>{"Start_level_1", "OnClick_Setting", "OnClick_Setting_Btns",
-                                                                 "OnClick_Setting_Btns", "OnClick_Setting_Btns"}));
+       EXPECT_EQ(names(out["events"]),
+                 (std::vector<std::string>{"Start_level_1", "OnClick_Setting", "OnClick_Setting_Btns",
+                                           "OnClick_Setting_Btns", "OnClick_Setting_Btns"}));
      }},
     {"flow_free_cash_watch.json",
      [](const json& out) {
@@ -250,7 +252,8 @@ TEST(FlowScenarioErrors, RewardedOptionNamesTheChoices) {
     sim::runScenario(sim::parseScenario(R"({"platform": {"rewarded": "maybe"}})", "t.json", host), host, 1.0 / 60.0);
     FAIL();
   } catch (const sim::ScenarioError& e) {
-    EXPECT_EQ(std::string(e.what()), "t.json: platform.rewarded: \"rewarded\" must be \"watch\", \"close\", \"fail\" or \"none\"");
+    EXPECT_EQ(std::string(e.what()),
+              "t.json: platform.rewarded: \"rewarded\" must be \"watch\", \"close\", \"fail\" or \"none\"");
   }
 }
 

@@ -1,10 +1,11 @@
 // `numberrun-sim check`: every problem of a level file as one line naming the file, the object
 // and the field, found without playing; exit 1 on any, 0 when clean.
+#include "app/sim/level_file_check.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "app/sim/level_file_check.h"
 #include "tests/support/case_names.h"
 #include "tests/support/sim_command.h"
 #include "tests/support/temp_dir.h"
@@ -13,25 +14,32 @@ namespace {
 
 struct CheckCase {
   const char* name;
-  const char* level;                   // the file's text
-  std::vector<std::string> problems;   // each after "<file>: "
+  const char* level;                  // the file's text
+  std::vector<std::string> problems;  // each after "<file>: "
 };
 
 const CheckCase kCases[] = {
     {"clean level", R"({"template": "Level", "name": "L", "children": [{"template": "Gate", "name": "G"}]})", {}},
-    {"unknown object kind", R"({"template": "Level", "name": "L", "children": [{"name": "G", "components": [{"type": "Gaet"}]}]})",
+    {"unknown object kind",
+     R"({"template": "Level", "name": "L", "children": [{"name": "G", "components": [{"type": "Gaet"}]}]})",
      {"object \"Levels/L/G\": unknown component type \"Gaet\""}},
     {"wrong field type",
      R"({"template": "Level", "name": "L", "children": [{"template": "Gate", "name": "G", "override": {"GateController": {"Value": "3"}}}]})",
      {"object \"Levels/L/G\": GateController.Value: expected an integer, got \"3\""}},
-    {"missing template", R"({"template": "Level", "name": "L", "children": [{"template": "Gaet", "name": "G"}]})",
+    {"missing template",
+     R"({"template": "Level", "name": "L", "children": [{"template": "Gaet", "name": "G"}]})",
      {"object \"Levels/L\": template \"Gaet\": cannot read prefabs/Gaet.json"}},
-    {"dangling reference", R"({"template": "Level", "name": "L", "override": {"LevelManager": {"LastPos": "Levels/L/End"}}})",
+    {"dangling reference",
+     R"({"template": "Level", "name": "L", "override": {"LevelManager": {"LastPos": "Levels/L/End"}}})",
      {"object \"Levels/L\": LevelManager.LastPos: no object at \"Levels/L/End\""}},
-    {"level that starts active", R"({"template": "Level", "name": "L", "active": true})",
-     {"object \"Levels/L\": active: the level starts switched on; give it \"active\": false (the game switches on the level "
+    {"level that starts active",
+     R"({"template": "Level", "name": "L", "active": true})",
+     {"object \"Levels/L\": active: the level starts switched on; give it \"active\": false (the game switches on the "
+      "level "
       "it plays)"}},
-    {"missing root template", R"({"template": "Levle", "name": "L"})", {"template \"Levle\": cannot read prefabs/Levle.json"}},
+    {"missing root template",
+     R"({"template": "Levle", "name": "L"})",
+     {"template \"Levle\": cannot read prefabs/Levle.json"}},
     {"not JSON", R"({"template": "Level",)", {"not a level file: not valid JSON"}},
 };
 
@@ -61,8 +69,9 @@ TEST(LevelFileCheckCommand, ShippedLevelsAreCleanAndABrokenOneInAFolderFailsTheC
   test::Result r = test::runSim("check " + dir.path + " " + dir.path + "/Gone.json");
   EXPECT_EQ(r.code, 1) << r.out;
   EXPECT_NE(r.out.find(dir.path + "/Gone.json: no such level file or folder\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(dir.path + "/Trap.json: object \"Levels/Trap/G\": GateController.IsGreen: true while IsRed is true"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find(dir.path + "/Trap.json: object \"Levels/Trap/G\": GateController.IsGreen: true while IsRed is true"),
+      std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("Good.json"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2 level files checked, 2 problems"), std::string::npos) << r.out;

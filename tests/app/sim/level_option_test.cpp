@@ -20,9 +20,11 @@ struct RefusedLevel {
 
 const RefusedLevel kRefused[] = {
     {"missing file", "no/such/level.json", "cannot read the level file \"no/such/level.json\""},
-    {"not JSON", std::string(NUMBERRUN_TEST_DATA) + "/levels/track_broken.json", "track_broken.json: not a level file: not valid JSON"},
+    {"not JSON", std::string(NUMBERRUN_TEST_DATA) + "/levels/track_broken.json",
+     "track_broken.json: not a level file: not valid JSON"},
     {"inline list", json::array({1}), "must be a level index, a level file path or a level document"},
-    {"root template missing", {{"template", "Levle"}, {"name", "L"}},
+    {"root template missing",
+     {{"template", "Levle"}, {"name", "L"}},
      "<inline level>: template \"Levle\": cannot read prefabs/Levle.json"},
 };
 
@@ -48,7 +50,8 @@ TEST(LevelOption, CommandLineExitsTwoWithTheReason) {
   std::ofstream(scenario) << json({{"level", level}, {"until", {{"seconds", 1}}}}).dump();
   test::Result r = test::runSim("scenario " + scenario);
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.out.find(scenario + ": level: " + level + ": template \"Levle\": cannot read prefabs/Levle.json"), std::string::npos)
+  EXPECT_NE(r.out.find(scenario + ": level: " + level + ": template \"Levle\": cannot read prefabs/Levle.json"),
+            std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("\"outcome\""), std::string::npos) << r.out;
 }

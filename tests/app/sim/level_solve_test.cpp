@@ -1,8 +1,9 @@
 // The solver on fixture levels: the sequences it plays, its figures, the flags it raises, and a
 // best line written as a scenario that plays the same run again.
+#include "app/sim/level_solve.h"
+
 #include <gtest/gtest.h>
 
-#include "app/sim/level_solve.h"
 #include "tests/support/case_names.h"
 #include "tests/support/scenario_files.h"
 
@@ -59,7 +60,13 @@ TEST_P(Solver, FiguresAndFlags) {
 const SolveCase kSolveCases[] = {
     {"bot_two_gates.json", 1, 2, 4, 11, 3, {}},
     {"bot_same_lanes.json", 0, 1, 5, 5, 1, {"every line completes it and no choice matters"}},
-    {"solve_dead_end.json", 1, 0, -1, -1, 0, {"no line completes it", "its best line does not reach the first finish block"}},
+    {"solve_dead_end.json",
+     1,
+     0,
+     -1,
+     -1,
+     0,
+     {"no line completes it", "its best line does not reach the first finish block"}},
     {"solve_short.json", 1, 2, 3, 4, 0, {"its best line does not reach the first finish block"}},
     {"bot_trap.json", 0, 0, -1, -1, 0, {}},  // designed to fail
 };

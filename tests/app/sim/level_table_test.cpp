@@ -1,10 +1,11 @@
 // The rows of `numberrun-sim levels` for the entries that are not ordinary levels: a trap level
 // meant to fail, a file that does not load, and an entry the game never reaches.
+#include "app/sim/level_table.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/sim/level_table.h"
 #include "engine/content_cache.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // up), not the entry of a finish run-in; a revive that succeeds takes a fail back.
 #include <gtest/gtest.h>
 
-#include "tests/support/scenario_files.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scenario_files.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ const char* const kStart = R"("steps": [{"at": 0.1, "call": "GameManager.OnClick
 
 std::string level(int number, const std::string& children, const std::string& moreSteps = "", double until = 8) {
   return R"({"prefs": {"StartGame": 1, "PlayerNumValue": )" + std::to_string(number) +
-         R"(}, "level": {"template": "Level", "name": "Case", "children": [)" + children + "]}, " + kStart +
-         moreSteps + R"(], "until": {"seconds": )" + std::to_string(until) + "}}";
+         R"(}, "level": {"template": "Level", "name": "Case", "children": [)" + children + "]}, " + kStart + moreSteps +
+         R"(], "until": {"seconds": )" + std::to_string(until) + "}}";
 }
 
 const std::string kObstacles = level(4, R"({"template": "CompleteRunIn", "position": [0, 0, 10]},
@@ -30,7 +30,8 @@ const std::string kObstacles = level(4, R"({"template": "CompleteRunIn", "positi
 const std::string kFinishNumber = R"({"template": "FinishNumber", "position": [0, 0, 20],
     "override": {"GreaterNumberFinish": {"IsLowerNum": true}}})";
 const std::string kRunInOnly = level(4, R"({"template": "CompleteRunIn", "position": [0, 0, 10]})", "", 5);
-const std::string kCrash = R"({"template": "Collectable", "position": [0, 0, 10], "override": {"NumberValue": {"Value": 50}}})";
+const std::string kCrash =
+    R"({"template": "Collectable", "position": [0, 0, 10], "override": {"NumberValue": {"Value": 50}}})";
 // The revive panel is up 1.6 s after the crash at about 1.2 s; the video is watched to the end.
 const std::string kRevive = level(4, kCrash, R"(, {"at": 4, "call": "TriggerController.OnClickWatchAdRevivePannel"})");
 const std::string kReviveClosed = R"({"platform": {"rewarded": "close"}, )" + kRevive.substr(1);
@@ -60,7 +61,6 @@ TEST_P(Outcome, FollowsTheLevelsCompletion) {
   EXPECT_EQ(run.out["outcome"], c.outcome) << testing::PrintToString(run.out["log"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Outcome, testing::ValuesIn(kCases),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, Outcome, testing::ValuesIn(kCases), test::ByName());
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFile = "play_level1.json";
-constexpr double kStartTap = 5.5;   // the scenario's tap on "Canvas/MainMenu/Start"
-constexpr double kLevelSpeed = 8;   // Level01's Playerspeed
-constexpr double kRunInZ = 52;      // Level01's finish run-in: the finish phase pulls the number down
+constexpr double kStartTap = 5.5;  // the scenario's tap on "Canvas/MainMenu/Start"
+constexpr double kLevelSpeed = 8;  // Level01's Playerspeed
+constexpr double kRunInZ = 52;     // Level01's finish run-in: the finish phase pulls the number down
 
 struct PlayResult {
   json out;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tests/support/scenario_files.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scenario_files.h"
 
 namespace {
 

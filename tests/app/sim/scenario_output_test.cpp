@@ -44,7 +44,9 @@ TEST(ScenarioSamples, ReadTheGateAndTheNumberEveryTenthOfASecond) {
 
 TEST(ScenarioSamples, AtListedTimesAndBadFormsNamed) {
   json out = test::runScenarioText(R"({"scene": "Splash", "until": {"seconds": 2},
-      "sample": {"at": [1.5, 0.5, 9], "paths": ["SplashScene.ProgressBar.fillAmount"]}})", "at.json").out;
+      "sample": {"at": [1.5, 0.5, 9], "paths": ["SplashScene.ProgressBar.fillAmount"]}})",
+                                   "at.json")
+                 .out;
   ASSERT_EQ(out["samples"].size(), 2u) << "in time order; none past the end of the run";
   EXPECT_EQ(out["samples"][0]["time"], 0.5);
   EXPECT_NEAR(out["samples"][1]["values"]["SplashScene.ProgressBar.fillAmount"].get<double>(), 0.5, 1e-3);
@@ -58,8 +60,11 @@ TEST(ScenarioSamples, AtListedTimesAndBadFormsNamed) {
 
 TEST(ScenarioOutput, TimesTheConsoleAndListsSoundsAndOpenedAddresses) {
   json out = test::runScenarioText(R"({"steps": [{"at": 5.5, "call": "GameManager.OnClickPP"},
-      {"at": 6, "call": "GameManager.OnClickSetting"}], "until": {"seconds": 6.5}})", "menu.json").out;
-  EXPECT_NEAR(out["time"].get<double>(), 6.0, 1e-6) << "the settings panel pauses the game; the real clock ends the run";
+      {"at": 6, "call": "GameManager.OnClickSetting"}], "until": {"seconds": 6.5}})",
+                                   "menu.json")
+                 .out;
+  EXPECT_NEAR(out["time"].get<double>(), 6.0, 1e-6)
+      << "the settings panel pauses the game; the real clock ends the run";
   ASSERT_EQ(out["opened"].size(), 1u);
   EXPECT_EQ(out["opened"][0]["url"], "https://numberrun.example/privacy-policy.html");
   EXPECT_NEAR(out["opened"][0]["time"].get<double>(), 5.5, 1e-6);
@@ -90,7 +95,8 @@ TEST(ScenarioOutput, ConsoleTimesStayWithTheirLinesWhenOldOnesGo) {
   sim::GameHost host(sim::HostOptions{NUMBERRUN_CONTENT_DIR, "", 1, nullptr});
   host.world().log().setKept(4);
   sim::Scenario sc = sim::parseScenario(R"({"steps": [{"at": 5.5, "call": "GameManager.OnClickPP"},
-      {"at": 6, "call": "GameManager.OnClickSetting"}], "until": {"seconds": 6.5}})", "menu.json", host);
+      {"at": 6, "call": "GameManager.OnClickSetting"}], "until": {"seconds": 6.5}})",
+                                        "menu.json", host);
   json out = sim::runScenario(sc, host, 1.0 / 60.0);
   ASSERT_GT(host.world().log().written(), out["log"].size()) << "the run must write more lines than are kept";
   ASSERT_EQ(out["logAt"].size(), out["log"].size());

@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "platform/assets/file_assets.h"
+#include "platform/store/sqlite_store.h"
 #include "tests/support/case_names.h"
 #include "tests/support/sim_command.h"
-#include "platform/store/sqlite_store.h"
 
 namespace {
 
@@ -89,42 +89,60 @@ struct BadScenario {
 const BadScenario kBadScenarios[] = {
     {"NotJson", "{\"scene\": ", "test.json: not valid JSON: parse error at line 1, column 11"},
     {"UnknownTopLevelKey", R"({"scnee": "Splash"})", "test.json: unknown key \"scnee\""},
-    {"UnknownStepKey", R"({"steps": [{"at": 1, "cal": "SplashScene.LoadScene"}]})", "test.json: steps[0]: unknown key \"cal\""},
+    {"UnknownStepKey", R"({"steps": [{"at": 1, "cal": "SplashScene.LoadScene"}]})",
+     "test.json: steps[0]: unknown key \"cal\""},
     {"UnknownOperation", R"({"steps": [{"at": 1, "call": "SplashScene.Load"}]})",
      "test.json: steps[0].call: unknown operation \"SplashScene.Load\""},
-    {"UnknownComponentType", R"({"steps": [{"at": 1, "call": "Nobody.Load"}]})", "test.json: steps[0].call: unknown operation \"Nobody.Load\""},
+    {"UnknownComponentType", R"({"steps": [{"at": 1, "call": "Nobody.Load"}]})",
+     "test.json: steps[0].call: unknown operation \"Nobody.Load\""},
     {"UnknownSetField", R"({"steps": [{"at": 0}, {"at": 1, "set": {"SplashScene.Bar": 1}}]})",
      "test.json: steps[1].set: unknown field \"SplashScene.Bar\" (SplashScene has no field \"Bar\")"},
     {"UnknownDumpField", R"({"dump": ["LoadSceneManager.sceneNam"]})",
      "test.json: dump[0]: unknown field \"LoadSceneManager.sceneNam\" (LoadSceneManager has no field \"sceneNam\")"},
-    {"UnknownFieldAfterAReference", R"({"scene": "Splash", "until": {"seconds": 0}, "dump": ["SplashScene.ProgressBar.fill"]})",
+    {"UnknownFieldAfterAReference",
+     R"({"scene": "Splash", "until": {"seconds": 0}, "dump": ["SplashScene.ProgressBar.fill"]})",
      "test.json: dump[0]: Image has no field \"fill\""},
-    {"StepWithoutATime", R"({"steps": [{"call": "SplashScene.LoadScene"}]})", "test.json: steps[0].at: every step needs a game time"},
+    {"StepWithoutATime", R"({"steps": [{"call": "SplashScene.LoadScene"}]})",
+     "test.json: steps[0].at: every step needs a game time"},
     {"UnknownUntilKey", R"({"until": {"frames": 3}})", "test.json: until: unknown key \"frames\""},
     {"SceneNotInTheBuildList", R"({"scene": "Nowhere"})", "test.json: scene: no scene \"Nowhere\" in the build list"},
-    {"UnknownPlatformOption", R"({"platform": {"weather": 1}})", "test.json: platform: unknown platform option \"weather\""},
+    {"UnknownPlatformOption", R"({"platform": {"weather": 1}})",
+     "test.json: platform: unknown platform option \"weather\""},
     {"DragOverNoFrames", R"({"steps": [{"at": 1, "drag": {"dx": 300, "frames": 0}}]})",
      "test.json: steps[0].drag.frames: must be a whole number of frames, 1 or more"},
     {"DragFramesBeyond32Bits", R"({"steps": [{"at": 1, "drag": {"frames": 4294967297}}]})",
      "test.json: steps[0].drag.frames: 4294967297 is out of range (-2147483648 to 2147483647)"},
     {"DragFramesFractional", R"({"steps": [{"at": 1, "drag": {"frames": 2.5}}]})",
      "test.json: steps[0].drag.frames: must be a whole number of frames, 1 or more, got 2.5"},
-    {"DragDxBeyondFloat", R"({"steps": [{"at": 1, "drag": {"dx": 1e300}}]})", "test.json: steps[0].drag.dx: 1e+300 is out of range for a float"},
-    {"PrefOverflowingADouble", "{\"prefs\": {\"TotalCash\": 1e400}}", "test.json: not valid JSON: number overflow parsing '1e400' at line 1, column 29"},
-    {"StepTimeOverflowingADouble", R"({"steps": [{"at": 1e400}]})", "test.json: not valid JSON: number overflow parsing '1e400'"},
+    {"DragDxBeyondFloat", R"({"steps": [{"at": 1, "drag": {"dx": 1e300}}]})",
+     "test.json: steps[0].drag.dx: 1e+300 is out of range for a float"},
+    {"PrefOverflowingADouble", "{\"prefs\": {\"TotalCash\": 1e400}}",
+     "test.json: not valid JSON: number overflow parsing '1e400' at line 1, column 29"},
+    {"StepTimeOverflowingADouble", R"({"steps": [{"at": 1e400}]})",
+     "test.json: not valid JSON: number overflow parsing '1e400'"},
     {"PrefNotUtf8", "{\"prefs\": {\"Name\": \"\xff\"}}", "test.json: not valid JSON: parse error at line 1, column 21"},
-    {"PrefBeyondIntRange", R"({"prefs": {"TotalCash": 4294967296}})", "test.json: prefs: settings key \"TotalCash\": integer out of range"},
-    {"PrefBelowIntRange", R"({"prefs": {"TotalCash": -2147483649}})", "test.json: prefs: settings key \"TotalCash\": integer out of range"},
-    {"PrefBeyondFloatRange", R"({"prefs": {"CurrentIncome": 1e39}})", "test.json: prefs: settings key \"CurrentIncome\": number out of float range"},
+    {"PrefBeyondIntRange", R"({"prefs": {"TotalCash": 4294967296}})",
+     "test.json: prefs: settings key \"TotalCash\": integer out of range"},
+    {"PrefBelowIntRange", R"({"prefs": {"TotalCash": -2147483649}})",
+     "test.json: prefs: settings key \"TotalCash\": integer out of range"},
+    {"PrefBeyondFloatRange", R"({"prefs": {"CurrentIncome": 1e39}})",
+     "test.json: prefs: settings key \"CurrentIncome\": number out of float range"},
     {"StepPrefBeyondIntRange", R"({"steps": [{"at": 1, "prefs": {"TotalCash": 18446744073709551615}}]})",
      "test.json: steps[0].prefs: settings key \"TotalCash\": integer out of range"},
     {"SceneIndexBeyond32Bits", R"({"scene": 4294967296})", "test.json: scene: 4294967296 is out of range"},
     {"NegativeSceneIndex", R"({"scene": -1})", "test.json: scene: must be a build index of 0 or more, got -1"},
     {"LevelIndexBeyond32Bits", R"({"level": 4294967298})", "test.json: level: 4294967298 is out of range"},
     {"NegativeLevelIndex", R"({"level": -1})", "test.json: level: must be a level index of 0 or more, got -1"},
-    {"FractionalLevelIndex", R"({"level": 2.5})", "test.json: level: must be a level index, a level file path or a level document"},
-    {"NegativeUntilSeconds", R"({"until": {"seconds": -1}})", "test.json: until.seconds: must be a number of 0 or more"},
-    {"ArgsNestedTooDeep", "{\"steps\": [{\"at\": 0, \"call\": \"SplashScene.UpdateBar\", \"args\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[}]}",
+    {"FractionalLevelIndex", R"({"level": 2.5})",
+     "test.json: level: must be a level index, a level file path or a level document"},
+    {"NegativeUntilSeconds", R"({"until": {"seconds": -1}})",
+     "test.json: until.seconds: must be a number of 0 or more"},
+    {"ArgsNestedTooDeep",
+     "{\"steps\": [{\"at\": 0, \"call\": \"SplashScene.UpdateBar\", \"args\": "
+     "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+     "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+     "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[}]"
+     "}",
      "test.json: arrays and objects nested more than 256 deep"},
 };
 

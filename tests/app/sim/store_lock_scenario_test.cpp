@@ -20,8 +20,8 @@ TEST(SimStoreLock, PrefsShowTheFileWhenTheRunCouldNotWriteIt) {
   platform::SqliteStore(store, [](const std::string&) {}).setInt("TotalCash", 7);
 
   storetest::LockHolder lock(store);
-  const std::string cmd = std::string(NUMBERRUN_SIM_BINARY) + " --store " + store + " scenario " +
-                          NUMBERRUN_TEST_DATA + "/scenarios/write_pref.json 2>" + errors;
+  const std::string cmd = std::string(NUMBERRUN_SIM_BINARY) + " --store " + store + " scenario " + NUMBERRUN_TEST_DATA +
+                          "/scenarios/write_pref.json 2>" + errors;
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_TRUE(p);
   std::string out;

@@ -1,10 +1,11 @@
 // The stand-ins' settings from their three places: content/platform.json, --platform and a
 // scenario's platform block, all read by the same options.
+#include "app/sim/store_service_options.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/sim/store_service_options.h"
 #include "services/purchase_requests.h"
 #include "services/service_of.h"
 #include "tests/support/case_names.h"
@@ -23,13 +24,21 @@ struct PlatformFileCase {
 
 const PlatformFileCase kFiles[] = {
     {"settings taken", R"({"comment": "x", "purchase": "fail"})", services::PurchaseAnswer::Fail, {}},
-    {"an unknown setting is reported and the rest taken", R"({"bogus": 1, "purchase": "cancel"})", services::PurchaseAnswer::Cancel,
+    {"an unknown setting is reported and the rest taken",
+     R"({"bogus": 1, "purchase": "cancel"})",
+     services::PurchaseAnswer::Cancel,
      {"platform.json: unknown platform setting \"bogus\""}},
-    {"a bad value is reported", R"({"purchase": "maybe"})", services::PurchaseAnswer::Success,
+    {"a bad value is reported",
+     R"({"purchase": "maybe"})",
+     services::PurchaseAnswer::Success,
      {"platform.json: purchase: \"purchase\" must be \"success\", \"fail\" or \"cancel\""}},
-    {"broken JSON keeps the defaults", R"({"purchase": )", services::PurchaseAnswer::Success,
+    {"broken JSON keeps the defaults",
+     R"({"purchase": )",
+     services::PurchaseAnswer::Success,
      {"platform.json: not valid JSON; the stand-ins keep their defaults"}},
-    {"not an object", R"([1, 2])", services::PurchaseAnswer::Success,
+    {"not an object",
+     R"([1, 2])",
+     services::PurchaseAnswer::Success,
      {"platform.json: expected an object of platform settings, like {\"purchase\": \"fail\"}"}},
 };
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/support/sim_command.h"
 #include "tests/support/case_names.h"
+#include "tests/support/sim_command.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ TEST_P(SimTimeFlags, RefusedWithAMessageAndExitTwo) {
   EXPECT_NE(r.out.find(GetParam().message), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SimTimeFlags, testing::ValuesIn(kBadFlags),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, SimTimeFlags, testing::ValuesIn(kBadFlags), test::ByName());
 
 }  // namespace

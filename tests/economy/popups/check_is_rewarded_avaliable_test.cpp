@@ -1,8 +1,9 @@
 // The ad-or-coins guard of the rewarded buttons: the rule by coins, prices and video readiness,
 // and the guard on the revive panel's watch-ad button, physics step by physics step.
+#include "economy/popups/check_is_rewarded_avaliable.h"
+
 #include <gtest/gtest.h>
 
-#include "economy/popups/check_is_rewarded_avaliable.h"
 #include "engine/ui/button.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_fixture.h"
@@ -26,10 +27,16 @@ TEST_P(ButtonGuardRule, DecidesWhetherTheButtonIsUsable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonGuardRule,
     testing::Values(
-        GuardCase{"income with coins equal to the price and no video", {true, false, false, 500, 500, 100, false}, true, false},
+        GuardCase{"income with coins equal to the price and no video",
+                  {true, false, false, 500, 500, 100, false},
+                  true,
+                  false},
         GuardCase{"income with one coin more", {true, false, false, 501, 500, 100, false}, false, true},
         GuardCase{"income without coins but a video", {true, false, false, 0, 500, 100, true}, false, true},
-        GuardCase{"number with coins equal to the price and no video", {false, true, false, 100, 500, 100, false}, true, false},
+        GuardCase{"number with coins equal to the price and no video",
+                  {false, true, false, 100, 500, 100, false},
+                  true,
+                  false},
         GuardCase{"number with one coin more", {false, true, false, 101, 500, 100, false}, false, true},
         GuardCase{"other follows the video when ready", {false, false, true, 0, 500, 100, true}, false, true},
         GuardCase{"other follows the video when missing", {false, false, true, 99999, 500, 100, false}, true, false},

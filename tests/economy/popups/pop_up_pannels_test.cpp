@@ -1,10 +1,11 @@
 // The upgrade pop-up as the gameplay scene ships it: which offer each showing makes, what it
 // stores, the rewards its buttons ask for, and how far apart the pop-ups come in one app run.
+#include "economy/popups/pop_up_pannels.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "economy/popups/pop_up_pannels.h"
 #include "engine/ui/button.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_fixture.h"
@@ -21,7 +22,9 @@ struct PopUpFixture : test::GameFixture {
   // Clicks the button as a tap does: only while it is shown and interactable.
   bool tap(const std::string& path) { return object(path).getComponent<engine::Button>()->click(); }
   economy::PopUpPannels& popUp() { return *object(kPopUp).getComponent<economy::PopUpPannels>(); }
-  std::string text(const std::string& path) { return object(std::string(kPopUp) + "/" + path).getComponent<engine::Text>()->text; }
+  std::string text(const std::string& path) {
+    return object(std::string(kPopUp) + "/" + path).getComponent<engine::Text>()->text;
+  }
 };
 
 struct OfferCase {
@@ -29,7 +32,7 @@ struct OfferCase {
   int storedIndex;
   bool single, number, income;
   int nextIndex;
-  int pannelCounter;  // after the showing, from 2 at launch
+  int pannelCounter;      // after the showing, from 2 at launch
   int pannelValuesOrder;  // after the showing, from 2 at the level start
 };
 
@@ -73,7 +76,8 @@ TEST_P(PopUpOffer, ShowsItsOfferAndMovesTheRotationOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PopUpOffer,
-                         testing::Values(OfferCase{"fresh install offers the base number", 0, true, true, false, 1, 2, 2},
+                         testing::Values(OfferCase{"fresh install offers the base number", 0, true, true, false, 1, 2,
+                                                   2},
                                          OfferCase{"second offer is the income", 1, true, false, true, 2, 2, 2},
                                          OfferCase{"third offer is the double", 2, false, false, false, 0, 3, 3},
                                          // A stored index outside the cycle is read back into it.
@@ -139,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PopUpReward,
     testing::Values(RewardCase{"base number", 0, "PopUp1/Upgrade", "Rewarded_1PopUpPannel_UpgradeBaseNumber", 50, 0},
                     RewardCase{"income", 1, "PopUp1/Upgrade", "Rewarded_1PopUpPannel_UpgradeIncome", 0, 0.5f},
-                    RewardCase{"both", 2, "PopUp2/Upgrade", "Rewarded_1PopUpPannel_UpgradeBaseNumberAndIncome", 50, 0.5f}),
+                    RewardCase{"both", 2, "PopUp2/Upgrade", "Rewarded_1PopUpPannel_UpgradeBaseNumberAndIncome", 50,
+                               0.5f}),
     test::ByName());
 
 // One app run from a fresh install: each completion is a new gameplay scene; the pop-up comes

@@ -1,8 +1,9 @@
 // The revive panel in the shipped gameplay scene: the delayed no-thanks control, the countdown
 // that ends in an interstitial and a restart, and the shown seconds.
+#include "economy/popups/revive_pannel_control.h"
+
 #include <gtest/gtest.h>
 
-#include "economy/popups/revive_pannel_control.h"
 #include "engine/audio/audio_output.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
@@ -17,7 +18,9 @@ struct RevivePanel : test::GameFixture {
     GameFixture::SetUp();
     loadGameplay();
   }
-  std::string secondsShown() { return object(std::string(kPanel) + "/Clock/Seconds").getComponent<engine::Text>()->text; }
+  std::string secondsShown() {
+    return object(std::string(kPanel) + "/Clock/Seconds").getComponent<engine::Text>()->text;
+  }
   size_t loads() { return world->sceneLoads().size(); }
   // Audible ticks: the clip played at a volume above nothing.
   size_t ticks() {

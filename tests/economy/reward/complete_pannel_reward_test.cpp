@@ -1,7 +1,6 @@
-#include "tests/economy/reward_fixture.h"
-
 #include "game/manager/game_manager.h"
 #include "player/float_text.h"
+#include "tests/economy/reward_fixture.h"
 #include "tests/support/case_names.h"
 
 namespace {
@@ -90,12 +89,14 @@ TEST_P(NeedleNoThanks, AsksForAnInterstitialOnEvenLevelsOnly) {
   showWith(8, 3);
   store->setInt("CurrentLevel", GetParam().currentLevel);
   panel().OnClickNoThanks();
-  EXPECT_EQ(object(std::string(kNeedle) + "/NoThanks").getComponent<engine::Animator>()->currentState(), "Click_Nothanks");
+  EXPECT_EQ(object(std::string(kNeedle) + "/NoThanks").getComponent<engine::Animator>()->currentState(),
+            "Click_Nothanks");
   seconds(0.45);
   EXPECT_TRUE(active("Canvas/CompletePannel")) << "the panel closes half a second after the tap";
   seconds(0.1);
   EXPECT_FALSE(active("Canvas/CompletePannel"));
-  EXPECT_EQ(adKinds("ShowAd"), GetParam().interstitial ? std::vector<std::string>{"INTERSTITIAL"} : std::vector<std::string>{});
+  EXPECT_EQ(adKinds("ShowAd"),
+            GetParam().interstitial ? std::vector<std::string>{"INTERSTITIAL"} : std::vector<std::string>{});
   EXPECT_EQ(logged("AddShowHere"), GetParam().interstitial);
   seconds(1.05);
   EXPECT_EQ(store->getInt("TotalCash"), 8);

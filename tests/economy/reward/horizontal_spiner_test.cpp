@@ -1,7 +1,6 @@
-#include "tests/economy/reward_fixture.h"
-
 #include "engine/tween/tween_manager.h"
 #include "game/manager/game_manager.h"
+#include "tests/economy/reward_fixture.h"
 
 namespace {
 

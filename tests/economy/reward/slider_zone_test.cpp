@@ -28,8 +28,7 @@ class SevenZones : public testing::TestWithParam<ZoneCase> {};
 
 TEST_P(SevenZones, SplitTheSliderEvenly) { EXPECT_EQ(economy::sliderZone(GetParam().value, 7), GetParam().zone); }
 
-INSTANTIATE_TEST_SUITE_P(Values, SevenZones, testing::ValuesIn(kSeven),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Values, SevenZones, testing::ValuesIn(kSeven), test::ByName());
 
 TEST(SliderZone, WithoutZonesReadsNone) { EXPECT_EQ(economy::sliderZone(0.5f, 0), -1); }
 

@@ -1,10 +1,11 @@
 // The skin-progress panel on the completion of the 3rd level, in the shipped gameplay scene: the
 // key set-up, which skin fills and how far, the count, the unlock for a video and the decline.
+#include "economy/skins/new_skin_filler.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "economy/skins/new_skin_filler.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -27,7 +28,9 @@ struct SkinProgress : test::GameFixture {
   }
   economy::NewSkinFiller& filler() { return *object(kPanel).getComponent<economy::NewSkinFiller>(); }
   float fillOf(int skin) {
-    return object(std::string(kPanel) + "/Picture/Fill" + std::to_string(skin)).getComponent<engine::Image>()->fillAmount;
+    return object(std::string(kPanel) + "/Picture/Fill" + std::to_string(skin))
+        .getComponent<engine::Image>()
+        ->fillAmount;
   }
   std::string percent() { return object(std::string(kPanel) + "/Percent").getComponent<engine::Text>()->text; }
   bool tap(const std::string& part) {
@@ -137,8 +140,8 @@ TEST_F(SkinProgress, AWatchedVideoUnlocksSelectsAndWearsTheSkin) {
   frames(2);
   EXPECT_EQ(adKinds("ShowAd"), std::vector<std::string>{"REWARDED"});
   EXPECT_EQ(store->getInt("Skin5"), 1);
-  const char* selections[] = {"FlagSkinSelect", "RainbowSkinSelect", "GreenSkinSelect", "BlueSkinSelect",
-                              "WaterMelonSelect", "YelloSelect", "PurpleSelect", "LastSkin"};
+  const char* selections[] = {"FlagSkinSelect",   "RainbowSkinSelect", "GreenSkinSelect", "BlueSkinSelect",
+                              "WaterMelonSelect", "YelloSelect",       "PurpleSelect",    "LastSkin"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(store->getInt(selections[i]), i == 4 ? 1 : 0) << selections[i];
   EXPECT_FLOAT_EQ(store->getFloat("FillValue"), 0);
   EXPECT_TRUE(handedBack());

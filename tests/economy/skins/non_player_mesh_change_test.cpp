@@ -1,8 +1,9 @@
 // A digit on a track object follows the player's numeral style: it joins the level's list once
 // per enabling and takes its digit's mesh from the style's set.
+#include "economy/skins/non_player_mesh_change.h"
+
 #include <gtest/gtest.h>
 
-#include "economy/skins/non_player_mesh_change.h"
 #include "engine/mesh/mesh_filter.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"

@@ -1,12 +1,13 @@
 // The skin shop in the shipped gameplay scene: the tiles after a refresh, what a selection
 // stores, and the 5000-coin random purchase with its draw, its blink and its unlock.
+#include "economy/skins/skin_selecter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 
-#include "economy/skins/skin_selecter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "player/number.h"
@@ -80,8 +81,8 @@ TEST_P(SkinSelection, WritesExactlyTheSelectionKeys) {
   store->setInt("Skin3", 1);
   open();
   // Every skin key holds a value no selection writes, so each write shows, even of an equal value.
-  for (const char* key : {"OrignalSkinSelect", "FlagSkinSelect", "RainbowSkinSelect", "GreenSkinSelect", "BlueSkinSelect",
-                          "WaterMelonSelect", "YelloSelect", "PurpleSelect", "LastSkin"})
+  for (const char* key : {"OrignalSkinSelect", "FlagSkinSelect", "RainbowSkinSelect", "GreenSkinSelect",
+                          "BlueSkinSelect", "WaterMelonSelect", "YelloSelect", "PurpleSelect", "LastSkin"})
     store->setInt(key, 7);
   for (int i = 0; i < 9; ++i) store->setInt("Skin" + std::to_string(i), 7);
   auto changed = changedBy([&] { ASSERT_TRUE(button(tile(c.index)).click()); });
@@ -91,15 +92,31 @@ TEST_P(SkinSelection, WritesExactlyTheSelectionKeys) {
   for (int i = 0; i < 9; ++i) EXPECT_EQ(active(tile(i, "Tick")), i == c.index) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SkinSelection,
-    testing::Values(SelectionCase{"skin 3", 3, {{"OrignalSkinSelect", 0}, {"FlagSkinSelect", 0}, {"GreenSkinSelect", 1}, {"RainbowSkinSelect", 0},
-                                                {"BlueSkinSelect", 0}, {"WaterMelonSelect", 0}, {"YelloSelect", 0}, {"PurpleSelect", 0},
-                                                {"LastSkin", 0}, {"Skin3", 1}}},
-                    SelectionCase{"skin 0", 0, {{"OrignalSkinSelect", 1}, {"FlagSkinSelect", 0}, {"GreenSkinSelect", 0}, {"RainbowSkinSelect", 0},
-                                                {"BlueSkinSelect", 0}, {"WaterMelonSelect", 0}, {"YelloSelect", 0}, {"PurpleSelect", 0},
-                                                {"LastSkin", 0}}}),
-    test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, SkinSelection,
+                         testing::Values(SelectionCase{"skin 3",
+                                                       3,
+                                                       {{"OrignalSkinSelect", 0},
+                                                        {"FlagSkinSelect", 0},
+                                                        {"GreenSkinSelect", 1},
+                                                        {"RainbowSkinSelect", 0},
+                                                        {"BlueSkinSelect", 0},
+                                                        {"WaterMelonSelect", 0},
+                                                        {"YelloSelect", 0},
+                                                        {"PurpleSelect", 0},
+                                                        {"LastSkin", 0},
+                                                        {"Skin3", 1}}},
+                                         SelectionCase{"skin 0",
+                                                       0,
+                                                       {{"OrignalSkinSelect", 1},
+                                                        {"FlagSkinSelect", 0},
+                                                        {"GreenSkinSelect", 0},
+                                                        {"RainbowSkinSelect", 0},
+                                                        {"BlueSkinSelect", 0},
+                                                        {"WaterMelonSelect", 0},
+                                                        {"YelloSelect", 0},
+                                                        {"PurpleSelect", 0},
+                                                        {"LastSkin", 0}}}),
+                         test::ByName());
 
 struct CoveredCase {
   const char* name;
@@ -118,7 +135,8 @@ TEST_P(CoveredTile, IgnoresTaps) {
   EXPECT_FALSE(active(tile(5, "Tick")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoveredTile, testing::Values(CoveredCase{"locked", 0}, CoveredCase{"declined", 2}), test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, CoveredTile, testing::Values(CoveredCase{"locked", 0}, CoveredCase{"declined", 2}),
+                         test::ByName());
 
 TEST_F(SkinShop, SelectingPutsTheSkinOnTheNumber) {
   store->setInt("Skin4", 1);
@@ -183,7 +201,8 @@ TEST_F(SkinShop, AOneEntryPoolUnlocksThatSkinAndThenBuysNothing) {
   store->setInt("TotalCash", 20000);
   open();
   auto& pool = shop().HoverData;
-  pool.erase(std::remove_if(pool.begin(), pool.end(), [](const economy::HoverAnimData& e) { return e.SkinValue != 6; }), pool.end());
+  pool.erase(std::remove_if(pool.begin(), pool.end(), [](const economy::HoverAnimData& e) { return e.SkinValue != 6; }),
+             pool.end());
   ASSERT_EQ(pool.size(), 1u);
   shop().OnClickPurchaseSkin();
   for (int step = 0; step < 5; ++step) {

@@ -58,8 +58,7 @@ TEST_P(WheelReading, ReadsTheSectorUnderTheNeedle) {
   EXPECT_EQ(pays(), c.shows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, WheelReading, testing::ValuesIn(kSectors),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Angles, WheelReading, testing::ValuesIn(kSectors), test::ByName());
 
 TEST(WheelSectors, WriteTheirLogLinesOnlyForTheFirstThree) {
   EXPECT_STREQ(economy::wheelSectorAt(10)->logLine, "MultyFive1");
@@ -87,7 +86,8 @@ struct BarCase {
 };
 void PrintTo(const BarCase& c, std::ostream* os) { *os << "x " << c.x; }
 
-const BarCase kBar[] = {{41, 5, 3}, {-41, 5, 3}, {-205, 2, 0}, {-122, 3, 1}, {122, 3, 5}, {205, 2, 6}, {100, 4, 4}, {-287, 2, 0}};
+const BarCase kBar[] = {{41, 5, 3},  {-41, 5, 3}, {-205, 2, 0}, {-122, 3, 1},
+                        {122, 3, 5}, {205, 2, 6}, {100, 4, 4},  {-287, 2, 0}};
 
 class BarReading : public WheelScreen, public testing::WithParamInterface<BarCase> {};
 
@@ -108,7 +108,8 @@ TEST_P(BarReading, ReadsTheZoneUnderTheArrowAndEnlargesItsLabel) {
   wheel().multi_number_spin();
   EXPECT_EQ(wheel().multi, c.multi);
   EXPECT_EQ(shown->text, std::to_string(20 * c.multi) + "$");
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(wheel().allText[static_cast<size_t>(i)]->fontSize, i == c.label ? 60 : 40) << "label " << i;
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(wheel().allText[static_cast<size_t>(i)]->fontSize, i == c.label ? 60 : 40) << "label " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, BarReading, testing::ValuesIn(kBar),

@@ -1,10 +1,11 @@
+#include "engine/anim/animator.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "tests/support/case_names.h"
@@ -32,7 +33,9 @@ class Countdown : public engine::Component {
     return out;
   }
 
-  static void reflect(engine::TypeBuilder<Countdown>& b) { b.op("TimeEnd", &Countdown::TimeEnd).op("Mark", &Countdown::Mark); }
+  static void reflect(engine::TypeBuilder<Countdown>& b) {
+    b.op("TimeEnd", &Countdown::TimeEnd).op("Mark", &Countdown::Mark);
+  }
 };
 
 // Frame times that add up exactly, so clip ends never sit on a rounding edge.
@@ -97,19 +100,34 @@ std::vector<EventCase> eventCases() {
       {"time scale 0 holds the clip", oneState(kCountdownClip), 0, 40, {}},
       {"an unscaled animator runs while the game is paused", unscaled, 0, 24, {7}},
       {"the state's speed scales the clip",
-       oneState({{"name", "Count"}, {"length", 1}, {"speed", 2}, {"events", {{{"time", 1}, {"op", "TimeEnd"}}}}}), 1, 24,
+       oneState({{"name", "Count"}, {"length", 1}, {"speed", 2}, {"events", {{{"time", 1}, {"op", "TimeEnd"}}}}}),
+       1,
+       24,
        {3}},
       {"the animator's speed scales the clip", fastAnimator, 1, 24, {1}},
       {"an event at 0 fires on entering the state",
-       oneState({{"name", "Count"}, {"length", 1}, {"events", {{{"time", 0}, {"op", "TimeEnd"}}}}}), 1, 24, {0}},
+       oneState({{"name", "Count"}, {"length", 1}, {"events", {{{"time", 0}, {"op", "TimeEnd"}}}}}),
+       1,
+       24,
+       {0}},
       {"an event past the clip's end fires at the end",
-       oneState({{"name", "Count"}, {"length", 0.5}, {"events", {{{"time", 3}, {"op", "TimeEnd"}}}}}), 1, 24, {3}},
+       oneState({{"name", "Count"}, {"length", 0.5}, {"events", {{{"time", 3}, {"op", "TimeEnd"}}}}}),
+       1,
+       24,
+       {3}},
       {"a looping clip fires once per pass",
-       oneState({{"name", "Spin"}, {"length", 0.5}, {"loop", true}, {"events", {{{"time", 0.25}, {"op", "TimeEnd"}}}}}), 1,
-       8, {1, 5}},
+       oneState({{"name", "Spin"}, {"length", 0.5}, {"loop", true}, {"events", {{{"time", 0.25}, {"op", "TimeEnd"}}}}}),
+       1,
+       8,
+       {1, 5}},
       {"a frame that spans several passes fires each of them",
-       oneState({{"name", "Spin"}, {"length", 0.0625}, {"loop", true}, {"events", {{{"time", 0.03125}, {"op", "TimeEnd"}}}}}),
-       1, 2, {0, 0, 1, 1}},
+       oneState({{"name", "Spin"},
+                 {"length", 0.0625},
+                 {"loop", true},
+                 {"events", {{{"time", 0.03125}, {"op", "TimeEnd"}}}}}),
+       1,
+       2,
+       {0, 0, 1, 1}},
   };
 }
 
@@ -128,9 +146,10 @@ TEST_P(AnimatorEventTiming, CallsTheOperationAtItsTime) {
 INSTANTIATE_TEST_SUITE_P(Clips, AnimatorEventTiming, testing::ValuesIn(eventCases()), test::ByName());
 
 TEST_F(AnimatorTest, EventsPassTheirArgumentAndKeepClipOrder) {
-  load(oneState({{"name", "Count"},
-                 {"length", 1},
-                 {"events", {{{"time", 0.5}, {"op", "Mark"}, {"arg", 2}}, {{"time", 0.25}, {"op", "Mark"}, {"arg", 1}}}}}));
+  load(oneState(
+      {{"name", "Count"},
+       {"length", 1},
+       {"events", {{{"time", 0.5}, {"op", "Mark"}, {"arg", 2}}, {{"time", 0.25}, {"op", "Mark"}, {"arg", 1}}}}}));
   frames(8);
   ASSERT_EQ(panel().calls.size(), 2u);
   EXPECT_EQ(panel().calls[0].arg, 1);
@@ -188,9 +207,7 @@ const json kRunner = {
        {"loop", true},
        {"transitions",
         {{{"to", "Idle"}, {"bool", "isRunning"}, {"value", false}}, {{"to", "Jump"}, {"trigger", "jump"}}}}},
-      {{"name", "Jump"},
-       {"length", 0.5},
-       {"transitions", {{{"to", "Run"}, {"exitTime", true}}}}}}}};
+      {{"name", "Jump"}, {"length", 0.5}, {"transitions", {{{"to", "Run"}, {"exitTime", true}}}}}}}};
 
 struct TransitionCase {
   const char* name;

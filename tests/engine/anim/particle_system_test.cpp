@@ -1,6 +1,7 @@
+#include "engine/anim/particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/anim/particle_system.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "tests/support/case_names.h"
@@ -18,9 +19,9 @@ class ParticleSystemTest : public testing::Test {
   void SetUp() override { engine::registerEngineTypes(world.types()); }
   engine::ParticleSystem& load(json fields) {
     fields["type"] = "ParticleSystem";
-    world.loadSceneFromJson("Test", {{"objects", json::array({{{"name", "Pop"},
-                                                                {"position", {1, 2, 3}},
-                                                                {"components", json::array({fields})}}})}});
+    world.loadSceneFromJson(
+        "Test", {{"objects",
+                  json::array({{{"name", "Pop"}, {"position", {1, 2, 3}}, {"components", json::array({fields})}}})}});
     EXPECT_TRUE(world.log().lines().empty()) << world.log().lines().front().text;
     return *world.find("Pop")->getComponent<engine::ParticleSystem>();
   }

@@ -1,9 +1,10 @@
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/audio/audio_output.h"
-#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/register_engine_types.h"
 #include "tests/support/case_names.h"
@@ -33,7 +34,8 @@ class AudioSourceTest : public testing::Test {
   engine::AudioSource& load(json fields, bool active = true) {
     fields["type"] = "AudioSource";
     world->loadSceneFromJson(
-        "Test", {{"objects", json::array({{{"name", "Speaker"}, {"active", active}, {"components", json::array({fields})}}})}});
+        "Test",
+        {{"objects", json::array({{{"name", "Speaker"}, {"active", active}, {"components", json::array({fields})}}})}});
     EXPECT_TRUE(world->log().lines().empty()) << world->log().lines().front().text;
     return *world->find("Speaker")->getComponent<engine::AudioSource>();
   }
@@ -71,10 +73,10 @@ TEST_F(AudioSourceTest, MutedOrOutOfRangeVolumesReachTheOutputWithinRange) {
 struct PlayingCase {
   const char* name;
   json fields;
-  bool oneShot;           // PlayOneShot(clip) instead of Play()
+  bool oneShot;  // PlayOneShot(clip) instead of Play()
   double timeScale;
-  int playingFrames;      // isPlaying reads true after this many frames ...
-  bool playingLater;      // ... and this after 8 frames more
+  int playingFrames;  // isPlaying reads true after this many frames ...
+  bool playingLater;  // ... and this after 8 frames more
 };
 
 const PlayingCase kPlayingCases[] = {
@@ -96,8 +98,10 @@ TEST_P(AudioSourcePlaying, ForTheLengthOfTheClip) {
   engine::AudioSource& s = load(f);
   world->setTimeScale(c.timeScale);
   EXPECT_FALSE(s.isPlaying());
-  if (c.oneShot) s.playOneShot("NumAddsound");
-  else s.play();
+  if (c.oneShot)
+    s.playOneShot("NumAddsound");
+  else
+    s.play();
   EXPECT_TRUE(s.isPlaying());
   frames(c.playingFrames);
   EXPECT_TRUE(s.isPlaying());

@@ -106,12 +106,12 @@ TEST_P(OneClock, SameLengthEndsOnTheSameFrame) {
   EXPECT_DOUBLE_EQ(s->tween.clock, s->routine.clock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OneClock, testing::ValuesIn(kCases),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, OneClock, testing::ValuesIn(kCases), test::ByName());
 
 TEST(Clock, BrokenFrameTimesPassNoTime) {
   engine::World w;
-  for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), -1.0}) {
+  for (double bad :
+       {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), -1.0}) {
     w.runFrame(bad);
     EXPECT_EQ(w.time().time, 0.0) << bad;
     EXPECT_EQ(w.time().unscaledTime, 0.0) << bad;

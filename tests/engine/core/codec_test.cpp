@@ -161,7 +161,8 @@ struct TextCase {
 const TextCase kTextCases[] = {
     {"Valid", R"({"a": [1, 2.5, "x"]})", ""},
     {"SyntaxErrorNamesLineAndColumn", "{\n  \"a\": }", "not valid JSON: parse error at line 2, column 8"},
-    {"NumberTooLargeForADouble", "{\n  \"a\": 1e400}", "not valid JSON: number overflow parsing '1e400' at line 2, column 12"},
+    {"NumberTooLargeForADouble", "{\n  \"a\": 1e400}",
+     "not valid JSON: number overflow parsing '1e400' at line 2, column 12"},
     {"BytesThatAreNotUtf8", "{\"a\": \"\xff\"}", "not valid JSON: parse error at line 1, column 8"},
     {"NestedToTheLimit", std::string(256, '[') + std::string(256, ']'), ""},
     {"NestedBeyondTheLimit", std::string(257, '[') + std::string(257, ']'),
@@ -183,8 +184,7 @@ TEST_P(JsonTextRead, ReadsOrSaysWhereItStopped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codec, JsonTextRead, testing::ValuesIn(kTextCases),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Codec, JsonTextRead, testing::ValuesIn(kTextCases), test::ByName());
 
 TEST(JsonText, WritingReplacesBytesThatAreNotUtf8InValuesAndKeys) {
   json doc{{"log", {std::string("ok"), std::string("bad \xc3\x28 byte")}}, {std::string("k\xff"), 1}};

@@ -13,7 +13,9 @@ class Marker : public engine::Component {
   int value = 0;
   engine::Ref<engine::GameObject> target;
   void awake() override { ++awakes; }
-  static void reflect(engine::TypeBuilder<Marker>& b) { b.field("value", &Marker::value).field("target", &Marker::target); }
+  static void reflect(engine::TypeBuilder<Marker>& b) {
+    b.field("value", &Marker::value).field("target", &Marker::target);
+  }
 };
 
 struct DeferredBuild : testing::Test {
@@ -78,24 +80,28 @@ TEST_F(DeferredBuild, AnInactiveEntryIsBuiltWhenSwitchedOn) {
 
 // Where waiting would gain nothing or could not be kept, the entry is built with the scene.
 TEST_F(DeferredBuild, BuiltAtOnceWhenActiveOrNothingKeepsTheDocument) {
-  scene(R"([{"file": "levels/L1.json", "deferred": true, "active": true}, {"file": "levels/L2.json", "deferred": false}])");
+  scene(
+      R"([{"file": "levels/L1.json", "deferred": true, "active": true}, {"file": "levels/L2.json", "deferred": false}])");
   ASSERT_TRUE(world->loadSceneNow("Play"));
   EXPECT_NE(world->find("Levels/L1/Gate"), nullptr);
   EXPECT_NE(world->find("Levels/L2/Wall"), nullptr);
 
   // A document handed in without an owner may be gone by the time the level is switched on.
-  nlohmann::json doc = {{"objects", {{{"name", "Levels"}, {"children", {{{"file", "levels/L2.json"}, {"deferred", true}}}}}}}};
+  nlohmann::json doc = {
+      {"objects", {{{"name", "Levels"}, {"children", {{{"file", "levels/L2.json"}, {"deferred", true}}}}}}}};
   world->loadSceneFromJson("Inline", doc);
   EXPECT_FALSE(world->find("Levels/L2")->contentPending());
   EXPECT_NE(world->find("Levels/L2/Wall"), nullptr);
 }
 
 TEST_F(DeferredBuild, ProblemsInsideAreReportedWhenBuilt) {
-  assets->files["levels/L2.json"] = R"({"name": "L2", "active": false, "children": [{"name": "Wall", "components": [{"type": "Nope"}]}]})";
+  assets->files["levels/L2.json"] =
+      R"({"name": "L2", "active": false, "children": [{"name": "Wall", "components": [{"type": "Nope"}]}]})";
   scene(R"([{"file": "levels/L2.json", "deferred": true}, {"name": "Odd", "deferred": "yes"}])");
   ASSERT_TRUE(world->loadSceneNow("Play"));
   ASSERT_EQ(world->log().lines().size(), 1u);
-  EXPECT_EQ(world->log().lines()[0].text, "scenes/Play.json: object \"Levels/Odd\": \"deferred\" must be true or false");
+  EXPECT_EQ(world->log().lines()[0].text,
+            "scenes/Play.json: object \"Levels/Odd\": \"deferred\" must be true or false");
   world->find("Levels/L2")->setActive(true);
   EXPECT_TRUE(world->log().contains("levels/L2.json: object \"Levels/L2/Wall\": unknown component type \"Nope\""))
       << world->log().lines().back().text;

@@ -45,34 +45,53 @@ struct HostileCase {
 };
 
 const HostileCase kHostile[] = {
-    {"NumberTooLargeForADouble", {{"prefabs/Huge.json", R"({"name": "Huge", "position": [1e400, 0, 0]})"}},
-     R"({"template": "Huge"})", "template \"Huge\": prefabs/Huge.json is not valid JSON: number overflow parsing '1e400'"},
-    {"ByteThatIsNotUtf8", {{"prefabs/Raw.json", "{\"name\": \"Ga\xff\xfe\"}"}}, R"({"template": "Raw"})",
+    {"NumberTooLargeForADouble",
+     {{"prefabs/Huge.json", R"({"name": "Huge", "position": [1e400, 0, 0]})"}},
+     R"({"template": "Huge"})",
+     "template \"Huge\": prefabs/Huge.json is not valid JSON: number overflow parsing '1e400'"},
+    {"ByteThatIsNotUtf8",
+     {{"prefabs/Raw.json", "{\"name\": \"Ga\xff\xfe\"}"}},
+     R"({"template": "Raw"})",
      "ill-formed UTF-8 byte; last read: '\"Ga\\xff'"},
-    {"ControlByteInAString", {{"prefabs/Ctl.json", "{\"name\": \"A\x01\"}"}}, R"({"template": "Ctl"})",
+    {"ControlByteInAString",
+     {{"prefabs/Ctl.json", "{\"name\": \"A\x01\"}"}},
+     R"({"template": "Ctl"})",
      "prefabs/Ctl.json is not valid JSON"},
     {"DeepArrayInAValue",
      {{"prefabs/Deep.json", "{\"name\": \"Deep\", \"components\": [{\"type\": \"Holder\", \"offset\": " +
                                 nested("[", "1", "]", 100000) + "}]}"}},
-     R"({"template": "Deep"})", "template \"Deep\": prefabs/Deep.json: values nested deeper than 128 levels are left out"},
-    {"DeepObjects", {{"prefabs/Tower.json", nested("{\"name\": \"F\", \"children\": [", "{}", "]}", 100000)}},
-     R"({"template": "Tower"})", "prefabs/Tower.json: values nested deeper than 128 levels are left out"},
-    {"TemplateListingItselfTwice", {{"prefabs/Self.json", R"({"name": "Self", "children": [{"template": "Self"}, {"template": "Self"}]})"}},
+     R"({"template": "Deep"})",
+     "template \"Deep\": prefabs/Deep.json: values nested deeper than 128 levels are left out"},
+    {"DeepObjects",
+     {{"prefabs/Tower.json", nested("{\"name\": \"F\", \"children\": [", "{}", "]}", 100000)}},
+     R"({"template": "Tower"})",
+     "prefabs/Tower.json: values nested deeper than 128 levels are left out"},
+    {"TemplateListingItselfTwice",
+     {{"prefabs/Self.json", R"({"name": "Self", "children": [{"template": "Self"}, {"template": "Self"}]})"}},
      R"({"template": "Self"})",
      "template \"Self\": includes itself (prefabs/Self.json -> prefabs/Self.json); left out"},
     {"TemplateCycle",
      {{"prefabs/A.json", R"({"name": "A", "children": [{"template": "B"}]})"},
       {"prefabs/B.json", R"({"name": "B", "children": [{"template": "A"}]})"}},
-     R"({"template": "A"})", "includes itself (prefabs/A.json -> prefabs/B.json -> prefabs/A.json); left out"},
-    {"TemplateThatIsItsOwnBase", {{"prefabs/Loop.json", R"({"template": "Loop", "name": "Loop"})"}}, R"({"template": "Loop"})",
+     R"({"template": "A"})",
+     "includes itself (prefabs/A.json -> prefabs/B.json -> prefabs/A.json); left out"},
+    {"TemplateThatIsItsOwnBase",
+     {{"prefabs/Loop.json", R"({"template": "Loop", "name": "Loop"})"}},
+     R"({"template": "Loop"})",
      "template \"Loop\": includes itself (prefabs/Loop.json -> prefabs/Loop.json); left out"},
-    {"FilePullingItselfIn", {{"levels/L.json", R"({"name": "L", "children": [{"file": "levels/L.json"}]})"}},
-     R"({"file": "levels/L.json"})", "file \"levels/L.json\": includes itself (levels/L.json -> levels/L.json); left out"},
+    {"FilePullingItselfIn",
+     {{"levels/L.json", R"({"name": "L", "children": [{"file": "levels/L.json"}]})"}},
+     R"({"file": "levels/L.json"})",
+     "file \"levels/L.json\": includes itself (levels/L.json -> levels/L.json); left out"},
     {"FanOut", {}, R"({"template": "T0"})", "the load makes more than 100000 objects; the rest are left out"},
     {"NameThatIsNotAString", {}, R"({"name": 5, "tag": [1]})", "object \"GameObject\": object name must be a string"},
-    {"ListsThatAreNotLists", {}, R"({"name": "L", "components": {"type": "Holder"}, "children": 3})",
+    {"ListsThatAreNotLists",
+     {},
+     R"({"name": "L", "components": {"type": "Holder"}, "children": 3})",
      "object \"L\": \"components\" must be an array"},
-    {"TemplateThatIsNotAnObject", {{"prefabs/List.json", "[1, 2]"}}, R"({"template": "List"})",
+    {"TemplateThatIsNotAnObject",
+     {{"prefabs/List.json", "[1, 2]"}},
+     R"({"template": "List"})",
      "template \"List\": prefabs/List.json is not a JSON object"},
     {"MisspelledKey", {}, R"({"name": "K", "componentz": []})", "object \"K\": unknown key \"componentz\""},
 };
@@ -123,13 +142,15 @@ TEST_F(HostileScene, InlineDocumentsAreBoundedToo) {
   for (int i = 0; i < 200; ++i) tower = {{"name", "F"}, {"children", json::array({std::move(tower)})}};
   json objects = json::array();
   objects.push_back({{"name", "Fine"}});
-  objects.push_back({{"name", "D"}, {"position", json::array({1, 2, 3})}, {"components", json::array({{{"type", "Holder"}}})}});
+  objects.push_back(
+      {{"name", "D"}, {"position", json::array({1, 2, 3})}, {"components", json::array({{{"type", "Holder"}}})}});
   objects[1]["components"][0]["offset"] = std::move(deep);
   objects.push_back(std::move(tower));
   world->loadSceneFromJson("Inline", {{"objects", std::move(objects)}});
   EXPECT_TRUE(world->log().contains("<inline>: object \"D\": Holder.offset: nested deeper than 128 levels; left out"));
   size_t tooDeep = 0;
-  for (auto& line : world->log().texts()) tooDeep += line.find("objects nest deeper than 64 levels; the deeper ones are left out") != std::string::npos;
+  for (auto& line : world->log().texts())
+    tooDeep += line.find("objects nest deeper than 64 levels; the deeper ones are left out") != std::string::npos;
   EXPECT_EQ(tooDeep, 1u) << testing::PrintToString(world->log().texts());
   EXPECT_NE(world->find("Fine"), nullptr);
   EXPECT_EQ(world->find("D")->transform().localPosition, (engine::Vec3{1, 2, 3}));

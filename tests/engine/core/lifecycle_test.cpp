@@ -22,7 +22,8 @@ TEST(Lifecycle, FirstFrameOrderParentsBeforeChildren) {
   EXPECT_TRUE(j.take().empty()) << "nothing runs under an inactive parent";
 
   root->gameObject().setActive(true);
-  EXPECT_EQ(j.take(), (Lines{"root.awake", "root.onEnable", "mid.awake", "mid.onEnable", "leaf.awake", "leaf.onEnable"}));
+  EXPECT_EQ(j.take(),
+            (Lines{"root.awake", "root.onEnable", "mid.awake", "mid.onEnable", "leaf.awake", "leaf.onEnable"}));
 
   w.runFrame(kStep);
   EXPECT_EQ(j.take(), (Lines{"root.start", "mid.start", "leaf.start", "root.fixedUpdate", "mid.fixedUpdate",
@@ -45,9 +46,7 @@ const HookCase kHookCases[] = {
        r.gameObject().setActive(true);
      },
      {"r.onEnable", "r.fixedUpdate", "r.update", "r.lateUpdate"}},
-    {"component disabled",
-     [](engine::World&, Recorder& r) { r.setEnabled(false); },
-     {"r.onDisable"}},
+    {"component disabled", [](engine::World&, Recorder& r) { r.setEnabled(false); }, {"r.onDisable"}},
     {"disabled then enabled in one frame",
      [](engine::World&, Recorder& r) {
        r.setEnabled(false);
@@ -57,9 +56,7 @@ const HookCase kHookCases[] = {
     {"destroyed between frames",
      [](engine::World& w, Recorder& r) { w.destroy(&r.gameObject()); },
      {"r.onDisable", "r.onDestroy"}},
-    {"object deactivated",
-     [](engine::World&, Recorder& r) { r.gameObject().setActive(false); },
-     {"r.onDisable"}},
+    {"object deactivated", [](engine::World&, Recorder& r) { r.gameObject().setActive(false); }, {"r.onDisable"}},
 };
 
 class HookOrder : public testing::TestWithParam<HookCase> {};
@@ -75,8 +72,7 @@ TEST_P(HookOrder, HooksAfterAction) {
   EXPECT_EQ(j.take(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HookOrder, testing::ValuesIn(kHookCases),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, HookOrder, testing::ValuesIn(kHookCases), test::ByName());
 
 // Destroys a sibling from its own update: the sibling gets no more per-frame calls, and its
 // disabled/destroyed hooks run at the end of the frame, children before parents.

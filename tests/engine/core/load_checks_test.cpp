@@ -48,7 +48,8 @@ struct MistakeCase {
 
 const MistakeCase kMistakes[] = {
     {"UnknownTag", R"({"name": "Gate1", "tag": "Gaet"})", "scenes/S.json: object \"Gate1\": unknown tag \"Gaet\""},
-    {"UnknownTagInATemplate", R"({"template": "Strip", "name": "S", "override": {}, "children": [{"name": "X", "tag": "gate"}]})",
+    {"UnknownTagInATemplate",
+     R"({"template": "Strip", "name": "S", "override": {}, "children": [{"name": "X", "tag": "gate"}]})",
      "scenes/S.json: object \"S/X\": unknown tag \"gate\""},
     {"ButtonBoundToAMissingOperation",
      R"({"name": "Btn", "components": [{"type": "Button", "onClick": {"target": "Menu", "op": "Close"}}]})",
@@ -70,8 +71,8 @@ const MistakeCase kMistakes[] = {
 struct Mistakes : LoadChecks, testing::WithParamInterface<MistakeCase> {};
 
 TEST_P(Mistakes, AreReportedOnceAtLoadWithFileAndPath) {
-  assets->files["scenes/S.json"] = std::string(R"({"objects": [{"name": "Fine", "tag": "Gate"}, )") + GetParam().object +
-                                   R"(, {"name": "Menu", "components": [{"type": "Panel"}]}]})";
+  assets->files["scenes/S.json"] = std::string(R"({"objects": [{"name": "Fine", "tag": "Gate"}, )") +
+                                   GetParam().object + R"(, {"name": "Menu", "components": [{"type": "Panel"}]}]})";
   ASSERT_TRUE(world->loadSceneNow("S"));
   std::vector<std::string> errs = errors();
   // A missing template also says why it is missing; the reference is what must be named.
@@ -119,10 +120,11 @@ TEST_F(LoadChecks, ABadTransformOverrideNamesTheChildAndTheField) {
   assets->files["scenes/S.json"] = R"({"objects": [{"template": "Strip", "name": "L", "override": {
     "Ground/Transform": {"size": [1, 1, 1], "scale": [1, 2]}, "Roof/Transform": {"scale": [1, 1, 1]}}}]})";
   ASSERT_TRUE(world->loadSceneNow("S"));
-  EXPECT_EQ(errors(), (std::vector<std::string>{
-                          "scenes/S.json: object \"L/Ground\": scale: expected 3 numbers, got [1,2]",
-                          "scenes/S.json: object \"L/Ground\": Transform has no field \"size\" (position, rotation, scale)",
-                          "scenes/S.json: object \"L\": override \"Roof/Transform\": no child \"Roof\""}));
+  EXPECT_EQ(errors(),
+            (std::vector<std::string>{
+                "scenes/S.json: object \"L/Ground\": scale: expected 3 numbers, got [1,2]",
+                "scenes/S.json: object \"L/Ground\": Transform has no field \"size\" (position, rotation, scale)",
+                "scenes/S.json: object \"L\": override \"Roof/Transform\": no child \"Roof\""}));
 }
 
 }  // namespace

@@ -35,12 +35,27 @@ struct ChangeCase {
 };
 
 const ChangeCase kChanges[] = {
-    {"root moved", [](Chain& c) { c.root.localPosition = Vec3{0, 0, 0}; }},
-    {"root turned", [](Chain& c) { c.root.localRotation = Quat::euler({0, 0, 45}); }},
-    {"root scaled", [](Chain& c) { c.root.localScale = Vec3{1, 3, 1}; }},
+    {"root moved",
+     [](Chain& c) {
+       c.root.localPosition = Vec3{0, 0, 0};
+     }},
+    {"root turned",
+     [](Chain& c) {
+       c.root.localRotation = Quat::euler({0, 0, 45});
+     }},
+    {"root scaled",
+     [](Chain& c) {
+       c.root.localScale = Vec3{1, 3, 1};
+     }},
     {"one axis of the middle edited", [](Chain& c) { c.mid.localPosition.edit().y = 7; }},
-    {"leaf turned by euler angles", [](Chain& c) { c.leaf.setLocalEulerAngles({10, 0, 0}); }},
-    {"leaf given a world position", [](Chain& c) { c.leaf.setPosition({9, 9, 9}); }},
+    {"leaf turned by euler angles",
+     [](Chain& c) {
+       c.leaf.setLocalEulerAngles({10, 0, 0});
+     }},
+    {"leaf given a world position",
+     [](Chain& c) {
+       c.leaf.setPosition({9, 9, 9});
+     }},
     {"leaf moved to a root with fewer writes", [](Chain& c) { c.leaf.setParent(&c.spare, false); }},
     {"middle moved to a root with fewer writes", [](Chain& c) { c.mid.setParent(&c.spare, false); }},
     {"middle taken off its root", [](Chain& c) { c.mid.setParent(nullptr, false); }},
@@ -58,7 +73,8 @@ const ChangeCase kChanges[] = {
        for (int i = 0; i < 50; ++i) c.leaf.localRotation = Quat::euler({0, static_cast<float>(i), 0});
        c.leaf.setParent(&c.spare, false);
      }},
-    {"middle turned after the leaf moved", [](Chain& c) {
+    {"middle turned after the leaf moved",
+     [](Chain& c) {
        c.leaf.localPosition = Vec3{0, 0, 2};
        c.mid.localRotation = Quat::euler({0, 0, 30});
      }},

@@ -32,9 +32,14 @@ class Recorder : public engine::Component {
   void lateUpdate() override { note("lateUpdate"); }
   void onDisable() override { note("onDisable"); }
   void onDestroy() override { note("onDestroy"); }
-  void Ping() { ++calls; note("Ping"); }
+  void Ping() {
+    ++calls;
+    note("Ping");
+  }
 
-  static void reflect(engine::TypeBuilder<Recorder>& b) { b.field("label", &Recorder::label).op("Ping", &Recorder::Ping); }
+  static void reflect(engine::TypeBuilder<Recorder>& b) {
+    b.field("label", &Recorder::label).op("Ping", &Recorder::Ping);
+  }
 
  private:
   void note(const char* hook) {

@@ -201,7 +201,8 @@ TEST_F(SceneFixture, ObjectsFromTheirOwnFiles) {
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->transform().position(), (engine::Vec3{0, -1, 0}));
   EXPECT_TRUE(world->find("Levels/L1")->activeSelf());
-  EXPECT_TRUE(world->log().contains("scenes/Bad.json: object \"Levels\": file \"levels/L2.json\": cannot read levels/L2.json"))
+  EXPECT_TRUE(
+      world->log().contains("scenes/Bad.json: object \"Levels\": file \"levels/L2.json\": cannot read levels/L2.json"))
       << world->log().texts().front();
 }
 
@@ -212,10 +213,13 @@ TEST_F(SceneFixture, AnObjectWhoseFileDidNotLoadIsReportedOnce) {
     {"name": "Picker", "components": [{"type": "Holder", "list": ["Levels/L2", "Levels/L3"]}]}]})";
   ASSERT_TRUE(world->loadSceneNow("Bad"));
   ASSERT_EQ(world->log().lines().size(), 2u) << testing::PrintToString(world->log().texts());
-  EXPECT_EQ(world->log().lines()[0].text.rfind("scenes/Bad.json: object \"Levels\": file \"levels/L2.json\": levels/L2.json is not valid JSON", 0), 0u)
+  EXPECT_EQ(world->log().lines()[0].text.rfind(
+                "scenes/Bad.json: object \"Levels\": file \"levels/L2.json\": levels/L2.json is not valid JSON", 0),
+            0u)
       << world->log().lines()[0].text;
   // A path that never had a file behind it is still a dangling reference.
-  EXPECT_EQ(world->log().lines()[1].text, "scenes/Bad.json: object \"Picker\": Holder.list: no object at \"Levels/L3\"");
+  EXPECT_EQ(world->log().lines()[1].text,
+            "scenes/Bad.json: object \"Picker\": Holder.list: no object at \"Levels/L3\"");
 }
 
 // A broken template used many times is one message, with the parser's reason, not one per copy.
@@ -224,7 +228,9 @@ TEST_F(SceneFixture, BrokenTemplateIsReportedOnceWithItsReason) {
   assets->files["scenes/Bad.json"] = R"({"objects": [{"template": "Half"}, {"template": "Half"}, {"name": "Fine"}]})";
   ASSERT_TRUE(world->loadSceneNow("Bad"));
   ASSERT_EQ(world->log().lines().size(), 1u);
-  EXPECT_EQ(world->log().lines()[0].text.rfind("scenes/Bad.json: template \"Half\": prefabs/Half.json is not valid JSON: ", 0), 0u)
+  EXPECT_EQ(world->log().lines()[0].text.rfind(
+                "scenes/Bad.json: template \"Half\": prefabs/Half.json is not valid JSON: ", 0),
+            0u)
       << world->log().lines()[0].text;
   EXPECT_NE(world->find("Fine"), nullptr);
 }

@@ -1,8 +1,9 @@
 // The shatter stand-in: an object is replaced by fragments thrown apart with physics.
+#include "engine/fracture/fracture.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/fracture/fracture.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/collider.h"
@@ -20,13 +21,14 @@ struct FractureWorld : testing::Test {
   void SetUp() override {
     engine::registerEngineTypes(world.types());
     world.types().add<engine::Fracture>();
-    world.loadSceneFromJson("S", {{"objects",
-                                   {{{"name", "Fracture"}, {"components", {{{"type", "Fracture"}}}}},
-                                    {{"name", "Wall"},
-                                     {"position", {0, 2, 10}},
-                                     {"scale", {4, 2, 1}},
-                                     {"components", {{{"type", "MeshFilter"}, {"mesh", "box"}},
-                                                     {{"type", "MeshRenderer"}, {"color", "#ff0000"}}}}}}}});
+    world.loadSceneFromJson(
+        "S", {{"objects",
+               {{{"name", "Fracture"}, {"components", {{{"type", "Fracture"}}}}},
+                {{"name", "Wall"},
+                 {"position", {0, 2, 10}},
+                 {"scale", {4, 2, 1}},
+                 {"components",
+                  {{{"type", "MeshFilter"}, {"mesh", "box"}}, {{"type", "MeshRenderer"}, {"color", "#ff0000"}}}}}}}});
     fracture = world.findObjectOfType<engine::Fracture>();
     target = world.find("Wall");
   }
@@ -48,7 +50,10 @@ TEST_P(FragmentCount, MakesTheTargetCountWithinItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FragmentCount,
                          testing::Values(CountCase{3, 3}, CountCase{15, 15}, CountCase{50, 50}, CountCase{0, 1},
-                                         CountCase{100000, engine::Fracture::kMaxFragments}), [](const testing::TestParamInfo<CountCase>& i) { return "Asked" + test::numberText(i.param.asked); });
+                                         CountCase{100000, engine::Fracture::kMaxFragments}),
+                         [](const testing::TestParamInfo<CountCase>& i) {
+                           return "Asked" + test::numberText(i.param.asked);
+                         });
 
 TEST_F(FractureWorld, FragmentsFlyOutwardWithTheForceFadingOverTheRadiusAndGoLater) {
   fracture->targetFragmentCount = 8;

@@ -1,8 +1,9 @@
 // The headless haptics double: what it records and when.
+#include "engine/haptics/recording_haptics.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/haptics/haptics_service.h"
-#include "engine/haptics/recording_haptics.h"
 #include "engine/world.h"
 
 namespace {

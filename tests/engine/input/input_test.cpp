@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/input/input.h"
 
 using engine::Input;
 using engine::TouchPhase;
@@ -31,7 +32,13 @@ struct FingerCase {
 
 const FingerCase kFingerCases[] = {
     {"press, hold, move, release",
-     {[](Input& in) { in.pressFinger(3, {10, 10}); }, [](Input&) {}, [](Input& in) { in.moveFinger(3, {20, 10}); },
+     {[](Input& in) {
+        in.pressFinger(3, {10, 10});
+      },
+      [](Input&) {},
+      [](Input& in) {
+        in.moveFinger(3, {20, 10});
+      },
       [](Input& in) { in.releaseFinger(3); }, [](Input&) {}},
      {"3:Began", "3:Stationary", "3:Moved", "3:Ended", ""}},
     {"press and release between two frames still shows both",
@@ -49,10 +56,15 @@ const FingerCase kFingerCases[] = {
       [](Input&) {}, [](Input&) {}},
      {"0:Began", "0:Moved", "0:Stationary"}},
     {"canceled fingers leave like ended ones",
-     {[](Input& in) { in.pressFinger(1, {0, 0}); }, [](Input& in) { in.cancelFinger(1); }, [](Input&) {}},
+     {[](Input& in) {
+        in.pressFinger(1, {0, 0});
+      },
+      [](Input& in) { in.cancelFinger(1); }, [](Input&) {}},
      {"1:Began", "1:Canceled", ""}},
     {"two fingers keep press order and their own phases",
-     {[](Input& in) { in.pressFinger(5, {0, 0}); },
+     {[](Input& in) {
+        in.pressFinger(5, {0, 0});
+      },
       [](Input& in) {
         in.pressFinger(2, {9, 9});
         in.moveFinger(5, {1, 0});
@@ -67,7 +79,9 @@ const FingerCase kFingerCases[] = {
       [](Input&) {}},
      {"", ""}},
     {"the same finger pressed again after its release comes back a frame later",
-     {[](Input& in) { in.pressFinger(0, {0, 0}); },
+     {[](Input& in) {
+        in.pressFinger(0, {0, 0});
+      },
       [](Input& in) {
         in.releaseFinger(0);
         in.pressFinger(0, {3, 3});

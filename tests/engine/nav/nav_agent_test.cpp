@@ -1,8 +1,9 @@
 // The navigation agent walks its object straight to the destination at its speed and stops there.
+#include "engine/nav/nav_agent.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/nav/nav_agent.h"
 #include "engine/register_engine_types.h"
 #include "tests/support/case_names.h"
 

@@ -69,7 +69,8 @@ TEST_F(Bodies, RestsOnGroundAndFallsWhereTheGroundEnds) {
       stays += l == "Ground.CollisionStay(Cube)";
       exits += l == "Ground.CollisionExit(Cube)";
     }
-    if (cube->transform().position().z < 4.5f) heightOnGround = std::max(heightOnGround, std::fabs(cube->transform().position().y - 0.25f));
+    if (cube->transform().position().z < 4.5f)
+      heightOnGround = std::max(heightOnGround, std::fabs(cube->transform().position().y - 0.25f));
   }
   EXPECT_LT(heightOnGround, 0.01f);
   EXPECT_EQ(exits, 1);
@@ -111,21 +112,46 @@ TEST_F(Bodies, ForcesDragAndConstraints) {
   };
   const float dt = 0.02f;
   const Case cases[] = {
-      {"force is divided by mass and spread over the step", [](engine::Rigidbody& rb) { rb.addForce({10, 0, 0}); }, {10 * dt / 2, 0, 0}},
-      {"acceleration ignores mass", [](engine::Rigidbody& rb) { rb.addForce({10, 0, 0}, engine::ForceMode::Acceleration); }, {10 * dt, 0, 0}},
-      {"impulse acts at once", [](engine::Rigidbody& rb) { rb.addForce({10, 0, 0}, engine::ForceMode::Impulse); }, {5, 0, 0}},
-      {"velocity change ignores mass", [](engine::Rigidbody& rb) { rb.addForce({10, 0, 0}, engine::ForceMode::VelocityChange); }, {10, 0, 0}},
-      {"drag slows", [](engine::Rigidbody& rb) { rb.velocity = {10, 0, 0}; rb.drag = 5; }, {10 / (1 + 5 * dt), 0, 0}},
+      {"force is divided by mass and spread over the step",
+       [](engine::Rigidbody& rb) {
+         rb.addForce({10, 0, 0});
+       },
+       {10 * dt / 2, 0, 0}},
+      {"acceleration ignores mass",
+       [](engine::Rigidbody& rb) {
+         rb.addForce({10, 0, 0}, engine::ForceMode::Acceleration);
+       },
+       {10 * dt, 0, 0}},
+      {"impulse acts at once",
+       [](engine::Rigidbody& rb) {
+         rb.addForce({10, 0, 0}, engine::ForceMode::Impulse);
+       },
+       {5, 0, 0}},
+      {"velocity change ignores mass",
+       [](engine::Rigidbody& rb) {
+         rb.addForce({10, 0, 0}, engine::ForceMode::VelocityChange);
+       },
+       {10, 0, 0}},
+      {"drag slows",
+       [](engine::Rigidbody& rb) {
+         rb.velocity = {10, 0, 0};
+         rb.drag = 5;
+       },
+       {10 / (1 + 5 * dt), 0, 0}},
       {"gravity pulls down", [](engine::Rigidbody& rb) { rb.useGravity = true; }, {0, -9.81f * dt, 0}},
-      {"frozen axes keep still", [](engine::Rigidbody& rb) {
+      {"frozen axes keep still",
+       [](engine::Rigidbody& rb) {
          rb.useGravity = true;
          rb.constraints = engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezePositionX;
          rb.velocity = {3, 3, 3};
-       }, {0, 0, 3}},
-      {"kinematic bodies ignore forces", [](engine::Rigidbody& rb) {
+       },
+       {0, 0, 3}},
+      {"kinematic bodies ignore forces",
+       [](engine::Rigidbody& rb) {
          rb.isKinematic = true;
          rb.addForce({10, 0, 0}, engine::ForceMode::VelocityChange);
-       }, {0, 0, 0}},
+       },
+       {0, 0, 0}},
   };
   for (const Case& c : cases) {
     test::PhysicsFixture f;
@@ -177,7 +203,7 @@ TEST_F(Bodies, KinematicBodiesPushDynamicOnes) {
   EXPECT_EQ(c.rigidbody, pusher->getComponent<engine::Rigidbody>());
   ASSERT_EQ(c.contacts.size(), 1u);
   EXPECT_NEAR(c.contacts[0].normal.x, 1, 1e-5f);  // from the pusher towards the crate
-  EXPECT_NEAR(c.relativeVelocity.x, -5, 1e-3f);    // the crate was still, the pusher came at 5 / s
+  EXPECT_NEAR(c.relativeVelocity.x, -5, 1e-3f);   // the crate was still, the pusher came at 5 / s
 }
 
 }  // namespace

@@ -49,11 +49,12 @@ TEST_P(BoxAxesAgree, WithPenetrateAtEveryOffset) {
   EXPECT_GT(apart, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, BoxAxesAgree,
-                         testing::Values(TurnedPair{"one turned", {0, 30, 0}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0.2f, 1}},
-                                         TurnedPair{"both tumbled", {20, 45, 70}, {-35, 10, 5}, {0.1f, 0.4f, 0.05f}, {0.3f, 0.3f, 0.6f}},
-                                         TurnedPair{"edges crossing square", {0, 0, 45}, {45, 0, 0}, {0.2f, 1, 0.2f}, {0.2f, 1, 0.2f}},
-                                         TurnedPair{"thin fragment on a slab", {10, 80, 33}, {0, 0, 0}, {0.02f, 0.15f, 0.1f}, {2, 0.5f, 2}}),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxAxesAgree,
+    testing::Values(TurnedPair{"one turned", {0, 30, 0}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 0.2f, 1}},
+                    TurnedPair{"both tumbled", {20, 45, 70}, {-35, 10, 5}, {0.1f, 0.4f, 0.05f}, {0.3f, 0.3f, 0.6f}},
+                    TurnedPair{"edges crossing square", {0, 0, 45}, {45, 0, 0}, {0.2f, 1, 0.2f}, {0.2f, 1, 0.2f}},
+                    TurnedPair{"thin fragment on a slab", {10, 80, 33}, {0, 0, 0}, {0.02f, 0.15f, 0.1f}, {2, 0.5f, 2}}),
+    test::ByName());
 
 }  // namespace

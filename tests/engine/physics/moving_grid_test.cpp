@@ -1,4 +1,6 @@
 // The grid reports exactly the overlapping pairs a test of every pair finds, each once.
+#include "engine/physics/moving_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/moving_grid.h"
 #include "tests/support/case_names.h"
 
 namespace {
@@ -41,7 +42,8 @@ const Layout kLayouts[] = {
          return static_cast<float>(s >> 8) / 16777216.f;
        };
        for (int i = 0; i < 300; ++i)
-         out.push_back(around({next() * 20, next() * 4, next() * 20}, {0.1f + next() * 2, 0.1f + next(), 0.1f + next() * 2}));
+         out.push_back(
+             around({next() * 20, next() * 4, next() * 20}, {0.1f + next() * 2, 0.1f + next(), 0.1f + next() * 2}));
        return out;
      }},
     {"one long box over many small ones",
@@ -54,8 +56,8 @@ const Layout kLayouts[] = {
     {"touching faces and far or broken boxes",
      [] {
        std::vector<Aabb> out{around({0, 0, 0}, {0.5f, 0.5f, 0.5f}), around({1, 0, 0}, {0.5f, 0.5f, 0.5f}),
-                             around({1e12f, 0, 0}, {1, 1, 1}), around({-1e12f, 0, 0}, {1, 1, 1}),
-                             Aabb{{NAN, 0, 0}, {NAN, 1, 1}}, Aabb{{2, 2, 2}, {1, 1, 1}}};
+                             around({1e12f, 0, 0}, {1, 1, 1}),      around({-1e12f, 0, 0}, {1, 1, 1}),
+                             Aabb{{NAN, 0, 0}, {NAN, 1, 1}},        Aabb{{2, 2, 2}, {1, 1, 1}}};
        return out;
      }},
 };

@@ -60,7 +60,7 @@ TEST_F(StillShapes, AWalkingBodyTouchesThePadsUnderItOnly) {
 TEST_F(StillShapes, APutBackBodyLeavesTheOldPlaceBehind) {
   moveTo(0);
   EXPECT_EQ(touching, expected(0));
-  moveTo(70);   // swept over the pads between for this one step
+  moveTo(70);     // swept over the pads between for this one step
   stepAndRead();  // then only where it stands
   EXPECT_EQ(touching, expected(70));
   moveTo(2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include "tests/support/case_names.h"
 
 namespace {
@@ -126,8 +127,7 @@ const FlashCase kFlashCases[] = {
 };
 
 TEST(EaseFlash, FlashesBetweenStartAndEnd) {
-  for (const auto& c : kFlashCases)
-    EXPECT_NEAR(evaluateEase(c.ease, c.t, c.params), c.expected, 1e-5f) << c.name;
+  for (const auto& c : kFlashCases) EXPECT_NEAR(evaluateEase(c.ease, c.t, c.params), c.expected, 1e-5f) << c.name;
 }
 
 TEST(EaseCurve, CustomFunctionReplacesTheNamedCurve) {

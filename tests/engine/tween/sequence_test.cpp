@@ -138,8 +138,7 @@ TEST_P(SequenceLoops, WholeSequenceLoops) {
   EXPECT_EQ(completions, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SequenceLoops, testing::ValuesIn(kSequenceLoops),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Kinds, SequenceLoops, testing::ValuesIn(kSequenceLoops), test::ByName());
 
 TEST_F(SequenceTest, ChildWhoseTargetDiesEndsTheSequenceQuietly) {
   engine::GameObject* go = world.createObject("Doomed");
@@ -167,7 +166,8 @@ TEST_F(SequenceTest, NestedSequencesAndRefusedChildren) {
   step(0.5f);
   outer.append(started);
   EXPECT_FLOAT_EQ(outer.duration(), 3) << "a started sequence takes nothing more";
-  EXPECT_TRUE(world.log().contains("A tween can go into a sequence only before either of them has started, and only once"));
+  EXPECT_TRUE(
+      world.log().contains("A tween can go into a sequence only before either of them has started, and only once"));
 
   inner.kill();  // controls on a nested sequence are ignored, with a warning
   EXPECT_TRUE(inner.isActive());

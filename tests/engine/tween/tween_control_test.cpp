@@ -40,14 +40,22 @@ struct PauseCase {
 };
 
 const PauseCase kPauseCases[] = {
-    {"by target", [](TweenManager& m, engine::GameObject* a) { return m.pause(a); },
-     [](TweenManager& m, engine::GameObject* a) { return m.play(a); }, {true, false, false}},
-    {"by id", [](TweenManager& m, engine::GameObject*) { return m.pauseId("b"); },
-     [](TweenManager& m, engine::GameObject*) { return m.playId("b"); }, {false, true, false}},
-    {"value tweens only", [](TweenManager& m, engine::GameObject*) { return m.pauseValueTweens(); },
-     [](TweenManager& m, engine::GameObject*) { return m.playValueTweens(); }, {false, false, true}},
-    {"all", [](TweenManager& m, engine::GameObject*) { return m.pauseAll(); },
-     [](TweenManager& m, engine::GameObject*) { return m.playAll(); }, {true, true, true}},
+    {"by target",
+     [](TweenManager& m, engine::GameObject* a) { return m.pause(a); },
+     [](TweenManager& m, engine::GameObject* a) { return m.play(a); },
+     {true, false, false}},
+    {"by id",
+     [](TweenManager& m, engine::GameObject*) { return m.pauseId("b"); },
+     [](TweenManager& m, engine::GameObject*) { return m.playId("b"); },
+     {false, true, false}},
+    {"value tweens only",
+     [](TweenManager& m, engine::GameObject*) { return m.pauseValueTweens(); },
+     [](TweenManager& m, engine::GameObject*) { return m.playValueTweens(); },
+     {false, false, true}},
+    {"all",
+     [](TweenManager& m, engine::GameObject*) { return m.pauseAll(); },
+     [](TweenManager& m, engine::GameObject*) { return m.playAll(); },
+     {true, true, true}},
 };
 
 TEST_F(ThreeTweens, PauseHoldsTheChosenTweensAndPlayResumesThemWhereTheyStopped) {
@@ -91,7 +99,8 @@ TEST_F(ThreeTweens, KillsStopTheChosenTweens) {
   };
   const KillCase cases[] = {
       {"by target", [](TweenManager& m, engine::GameObject* a) { return m.kill(a); }, {true, false, false}},
-      {"by transform of the target", [](TweenManager& m, engine::GameObject* a) { return m.kill(a->transform()); },
+      {"by transform of the target",
+       [](TweenManager& m, engine::GameObject* a) { return m.kill(a->transform()); },
        {true, false, false}},
       {"by id", [](TweenManager& m, engine::GameObject*) { return m.killId("b"); }, {false, true, false}},
       {"value tweens", [](TweenManager& m, engine::GameObject*) { return m.killValueTweens(); }, {false, false, true}},

@@ -71,8 +71,7 @@ TEST_P(TweenLoops, OneLongFrameFinishesEveryLoopItSkips) {
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], c.afterEachLoop[i], 1e-4f) << "loop " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(kLoopCases),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops, testing::ValuesIn(kLoopCases), test::ByName());
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {

@@ -35,10 +35,8 @@ struct ClockCase {
 };
 
 const ClockCase kClockCases[] = {
-    {"scaled, stopped clock", false, 0, 0, false},
-    {"real time, stopped clock", true, 0, 0.3f, true},
-    {"scaled, half speed", false, 0.5, 0.05f, true},
-    {"real time, half speed", true, 0.5, 0.3f, true},
+    {"scaled, stopped clock", false, 0, 0, false},   {"real time, stopped clock", true, 0, 0.3f, true},
+    {"scaled, half speed", false, 0.5, 0.05f, true}, {"real time, half speed", true, 0.5, 0.3f, true},
     {"scaled, normal speed", false, 1, 0.3f, true},
 };
 

@@ -1,7 +1,8 @@
+#include "engine/ui/button.h"
+
 #include <functional>
 
 #include "engine/input/input.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -22,11 +23,14 @@ json menuScene(json onClick) {
         {"components", {{{"type", "Canvas"}}}},
         {"children",
          {{{"name", "Panel"},
-           {"components", {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
+           {"components",
+            {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
            {"children",
             {{{"name", "PlayBtn"},
               {"components",
-               {rect({0, -300}, {400, 200}), {{"type", "Image"}, {"sprite", "btn"}}, {{"type", "Button"}, {"onClick", onClick}}}}}}}}}}}});
+               {rect({0, -300}, {400, 200}),
+                {{"type", "Image"}, {"sprite", "btn"}},
+                {{"type", "Button"}, {"onClick", onClick}}}}}}}}}}}});
 }
 
 class ButtonTest : public UiTest {};
@@ -35,7 +39,8 @@ TEST_F(ButtonTest, ABindingFromTheSceneCallsTheOperationWithItsArgument) {
   const std::pair<json, std::vector<std::string>> cases[] = {
       {{{"target", "Manager"}, {"component", "Menu"}, {"op", "OnClickLevel"}, {"arg", 3}}, {"OnClickLevel(3)"}},
       {{{"target", "Manager"}, {"op", "OnClickMenuBtn"}}, {"OnClickMenuBtn()"}},
-      {json::array({{{"target", "Manager"}, {"op", "OnClickMenuBtn"}}, {{"target", "Manager"}, {"op", "OnClickLevel"}, {"arg", 1}}}),
+      {json::array({{{"target", "Manager"}, {"op", "OnClickMenuBtn"}},
+                    {{"target", "Manager"}, {"op", "OnClickLevel"}, {"arg", 1}}}),
        {"OnClickMenuBtn()", "OnClickLevel(1)"}},
   };
   for (auto& [onClick, expected] : cases) {
@@ -75,13 +80,16 @@ engine::CanvasGroup& addGroup(engine::World& w, const std::string& path) {
 
 const BlockCase kBlockCases[] = {
     {"as loaded", [](engine::World&) {}, true},
-    {"not interactable", [](engine::World& w) { w.find("Canvas/Panel/PlayBtn")->getComponent<engine::Button>()->interactable = false; }, false},
+    {"not interactable",
+     [](engine::World& w) { w.find("Canvas/Panel/PlayBtn")->getComponent<engine::Button>()->interactable = false; },
+     false},
     {"the button switched off",
-     [](engine::World& w) { w.find("Canvas/Panel/PlayBtn")->getComponent<engine::Button>()->setEnabled(false); }, false},
+     [](engine::World& w) { w.find("Canvas/Panel/PlayBtn")->getComponent<engine::Button>()->setEnabled(false); },
+     false},
     {"its object inactive", [](engine::World& w) { w.find("Canvas/Panel/PlayBtn")->setActive(false); }, false},
     {"a parent inactive", [](engine::World& w) { w.find("Canvas/Panel")->setActive(false); }, false},
-    {"a group above switches controls off",
-     [](engine::World& w) { addGroup(w, "Canvas").interactable = false; }, false},
+    {"a group above switches controls off", [](engine::World& w) { addGroup(w, "Canvas").interactable = false; },
+     false},
     {"a switched-off group does not count",
      [](engine::World& w) {
        auto& g = addGroup(w, "Canvas");

@@ -30,8 +30,11 @@ TEST(CanvasScale, TheCanvasIsAlwaysTheReferenceWidth) {
     float scale;
   };
   const Case cases[] = {
-      {{1080, 1920}, 0, 1},        {{720, 1280}, 0, 2.f / 3},  {{1242, 2688}, 0, 1.15f},
-      {{1242, 2688}, 1, 1.4f},     {{2160, 1920}, 0.5f, std::sqrt(2.f)},
+      {{1080, 1920}, 0, 1},
+      {{720, 1280}, 0, 2.f / 3},
+      {{1242, 2688}, 0, 1.15f},
+      {{1242, 2688}, 1, 1.4f},
+      {{2160, 1920}, 0.5f, std::sqrt(2.f)},
       {{0, 0}, 0, 1},  // no screen yet: no scaling rather than a division by zero
   };
   for (const Case& c : cases)
@@ -51,12 +54,19 @@ const LayoutCase kLayouts[] = {
      {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}},
      {{0, 0}, {1080, 1920}}},
     {"stretched with a margin",
-     {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 0}}, {"sizeDelta", {-40, 150}},
+     {{"type", "RectTransform"},
+      {"anchorMin", {0, 0}},
+      {"anchorMax", {1, 0}},
+      {"sizeDelta", {-40, 150}},
       {"anchoredPosition", {0, 100}}},
      {{20, 25}, {1040, 150}}},
     {"pinned to the top-right corner by its own corner",
-     {{"type", "RectTransform"}, {"anchorMin", {1, 1}}, {"anchorMax", {1, 1}}, {"pivot", {1, 1}},
-      {"anchoredPosition", {-10, -10}}, {"sizeDelta", {100, 100}}},
+     {{"type", "RectTransform"},
+      {"anchorMin", {1, 1}},
+      {"anchorMax", {1, 1}},
+      {"pivot", {1, 1}},
+      {"anchoredPosition", {-10, -10}},
+      {"sizeDelta", {100, 100}}},
      {{970, 1810}, {100, 100}}},
 };
 

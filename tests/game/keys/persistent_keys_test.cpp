@@ -1,10 +1,11 @@
+#include "game/keys/persistent_keys.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/store/settings_store.h"
-#include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/reward_flags.h"
-#include "engine/engine.h"
 #include "tests/support/case_names.h"
 
 namespace {
@@ -26,10 +27,10 @@ void PrintTo(const IntDefaultCase& c, std::ostream* os) { *os << c.key->name; }
 
 // A fresh install reads 1 for the three ad and menu switches and 0 for every other integer.
 const IntDefaultCase kIntDefaults[] = {
-    {&k::ADS_KEY, 1, true},        {&k::RATE_KEY, 1, true},        {&k::CP_Menu, 1, false},
-    {&k::GoogleAppTracking, 0, true}, {&k::GameSession, 0, false}, {&k::CurrentLevel, 0, false},
-    {&k::TotalCash, 0, false},     {&k::RatingReview, 0, false},   {&k::gamesounds, 0, false},
-    {&k::Haptics, 0, false},       {&k::CurrenVideo, 0, false},    {&k::PannelValuesOrder, 0, false},
+    {&k::ADS_KEY, 1, true},           {&k::RATE_KEY, 1, true},      {&k::CP_Menu, 1, false},
+    {&k::GoogleAppTracking, 0, true}, {&k::GameSession, 0, false},  {&k::CurrentLevel, 0, false},
+    {&k::TotalCash, 0, false},        {&k::RatingReview, 0, false}, {&k::gamesounds, 0, false},
+    {&k::Haptics, 0, false},          {&k::CurrenVideo, 0, false},  {&k::PannelValuesOrder, 0, false},
 };
 
 class IntKeys : public testing::TestWithParam<IntDefaultCase> {};
@@ -43,7 +44,10 @@ TEST_P(IntKeys, FreshReadAndFlush) {
   EXPECT_EQ(store.saves, c.flushed ? 1 : 0) << c.key->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntKeys, testing::ValuesIn(kIntDefaults), [](const testing::TestParamInfo<IntDefaultCase>& i) { return std::string(i.param.key->name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IntKeys, testing::ValuesIn(kIntDefaults),
+                         [](const testing::TestParamInfo<IntDefaultCase>& i) {
+                           return std::string(i.param.key->name);
+                         });
 
 TEST(PersistentKeys, OtherKindsAndNamedKeys) {
   engine::MemoryStore store;

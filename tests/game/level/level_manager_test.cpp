@@ -1,11 +1,10 @@
 #include "engine/camera/atmosphere.h"
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "game/level/assign_parent_material.h"
 #include "game/level/collectable_contacts.h"
 #include "player/number_value.h"
 #include "tests/game/flow_fixture.h"
-
-#include "engine/physics/collider.h"
 #include "tests/support/case_names.h"
 
 namespace {
@@ -50,7 +49,8 @@ struct ColourCase {
 };
 void PrintTo(const ColourCase& c, std::ostream* os) { *os << "player " << c.player << ", collectable " << c.value; }
 
-const ColourCase kColours[] = {{5, 6, true}, {5, 5, false}, {5, 4, false}, {0, 1, true}, {-3, -3, false}, {100, 2, false}};
+const ColourCase kColours[] = {{5, 6, true}, {5, 5, false},   {5, 4, false},
+                               {0, 1, true}, {-3, -3, false}, {100, 2, false}};
 
 class Recolouring : public LevelWorld, public testing::WithParamInterface<ColourCase> {};
 
@@ -63,8 +63,10 @@ TEST_P(Recolouring, LargerIsRedAndSolidOtherwiseBlueAndATrigger) {
   EXPECT_TRUE(world->log().contains("UpdateMaterial"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Recolouring, testing::ValuesIn(kColours), [](const testing::TestParamInfo<ColourCase>& i) {
-                           return "Player" + test::numberText(i.param.player) + "Collectable" + test::numberText(i.param.value);
+INSTANTIATE_TEST_SUITE_P(Cases, Recolouring, testing::ValuesIn(kColours),
+                         [](const testing::TestParamInfo<ColourCase>& i) {
+                           return "Player" + test::numberText(i.param.player) + "Collectable" +
+                                  test::numberText(i.param.value);
                          });
 
 using LevelManagerFlow = LevelWorld;

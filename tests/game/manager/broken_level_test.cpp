@@ -31,10 +31,12 @@ struct ContentWithBrokenLevel {
   ContentWithBrokenLevel(const std::string& levelFile, const std::string& text) {
     const fs::path content = NUMBERRUN_CONTENT_DIR;
     for (const auto& entry : fs::directory_iterator(content))
-      if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), fs::path(dir.path) / entry.path().filename());
+      if (entry.path().filename() != "levels")
+        fs::create_directory_symlink(entry.path(), fs::path(dir.path) / entry.path().filename());
     fs::create_directory(fs::path(dir.path) / "levels");
     for (const auto& entry : fs::directory_iterator(content / "levels"))
-      if (entry.path().filename() != levelFile) fs::create_symlink(entry.path(), fs::path(dir.path) / "levels" / entry.path().filename());
+      if (entry.path().filename() != levelFile)
+        fs::create_symlink(entry.path(), fs::path(dir.path) / "levels" / entry.path().filename());
     std::ofstream(fs::path(dir.path) / "levels" / levelFile) << text;
   }
 };
@@ -48,7 +50,8 @@ struct BrokenCase {
 const BrokenCase kBroken[] = {
     {"not JSON", R"({"name": "Level02", "children": [)", "levels/Level02.json is not valid JSON"},
     {"not one object", "[1, 2]", "levels/Level02.json is not a JSON object"},
-    {"built on a missing template", R"({"template": "Levle", "name": "Level02"})", "template \"Levle\": cannot read prefabs/Levle.json"},
+    {"built on a missing template", R"({"template": "Levle", "name": "Level02"})",
+     "template \"Levle\": cannot read prefabs/Levle.json"},
 };
 
 struct BrokenLevel : testing::TestWithParam<BrokenCase> {};
@@ -66,7 +69,8 @@ TEST_P(BrokenLevel, IsOneMessageAndTheNextLevelPlays) {
   for (const auto& line : host.world().log().lines())
     if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
   ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
-  EXPECT_EQ(errors[0].rfind("scenes/Gameplay.json: object \"Levels\": file \"levels/Level02.json\": ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[0].rfind("scenes/Gameplay.json: object \"Levels\": file \"levels/Level02.json\": ", 0), 0u)
+      << errors[0];
   EXPECT_NE(errors[0].find(GetParam().why), std::string::npos) << errors[0];
 
   // The level after it plays, under the stored level's label, and the run goes on.

@@ -12,14 +12,16 @@ struct CompletionCase {
   bool interstitial;
   const char* attribution;  // complete-panel path; "" for none
 };
-void PrintTo(const CompletionCase& c, std::ostream* os) { *os << "LevelNo " << c.levelNo << ", CurrentLevel " << c.currentLevel; }
+void PrintTo(const CompletionCase& c, std::ostream* os) {
+  *os << "LevelNo " << c.levelNo << ", CurrentLevel " << c.currentLevel;
+}
 
 // The skin panel takes odd completions from the third level on; interstitials follow even ones;
 // the complete-panel path sends attribution events at level indices 5 and 10.
 const CompletionCase kCases[] = {
-    {0, 1, false, false, ""},  {1, 2, false, true, ""},   {2, 3, true, false, ""},
-    {3, 4, false, true, ""},   {4, 5, true, false, ""},   {5, 6, false, true, "level_6_completed"},
-    {9, 10, false, true, ""},  {10, 11, true, false, ""}, {10, 12, false, true, "level_11_completed"},
+    {0, 1, false, false, ""}, {1, 2, false, true, ""},   {2, 3, true, false, ""},
+    {3, 4, false, true, ""},  {4, 5, true, false, ""},   {5, 6, false, true, "level_6_completed"},
+    {9, 10, false, true, ""}, {10, 11, true, false, ""}, {10, 12, false, true, "level_11_completed"},
     {4, 6, false, true, ""},
 };
 
@@ -45,8 +47,10 @@ TEST_P(CompletionFlow, BranchesByLevelNumber) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompletionFlow, testing::ValuesIn(kCases), [](const testing::TestParamInfo<CompletionCase>& i) {
-                           return "LevelNo" + std::to_string(i.param.levelNo) + "CurrentLevel" + std::to_string(i.param.currentLevel);
+INSTANTIATE_TEST_SUITE_P(Cases, CompletionFlow, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CompletionCase>& i) {
+                           return "LevelNo" + std::to_string(i.param.levelNo) + "CurrentLevel" +
+                                  std::to_string(i.param.currentLevel);
                          });
 
 struct AfterSkinCase {
@@ -76,7 +80,10 @@ TEST_P(AfterSkinPanel, ClosesThePanelAndFinishesTheFlow) {
   EXPECT_EQ(attribution(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AfterSkinPanel, testing::ValuesIn(kAfterSkin), [](const testing::TestParamInfo<AfterSkinCase>& i) { return "LevelNo" + std::to_string(i.param.levelNo); });
+INSTANTIATE_TEST_SUITE_P(Cases, AfterSkinPanel, testing::ValuesIn(kAfterSkin),
+                         [](const testing::TestParamInfo<AfterSkinCase>& i) {
+                           return "LevelNo" + std::to_string(i.param.levelNo);
+                         });
 
 using CompletionOnce = flowtest::FlowWorld;
 
@@ -117,7 +124,8 @@ TEST_F(CompletionOnce, UpgradePopUpComesEveryPannelCounterCompletions) {
   std::vector<int> shownAt;
   for (int completion = 1; completion <= 12; ++completion) {
     // A full rotation of the three pop-ups lengthens the interval by one.
-    if (shownAt.size() == 3 && game::GameManager::session(*world).PannelCounter == 2) game::GameManager::session(*world).PannelCounter = 3;
+    if (shownAt.size() == 3 && game::GameManager::session(*world).PannelCounter == 2)
+      game::GameManager::session(*world).PannelCounter = 3;
     gm().ShowCompletePannel();
     if (active(paths::kPopUp)) {
       shownAt.push_back(completion);

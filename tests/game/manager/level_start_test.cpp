@@ -13,13 +13,16 @@ struct LevelStartCase {
   int activeLevel;
   int levelNo;
 };
-void PrintTo(const LevelStartCase& c, std::ostream* os) { *os << "CurrentLevel " << c.storedLevel << (c.test ? ", test level " + std::to_string(c.sceneLevelNo) : ""); }
+void PrintTo(const LevelStartCase& c, std::ostream* os) {
+  *os << "CurrentLevel " << c.storedLevel << (c.test ? ", test level " + std::to_string(c.sceneLevelNo) : "");
+}
 
 const LevelStartCase kCases[] = {
-    {0, false, 0, "LEVEL 01", 0, 0},     {8, false, 0, "LEVEL 09", 8, 8},     {9, false, 0, "LEVEL 10", 9, 9},
-    {23, false, 0, "LEVEL 24", 23, 23},  {24, false, 0, "LEVEL 25", 0, 24},   {30, false, 0, "LEVEL 31", 6, 30},
-    {5, true, 3, "LEVEL 04", 3, 3},      {0, true, 11, "LEVEL 012", 11, 11}, {-3, false, 0, "LEVEL 01", 0, 0},
-    {INT_MAX, false, 0, "LEVEL 2147483647", INT_MAX % 24, INT_MAX},
+    {0, false, 0, "LEVEL 01", 0, 0},   {8, false, 0, "LEVEL 09", 8, 8},
+    {9, false, 0, "LEVEL 10", 9, 9},   {23, false, 0, "LEVEL 24", 23, 23},
+    {24, false, 0, "LEVEL 25", 0, 24}, {30, false, 0, "LEVEL 31", 6, 30},
+    {5, true, 3, "LEVEL 04", 3, 3},    {0, true, 11, "LEVEL 012", 11, 11},
+    {-3, false, 0, "LEVEL 01", 0, 0},  {INT_MAX, false, 0, "LEVEL 2147483647", INT_MAX % 24, INT_MAX},
 };
 
 class LevelStart : public flowtest::FlowWorld, public testing::WithParamInterface<LevelStartCase> {};
@@ -39,7 +42,8 @@ TEST_P(LevelStart, LabelsAndActivatesOnlyTheChosenLevel) {
   EXPECT_EQ(game::LevelManager::Instance(*world).get(), gm().Levels[c.activeLevel]->getComponent<game::LevelManager>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases), [](const testing::TestParamInfo<LevelStartCase>& i) {
+INSTANTIATE_TEST_SUITE_P(Cases, LevelStart, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<LevelStartCase>& i) {
                            return "Stored" + test::numberText(i.param.storedLevel) +
                                   (i.param.test ? "TestLevel" + std::to_string(i.param.sceneLevelNo) : "");
                          });
@@ -107,9 +111,10 @@ TEST_F(LevelStartFlow, ALevelThatStartsActiveIsNamedAtLoad) {
   std::vector<std::string> errors;
   for (const auto& line : world->log().lines())
     if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        "scenes/Gameplay.json: object \"GameManager\": GameManager.Levels: level \"Levels/Level05\" starts "
-                        "active: only the level played may be on (give its file \"active\": false)"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                "scenes/Gameplay.json: object \"GameManager\": GameManager.Levels: level \"Levels/Level05\" starts "
+                "active: only the level played may be on (give its file \"active\": false)"}));
 }
 
 }  // namespace

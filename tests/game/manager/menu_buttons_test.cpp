@@ -80,7 +80,9 @@ using CameraFocus = flowtest::FlowWorld;
 
 TEST_F(CameraFocus, EasesTowardTheFocusPoseOnlyWhileOnClick) {
   // A camera standing still where the test puts it, so only the focus ease moves it.
-  load([](nlohmann::json& doc) { test::rootObject(doc, "CameraRig") = {{"name", "CameraRig"}, {"position", {2, 8, -20}}}; });
+  load([](nlohmann::json& doc) {
+    test::rootObject(doc, "CameraRig") = {{"name", "CameraRig"}, {"position", {2, 8, -20}}};
+  });
   engine::Transform& cam = world->find("CameraRig")->transform();
   const engine::Quat focus = world->find("CameraFocus")->transform().rotation();
   seconds(1);

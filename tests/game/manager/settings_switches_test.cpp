@@ -37,7 +37,8 @@ TEST_P(SettingSwitches, StoreFacesAndSounds) {
   const auto& c = GetParam();
   load();
   // Start from the opposite state so every change shows.
-  for (const char* face : {paths::kSoundOn, paths::kSoundOff, paths::kVfxOn, paths::kVfxOff, paths::kVibOn, paths::kVibOff})
+  for (const char* face :
+       {paths::kSoundOn, paths::kSoundOff, paths::kVfxOn, paths::kVfxOff, paths::kVibOn, paths::kVibOff})
     world->find(face)->setActive(std::string(face) == c.hiddenFace);
   bool audioBefore = c.audioOn != 1;
   gm().DisAbleAllAudios(audioBefore);
@@ -58,7 +59,10 @@ TEST_P(SettingSwitches, StoreFacesAndSounds) {
   EXPECT_EQ(eventNames(), (std::vector<std::string>{"OnClick_Setting_Btns"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingSwitches, testing::ValuesIn(kSwitches), [](const testing::TestParamInfo<SwitchCase>& i) { return *i.param.name ? std::string(i.param.name) : std::string("EmptyName"); });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingSwitches, testing::ValuesIn(kSwitches),
+                         [](const testing::TestParamInfo<SwitchCase>& i) {
+                           return *i.param.name ? std::string(i.param.name) : std::string("EmptyName");
+                         });
 
 struct StoredSettingsCase {
   int gamesounds, haptics;
@@ -66,7 +70,9 @@ struct StoredSettingsCase {
   const char* soundFace;
   const char* vibrationFace;
 };
-void PrintTo(const StoredSettingsCase& c, std::ostream* os) { *os << "gamesounds " << c.gamesounds << ", Haptics " << c.haptics; }
+void PrintTo(const StoredSettingsCase& c, std::ostream* os) {
+  *os << "gamesounds " << c.gamesounds << ", Haptics " << c.haptics;
+}
 
 const StoredSettingsCase kStored[] = {
     {0, 0, true, paths::kSoundOn, paths::kVibOn},
@@ -84,14 +90,18 @@ TEST_P(StoredSettings, LevelStartShowsThemWithoutWriting) {
   load();
   for (const char* src : {paths::kMusic, paths::kEffects})
     EXPECT_EQ(world->find(src)->getComponent<engine::AudioSource>()->enabled(), c.audioOn) << src;
-  for (const char* face : {paths::kSoundOn, paths::kSoundOff}) EXPECT_EQ(active(face), std::string(face) == c.soundFace);
-  for (const char* face : {paths::kVibOn, paths::kVibOff}) EXPECT_EQ(active(face), std::string(face) == c.vibrationFace);
+  for (const char* face : {paths::kSoundOn, paths::kSoundOff})
+    EXPECT_EQ(active(face), std::string(face) == c.soundFace);
+  for (const char* face : {paths::kVibOn, paths::kVibOff})
+    EXPECT_EQ(active(face), std::string(face) == c.vibrationFace);
   EXPECT_EQ(store->getInt("gamesounds"), c.gamesounds);
   EXPECT_EQ(store->getInt("Haptics"), c.haptics);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings, testing::ValuesIn(kStored), [](const testing::TestParamInfo<StoredSettingsCase>& i) {
-                           return std::string(i.param.gamesounds ? "SoundOff" : "SoundOn") + (i.param.haptics ? "VibrationOff" : "VibrationOn");
+INSTANTIATE_TEST_SUITE_P(Cases, StoredSettings, testing::ValuesIn(kStored),
+                         [](const testing::TestParamInfo<StoredSettingsCase>& i) {
+                           return std::string(i.param.gamesounds ? "SoundOff" : "SoundOn") +
+                                  (i.param.haptics ? "VibrationOff" : "VibrationOn");
                          });
 
 using SettingsPanel = flowtest::FlowWorld;

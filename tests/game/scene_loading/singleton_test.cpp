@@ -1,6 +1,6 @@
-#include "game/scene_loading/generic_singleton.h"
-
 #include <gtest/gtest.h>
+
+#include "game/scene_loading/generic_singleton.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/file_assets.h"
-#include "tests/support/wav_bytes.h"
 #include "tests/support/case_names.h"
+#include "tests/support/wav_bytes.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,8 @@
 #include "platform/links/new_tab_policy.h"
-#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ struct Address {
 class NewTabPolicy : public ::testing::TestWithParam<Address> {};
 
 TEST_P(NewTabPolicy, OpensOnlyHttpsAddresses) {
-  EXPECT_EQ(platform::newTabRefusal(GetParam().url).empty(), GetParam().opens) << platform::newTabRefusal(GetParam().url);
+  EXPECT_EQ(platform::newTabRefusal(GetParam().url).empty(), GetParam().opens)
+      << platform::newTabRefusal(GetParam().url);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -26,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Address{"ScriptDisguised", "javascript://https://example.com", false},
                       Address{"Data", "data:text/html,hi", false}, Address{"File", "file:///etc/passwd", false},
                       Address{"Empty", "", false}, Address{"SchemeOnly", "https://", false},
-                      Address{"NoHost", "https:///path", false},
-                      Address{"Space", "https://example.com/a b", false},
+                      Address{"NoHost", "https:///path", false}, Address{"Space", "https://example.com/a b", false},
                       Address{"NewLine", "https://example.com/\nx", false},
                       Address{"LeadingSpace", " https://example.com", false}),
     test::ByName());

@@ -25,7 +25,7 @@ long envNumber(const char* name, long fallback) {
 
 // One run of the writer: started, left writing for a while, killed. Returns what it printed.
 class KilledWriter {
-public:
+ public:
   KilledWriter(const std::string& store, long long first, int killAfterMs) {
     int fds[2];
     if (pipe(fds) != 0) return;
@@ -58,7 +58,7 @@ public:
     return out;
   }
 
-private:
+ private:
   bool readSome(int fd, int timeoutMs) {
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, timeoutMs) <= 0) return false;

@@ -1,11 +1,12 @@
 #include "platform/store/string_settings_store.h"
-#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -90,16 +91,17 @@ TEST_P(DamagedStoredValue, IsReportedAndTheKeyStartsFromItsDefault) {
   EXPECT_EQ(storage->items.at("numberrun/TotalCash"), "i:4");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DamagedStoredValue,
-    ::testing::Values(DamagedValue{"NoKind", "150"}, DamagedValue{"UnknownKind", "x:150"},
-                      DamagedValue{"Empty", ""}, DamagedValue{"EmptyInt", "i:"},
-                      DamagedValue{"IntWithText", "i:15O"}, DamagedValue{"IntWithSpace", "i: 15"}, DamagedValue{"IntWithTab", "i:\t15"},
-                      DamagedValue{"IntWithPlus", "i:+15"},
-                      DamagedValue{"IntTooLarge", "i:2147483648"}, DamagedValue{"IntHuge", "i:99999999999999999999999"},
-                      DamagedValue{"FloatText", "f:abc"}, DamagedValue{"FloatTrailing", "f:1.5x"},
-                      DamagedValue{"FloatInfinite", "f:inf"}, DamagedValue{"FloatNaN", "f:nan"},
-                      DamagedValue{"FloatBeyondFloat", "f:1e39"}, DamagedValue{"ControlBytes", "\x01\xff"}),
-    test::ByName());
+INSTANTIATE_TEST_SUITE_P(Values, DamagedStoredValue,
+                         ::testing::Values(DamagedValue{"NoKind", "150"}, DamagedValue{"UnknownKind", "x:150"},
+                                           DamagedValue{"Empty", ""}, DamagedValue{"EmptyInt", "i:"},
+                                           DamagedValue{"IntWithText", "i:15O"}, DamagedValue{"IntWithSpace", "i: 15"},
+                                           DamagedValue{"IntWithTab", "i:\t15"}, DamagedValue{"IntWithPlus", "i:+15"},
+                                           DamagedValue{"IntTooLarge", "i:2147483648"},
+                                           DamagedValue{"IntHuge", "i:99999999999999999999999"},
+                                           DamagedValue{"FloatText", "f:abc"}, DamagedValue{"FloatTrailing", "f:1.5x"},
+                                           DamagedValue{"FloatInfinite", "f:inf"}, DamagedValue{"FloatNaN", "f:nan"},
+                                           DamagedValue{"FloatBeyondFloat", "f:1e39"},
+                                           DamagedValue{"ControlBytes", "\x01\xff"}),
+                         test::ByName());
 
 }  // namespace
