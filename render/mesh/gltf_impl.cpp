@@ -4,8 +4,9 @@
 #ifdef __EMSCRIPTEN__
 #define TINYGLTF_IMPLEMENTATION
 // The writer's code names std::ofstream even without file access, and the header leaves
-// <fstream> to its includer.
-#include <tiny_gltf.h>
-
+// <fstream> to its includer, so the order matters.
+// clang-format off
 #include <fstream>
+#include <tiny_gltf.h>
+// clang-format on
 #endif
