@@ -42,24 +42,19 @@ EMSCRIPTEN_KEEPALIVE char* nr_frame_times(web::WebGame* game) { return handOver(
 
 }  // extern "C"
 
+// The JavaScript inside EM_JS and EM_ASM is not C++: the formatter would break it ("!==").
+// clang-format off
 int main() {
   // Lives as long as the page: the main loop outlasts main().
   auto* game = new web::WebGame();
   if (!game->start()) {
     std::cerr << game->why() << "\n";
-    EM_ASM(
-        {
-          if (Module.numberrunFailed) Module.numberrunFailed(UTF8ToString($0));
-        },
-        game->why().c_str());
+    EM_ASM({ if (Module.numberrunFailed) Module.numberrunFailed(UTF8ToString($0)); }, game->why().c_str());
     return 1;
   }
-  EM_ASM(
-      {
-        if (Module.numberrunStarted) Module.numberrunStarted($0);
-      },
-      game);
+  EM_ASM({ if (Module.numberrunStarted) Module.numberrunStarted($0); }, game);
   emscripten_set_visibilitychange_callback(game, EM_FALSE, onVisibility);
   emscripten_set_main_loop_arg(runFrame, game, 0, EM_FALSE);
   return 0;
 }
+// clang-format on

@@ -34,6 +34,8 @@ constexpr size_t kFrameSamples = 36000;  // ten minutes at 60 Hz when nobody col
 
 }  // namespace
 
+// The JavaScript inside EM_JS and EM_ASM is not C++: the formatter would break it ("!==").
+// clang-format off
 bool WebGame::start() {
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
   if (!glfwInit()) {
@@ -66,8 +68,9 @@ bool WebGame::start() {
   options.urlOpener = std::make_shared<platform::NewTabOpener>(report);
   platform::FileAssets content(options.contentDir);
   // The switch is asked at each play, when the world exists.
-  audio_ = std::make_shared<platform::OpenAlOutput>(
-      content, report, [this] { return host_ && game::keys::isOn(host_->world().store(), game::keys::gamesounds); });
+  audio_ = std::make_shared<platform::OpenAlOutput>(content, report, [this] {
+    return host_ && game::keys::isOn(host_->world().store(), game::keys::gamesounds);
+  });
   options.audio = audio_;
   if (audio_->hasDevice()) platform::resumeAudioOnGestures();
   host_ = std::make_unique<sim::GameHost>(options);
@@ -187,3 +190,4 @@ nlohmann::json WebGame::takeFrameTimes() {
 }
 
 }  // namespace web
+// clang-format on

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+// The JavaScript inside EM_JS and EM_ASM is not C++: the formatter would break it ("!==").
+// clang-format off
 // Both return text the caller frees: the items as a JSON object, or why a write failed.
 EM_JS(char*, nr_local_storage_read_all, (const char* prefix), {
   var p = UTF8ToString(prefix);
@@ -12,7 +14,7 @@ EM_JS(char*, nr_local_storage_read_all, (const char* prefix), {
   try {
     for (var i = 0; i < localStorage.length; ++i) {
       var k = localStorage.key(i);
-      if (k != = null && k.startsWith(p)) items[k] = localStorage.getItem(k);
+      if (k !== null && k.startsWith(p)) items[k] = localStorage.getItem(k);
     }
   } catch (e) {
   }
@@ -62,3 +64,4 @@ std::string LocalStorage::write(const std::string& key, const std::string& text)
 }
 
 }  // namespace platform
+// clang-format on

@@ -5,6 +5,8 @@
 #include "engine/quoting.h"
 #include "platform/links/new_tab_policy.h"
 
+// The JavaScript inside EM_JS and EM_ASM is not C++: the formatter would break it ("!==").
+// clang-format off
 // noopener: the opened page gets no handle back to the game's window.
 EM_JS(void, nr_open_new_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
@@ -20,3 +22,4 @@ void NewTabOpener::openUrl(const std::string& url) {
 }
 
 }  // namespace platform
+// clang-format on

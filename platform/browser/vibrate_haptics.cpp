@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+// The JavaScript inside EM_JS and EM_ASM is not C++: the formatter would break it ("!==").
+// clang-format off
 // Desktop browsers and iOS have no navigator.vibrate; a page without user activation may be refused.
 EM_JS(void, nr_vibrate, (int ms), {
   if (navigator.vibrate) {
@@ -33,3 +35,4 @@ void VibrateHaptics::vibrate() {
 }
 
 }  // namespace platform
+// clang-format on
