@@ -126,14 +126,8 @@ std::vector<LevelSolve> solveEntries(const std::vector<LevelEntry>& entries, con
   };
   std::vector<Job> jobs;
   auto optionsFor = [&](const LevelEntry& e, std::vector<int> line) {
-    BotRunOptions o;
-    o.contentDir = options.contentDir;
-    o.levelIndex = e.index;
-    o.levelFile = e.file;
-    o.seconds = options.seconds;
-    o.frameTime = options.frameTime;
+    BotRunOptions o = botRunOptions(e, options.contentDir, options.seconds, options.frameTime, cache);
     o.line = std::move(line);
-    o.cache = cache;
     return o;
   };
   for (size_t i = 0; i < levels.size(); ++i) {

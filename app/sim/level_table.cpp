@@ -26,6 +26,18 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
   return s;
 }
 
+BotRunOptions botRunOptions(const LevelEntry& entry, const std::string& contentDir, double seconds, double frameTime,
+                            std::shared_ptr<engine::ContentCache> cache) {
+  BotRunOptions options;
+  options.contentDir = contentDir;
+  options.levelIndex = entry.index;
+  options.levelFile = entry.file;
+  options.seconds = seconds;
+  options.frameTime = frameTime;
+  options.cache = std::move(cache);
+  return options;
+}
+
 std::vector<LevelEntry> levelEntries(const std::string& contentDir) {
   std::vector<LevelEntry> entries;
   std::vector<std::string> names = levelNames(contentDir);
@@ -56,14 +68,7 @@ LevelRow checkLevelEntry(const LevelEntry& entry, const std::string& contentDir,
                   std::to_string(game::kLevelPeriod) + " levels the game plays in turn";
     return row;
   }
-  BotRunOptions options;
-  options.contentDir = contentDir;
-  options.levelIndex = entry.index;
-  options.levelFile = entry.file;
-  options.seconds = seconds;
-  options.frameTime = frameTime;
-  options.cache = std::move(cache);
-  BotRun run = playWithBot(options);
+  BotRun run = playWithBot(botRunOptions(entry, contentDir, seconds, frameTime, std::move(cache)));
   row.mechanics = run.mechanics;
   row.designed = run.designed;
   row.outcome = run.outcome;

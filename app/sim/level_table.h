@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/bot_run.h"
+
 namespace engine {
 class ContentCache;
 }
@@ -23,6 +25,9 @@ struct LevelEntry {
 
 // The scene's entries, then the extra files in name order.
 std::vector<LevelEntry> levelEntries(const std::string& contentDir);
+// How the bot plays one entry, for the table and the solver alike.
+BotRunOptions botRunOptions(const LevelEntry& entry, const std::string& contentDir, double seconds, double frameTime,
+                            std::shared_ptr<engine::ContentCache> cache);
 // The parts with `between` between each two (the mechanics column).
 std::string joined(const std::vector<std::string>& parts, const char* between);
 
