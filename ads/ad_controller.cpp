@@ -5,6 +5,7 @@
 
 #include "ads/ad_constants.h"
 #include "ads/ads_ids.h"
+#include "ads/audio_mob_manager.h"
 #include "ads/inapp_review_manager.h"
 #include "ads/reward_dispatch.h"
 #include "analytics/pelmo_analysis_manager.h"
@@ -12,9 +13,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/manager/game_manager.h"
+#include "player/trigger_controller.h"
 #include "services/purchase_requests.h"
 #include "services/service_of.h"
-#include "track/trigger_controller.h"
 
 namespace ads {
 
@@ -144,6 +145,14 @@ void AdController::HideBannerAd(BannerAdTypes type) {
     HideBanner();
   else if (type == BannerAdTypes::NATIVE)
     HideMRec();
+}
+
+void AdController::DisableAds() { AdConstants::disableAds(world()); }
+
+bool AdController::IsAudioAdActive() { return AudioMobManager::session(world()).IsAudioAdActive; }
+
+void AdController::ShowRateMenu() {
+  if (iapInstance) iapInstance->showRateMenu();
 }
 
 void AdController::RemoveAds(std::string productId) {

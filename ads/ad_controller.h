@@ -87,6 +87,9 @@ class AdController : public engine::Component, public services::AdRequests {
   void ShowBannerAd(BannerAdTypes type, bool IsFirstCall) override;
   void HideBannerAd(BannerAdTypes type) override;
   void DestroyBannerAd(BannerAdTypes type) { HideBannerAd(type); }
+  void DisableAds() override;
+  bool IsAudioAdActive() override;
+  void ShowRateMenu() override;
   void StartAdController();
   void RemoveAds(std::string productId);
   void SuccesfullyPurchased();

@@ -9,7 +9,7 @@
 #include "game/manager/game_manager.h"
 #include "game/manager/reward_flags.h"
 #include "player/number.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace ads {
 

@@ -23,6 +23,9 @@ void PelmoAnalysisManager::awake() {
   }
   // Long-lived like the ad controller: the service starts once per launch.
   world().dontDestroyOnLoad(gameObject());
+  // Game code reaches the registered manager through the world's analytics requests.
+  world().services().obtain<services::AnalyticsRequestsSource>().current =
+      [&w = world()]() -> services::AnalyticsRequests* { return Instance(w).get(); };
 }
 
 void PelmoAnalysisManager::start() { startRoutine(startService()); }

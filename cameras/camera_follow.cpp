@@ -1,6 +1,6 @@
 #include "cameras/camera_follow.h"
 
-#include "track/tags.h"
+#include "player/tags.h"
 
 namespace cameras {
 

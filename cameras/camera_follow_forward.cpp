@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/manager/game_manager.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace cameras {
 

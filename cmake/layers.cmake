@@ -8,6 +8,9 @@
 # Every library also compiles one file that includes all of its headers, so a header that is
 # never included by its own layer's sources is held to the same rule.
 
+# The order, bottom up: engine; platform and services over it; then the game folders, each over
+# the ones before it: game, analytics, player, cameras, crowds, ui, track, economy, ads; app (and
+# render, tests, bench) over everything. CMakeLists.txt builds the game folders in that order.
 set(NUMBERRUN_LAYER_FOLDERS
     engine platform services game player track crowds cameras economy ads analytics ui render app tests bench)
 
@@ -60,10 +63,11 @@ function(numberrun_layer_roots target)
   target_include_directories(${target} PRIVATE ${fence})
 endfunction()
 
-# numberrun_layer(target LABEL text DIRS folders... [USES layers...] [EXCLUDE regex])
+# numberrun_layer(target LABEL text DIRS folders... [USES layers...] [EXCLUDE regex] [OBJECT])
 # EXCLUDE leaves matching sources and headers (paths from the source root) out of the layer.
+# OBJECT builds the layer's objects only; numberrun_layer_bundle puts such layers in one library.
 function(numberrun_layer target)
-  cmake_parse_arguments(L "" "LABEL;EXCLUDE" "DIRS;USES" ${ARGN})
+  cmake_parse_arguments(L "OBJECT" "LABEL;EXCLUDE" "DIRS;USES" ${ARGN})
   set(sources)
   set(all_headers "// Generated: every header of ${L_LABEL}, held to the layer's include rule.\n")
   foreach(dir ${L_DIRS})
@@ -82,11 +86,33 @@ function(numberrun_layer target)
   endif()
   set(headers_file ${CMAKE_BINARY_DIR}/layer-headers/${target}.cpp)
   file(CONFIGURE OUTPUT ${headers_file} CONTENT "${all_headers}" @ONLY)
-  add_library(${target} STATIC ${sources} ${headers_file})
+  if(L_OBJECT)
+    add_library(${target} OBJECT ${sources} ${headers_file})
+  else()
+    add_library(${target} STATIC ${sources} ${headers_file})
+  endif()
   if(L_USES)
     target_link_libraries(${target} PUBLIC ${L_USES})
   endif()
   numberrun_layer_roots(${target} LABEL "${L_LABEL}" DIRS ${L_DIRS} USES ${L_USES})
+endfunction()
+
+# numberrun_layer_bundle(target LAYERS object-layers...): one library of the layers' objects, that
+# passes on their include roots. The game's folders link as one piece, so a record of a lower
+# folder may declare an operation a higher folder defines (the game manager's player requests,
+# defined beside the player); their includes still only point down.
+function(numberrun_layer_bundle target)
+  cmake_parse_arguments(B "" "" "LAYERS" ${ARGN})
+  add_library(${target} STATIC)
+  set(visible)
+  foreach(layer ${B_LAYERS})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${layer}>)
+    target_link_libraries(${target} PUBLIC ${layer})
+    get_property(used GLOBAL PROPERTY NUMBERRUN_VISIBLE_${layer})
+    list(APPEND visible ${used})
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_property(GLOBAL PROPERTY NUMBERRUN_VISIBLE_${target} ${visible})
 endfunction()
 
 # Shows that the rule holds: each fixture under tests/data/layering/ is compiled as a source of
@@ -112,8 +138,17 @@ function(numberrun_layering_tests)
                           "platform may not include services/ad_platform.h")
   numberrun_layering_case(services_may_not_include_ads nr_services services_includes_ads.cpp
                           "services may not include ads/ad_controller.h")
-  numberrun_layering_case(game_may_not_include_platform nr_game game_includes_platform.cpp
-                          "game code may not include platform/store/sqlite_store.h")
-  numberrun_layering_case(game_may_not_include_app nr_game game_includes_app.cpp
-                          "game code may not include app/sim/game_host.h")
+  numberrun_layering_case(game_may_not_include_platform nr_game_ads game_includes_platform.cpp
+                          "ads may not include platform/store/sqlite_store.h")
+  numberrun_layering_case(game_may_not_include_app nr_game_ads game_includes_app.cpp
+                          "ads may not include app/sim/game_host.h")
+  numberrun_layering_case(game_may_not_include_player nr_game_core game_includes_player.cpp
+                          "game may not include player/number.h")
+  numberrun_layering_case(player_may_not_include_track nr_game_player player_includes_track.cpp
+                          "player may not include track/floating_label.h")
+  numberrun_layering_case(crowds_may_not_include_track nr_game_crowds crowds_includes_track.cpp
+                          "crowds may not include track/gate_controller.h")
+  numberrun_layering_case(economy_may_not_include_ads nr_game_economy economy_includes_ads.cpp
+                          "economy may not include ads/ad_controller.h")
+  numberrun_layering_case(ads_may_include_every_game_folder nr_game_ads ads_includes_everything_below.cpp "")
 endfunction()

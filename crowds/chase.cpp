@@ -4,7 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tag_search.h"
-#include "track/tags.h"
+#include "player/tags.h"
 
 namespace crowds {
 

@@ -6,8 +6,8 @@
 #include "engine/math_steps.h"
 #include "engine/physics/collision.h"
 #include "engine/tag_search.h"
-#include "track/tags.h"
-#include "track/trigger_controller.h"
+#include "player/tags.h"
+#include "player/trigger_controller.h"
 
 namespace crowds {
 

@@ -4,8 +4,8 @@
 #include "crowds/player_crowd.h"
 #include "engine/physics/collider.h"
 #include "engine/tag_search.h"
-#include "track/tags.h"
-#include "track/trigger_controller.h"
+#include "player/tags.h"
+#include "player/trigger_controller.h"
 
 namespace crowds {
 

@@ -3,7 +3,7 @@
 #include "crowds/figure_motion.h"
 #include "engine/math_steps.h"
 #include "engine/tag_search.h"
-#include "track/tags.h"
+#include "player/tags.h"
 
 namespace crowds {
 

@@ -7,7 +7,7 @@
 #include "crowds/player.h"
 #include "engine/physics/rigidbody.h"
 #include "player/jump_animation.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace crowds {
 

@@ -12,10 +12,10 @@
 #include "economy/reward/reward_screen_choice.h"
 #include "economy/reward/slider_handle.h"
 #include "economy/skins/new_skin_filler.h"
-#include "economy/skins/non_player_mesh_change.h"
 #include "economy/skins/skin_selecter.h"
 #include "economy/spin/spin_prize.h"
 #include "engine/type_registry.h"
+#include "player/non_player_mesh_change.h"
 
 namespace economy {
 
@@ -35,7 +35,7 @@ void registerEconomyTypes(engine::TypeRegistry& types) {
   types.add<CheckIsRewardedAvaliable>();
   types.add<SkinSelecter>();
   types.add<NewSkinFiller>();
-  types.add<NonPlayerMeshChange>();
+  types.add<player::NonPlayerMeshChange>();
 }
 
 }  // namespace economy

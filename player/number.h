@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/saturating_int.h"
 #include "engine/ui/text.h"
-#include "player/digit_assets.h"
+#include "game/level/digit_assets.h"
 #include "player/numeral_style.h"
 
 namespace engine {
@@ -16,6 +16,10 @@ class BoxCollider;
 }
 
 namespace player {
+
+// The figures' assets are level data, shared with the level manager below.
+using game::DigitMesh;
+using game::Material;
 
 // One set of digit templates, index = digit value.
 struct Data {

@@ -4,7 +4,7 @@
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace player {
 

@@ -6,7 +6,7 @@
 #include "engine/mesh/mesh_renderer.h"
 #include "game/keys/persistent_keys.h"
 #include "player/number.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace player {
 

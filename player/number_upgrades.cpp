@@ -9,9 +9,9 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "player/trigger_controller.h"
 #include "player/upgrade_price.h"
 #include "services/ad_requests.h"
-#include "track/trigger_controller.h"
 
 namespace player {
 

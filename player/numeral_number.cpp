@@ -1,8 +1,8 @@
 // The numeral styles on the player's number: the templates, the level's digit figures and the
 // gates' labels change together.
-#include "economy/skins/non_player_mesh_change.h"
 #include "engine/by_name.h"
 #include "game/level/level_manager.h"
+#include "player/non_player_mesh_change.h"
 #include "player/number.h"
 #include "player/numeral_label.h"
 #include "player/numeral_style.h"
@@ -45,7 +45,7 @@ void Number::styleLevelFigures(NumeralStyle style) {
   // A copy: a figure's change must not disturb the walk if it re-registers.
   const std::vector<engine::Ref<engine::GameObject>> figures = level->AllNOnPlayerMesh;
   for (const auto& f : figures) {
-    auto* figure = f ? f->getComponent<economy::NonPlayerMeshChange>() : nullptr;
+    auto* figure = f ? f->getComponent<player::NonPlayerMeshChange>() : nullptr;
     if (!figure) continue;
     switch (style) {
       case NumeralStyle::Modern:

@@ -3,7 +3,7 @@
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/numeral_style.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace player {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 #include "player/jump_animation.h"
 #include "player/object_mover.h"
-#include "track/tags.h"
+#include "player/tags.h"
 
 namespace player {
 

@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "player/float_text.h"
 #include "player/level_link.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace player {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/manager/game_manager.h"
 #include "player/object_mover.h"
-#include "track/tags.h"
+#include "player/tags.h"
 
 namespace player {
 

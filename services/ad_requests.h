@@ -34,6 +34,14 @@ class AdRequests {
   virtual bool IsRewardedAdAvailable() = 0;
   virtual void ShowBannerAd(BannerAdTypes type, bool IsFirstCall) = 0;
   virtual void HideBannerAd(BannerAdTypes type) = 0;
+
+  // The game's own requests besides the four: the folders below ads/ reach the ad side only here.
+  // A bought removal: ads stay off from now on and the banner goes.
+  virtual void DisableAds() = 0;
+  // Whether an audio ad is playing, so the game keeps its own sound off meanwhile.
+  virtual bool IsAudioAdActive() = 0;
+  // Opens the store's rating prompt where the review flow is set up.
+  virtual void ShowRateMenu() = 0;
 };
 
 // Who answers a world's ad requests: set by the ads layer when its controller registers.

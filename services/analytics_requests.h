@@ -1,6 +1,11 @@
 #pragma once
 // The analytics request game code makes, whatever answers it: one event sink.
+#include <functional>
 #include <string>
+
+namespace engine {
+class World;
+}
 
 namespace services {
 
@@ -10,5 +15,13 @@ class AnalyticsRequests {
   // Sends one event without parameters once the service is ready; before that it is dropped.
   virtual void SendEvent(std::string Log) = 0;
 };
+
+// Who answers a world's analytics requests: set by the analytics layer when its manager registers.
+struct AnalyticsRequestsSource {
+  std::function<AnalyticsRequests*()> current;
+};
+
+// The world's answerer, or null while none is registered.
+AnalyticsRequests* analyticsRequests(engine::World& world);
 
 }  // namespace services

@@ -2,7 +2,7 @@
 // A trigger volume on the track that, while a player-side body ("PlayerNo") passes through it,
 // places itself just below that body's first child, and lifts the child a little on the way out.
 #include "engine/engine.h"
-#include "track/tags.h"
+#include "player/tags.h"
 
 namespace track {
 

@@ -6,8 +6,8 @@
 #include "game/level/level_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
+#include "player/trigger_controller.h"
 #include "track/reduce_able_object.h"
-#include "track/trigger_controller.h"
 
 namespace track {
 

@@ -3,8 +3,8 @@
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
+#include "player/trigger_controller.h"
 #include "services/ad_requests.h"
-#include "track/trigger_controller.h"
 
 namespace track {
 

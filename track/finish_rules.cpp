@@ -14,9 +14,9 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "player/trigger_controller.h"
 #include "track/destroy_mesh.h"
 #include "track/greater_number_finish.h"
-#include "track/trigger_controller.h"
 #include "track/value_holders.h"
 
 namespace track {

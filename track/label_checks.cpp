@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "engine/quoting.h"
 #include "engine/ui/text.h"
+#include "player/tags.h"
 #include "track/gate_controller.h"
 #include "track/label_reading.h"
-#include "track/tags.h"
 #include "track/value_holders.h"
 
 namespace track {

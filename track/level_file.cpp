@@ -9,8 +9,8 @@
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
 #include "player/number_value.h"
+#include "player/tags.h"
 #include "track/gate_controller.h"
-#include "track/tags.h"
 
 namespace track {
 

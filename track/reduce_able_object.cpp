@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/tween_manager.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace track {
 

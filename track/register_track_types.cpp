@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/type_registry.h"
+#include "player/tags.h"
+#include "player/trigger_controller.h"
 #include "track/change_number_pos.h"
 #include "track/cutter_anim.h"
 #include "track/destroy_mesh.h"
@@ -15,8 +17,6 @@
 #include "track/multiplier_gate.h"
 #include "track/reduce_able_object.h"
 #include "track/stair_step.h"
-#include "track/tags.h"
-#include "track/trigger_controller.h"
 #include "track/value_holders.h"
 
 namespace track {

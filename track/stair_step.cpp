@@ -9,7 +9,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 #include "ui/disable_anim.h"
 
 namespace track {

@@ -16,12 +16,12 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "player/tags.h"
+#include "player/trigger_controller.h"
 #include "services/ad_requests.h"
 #include "track/floating_label.h"
 #include "track/gate_controller.h"
 #include "track/pop_scales.h"
-#include "track/tags.h"
-#include "track/trigger_controller.h"
 #include "track/value_holders.h"
 
 namespace track {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "player/object_mover.h"
-#include "track/tags.h"
-#include "track/trigger_controller.h"
+#include "player/tags.h"
+#include "player/trigger_controller.h"
 
 namespace track {
 

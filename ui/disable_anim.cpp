@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "player/number.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace ui {
 

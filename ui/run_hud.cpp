@@ -9,8 +9,8 @@
 #include "engine/ui/text.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
-#include "track/tags.h"
-#include "track/trigger_controller.h"
+#include "player/tags.h"
+#include "player/trigger_controller.h"
 
 namespace ui {
 

@@ -10,11 +10,11 @@
 #include "game/level/level_manager.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "player/tags.h"
 #include "track/cutter_anim.h"
 #include "track/gate_controller.h"
 #include "track/greater_number_finish.h"
 #include "track/reduce_able_object.h"
-#include "track/tags.h"
 #include "track/value_holders.h"
 
 namespace bot {

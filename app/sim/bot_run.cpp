@@ -11,9 +11,9 @@
 #include "game/level/level_manager.h"
 #include "platform/assets/file_assets.h"
 #include "player/number.h"
+#include "player/tags.h"
 #include "track/destroy_mesh.h"
 #include "track/stair_step.h"
-#include "track/tags.h"
 
 namespace sim {
 

@@ -8,8 +8,8 @@
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "player/number.h"
+#include "player/trigger_controller.h"
 #include "services/ad_requests.h"
-#include "track/trigger_controller.h"
 
 namespace economy {
 

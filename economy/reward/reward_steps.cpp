@@ -9,7 +9,7 @@
 #include "player/float_text.h"
 #include "player/number.h"
 #include "player/number_value.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace economy {
 

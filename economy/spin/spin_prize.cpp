@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/audio_mob_manager.h"
 #include "economy/reward/reward_steps.h"
 #include "economy/spin/spin_tables.h"
 #include "engine/saturating_int.h"
@@ -19,7 +18,9 @@ void SpinPrize::awake() { engine::claimInstance(Instance(world()), this); }
 void SpinPrize::onEnable() {
   world().setTimeScale(1);
   if (game::keys::read(world().store(), game::keys::CurrentLevel) % 3 != 0) return;
-  auto* audioAds = world().findObjectOfType<ads::AudioMobManager>();
+  // The audio ads live above the screens: found by their type's name.
+  const engine::TypeInfo* audioType = world().types().find("AudioMobManager");
+  engine::Component* audioAds = audioType ? world().findObjectOfType(*audioType) : nullptr;
   if (!audioAds) return;
   world().log().info("AudioMobeAdShowHere");
   if (audioAds->hasOperation("RequestAndPlayAudioMobAd")) audioAds->callOperation("RequestAndPlayAudioMobAd");

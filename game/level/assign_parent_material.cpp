@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-void paint(const std::vector<engine::Ref<engine::MeshRenderer>>& figures, const player::Material& m) {
+void paint(const std::vector<engine::Ref<engine::MeshRenderer>>& figures, const game::Material& m) {
   for (auto& f : figures)
     if (f) f->color = m.color;
 }

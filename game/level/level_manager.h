@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "player/digit_assets.h"
+#include "game/level/digit_assets.h"
 
 namespace player {
 class NumberValue;
@@ -20,7 +20,7 @@ class LevelManager : public engine::Component {
 
   static constexpr engine::InstanceSlot<LevelManager> Instance{};
 
-  player::Material red, Blue;
+  game::Material red, Blue;
   std::vector<engine::Ref<player::NumberValue>> allNumbers;
   engine::Ref<player::NumberValue> player;
   engine::Ref<engine::GameObject> LastPos;
@@ -32,7 +32,7 @@ class LevelManager : public engine::Component {
   float finishHeight = kDefaultFinishHeight;
   bool IsMagnet = false;
   bool IsMagnetIsMagnetCollect = false;
-  player::Material newSkyboxMaterial;
+  game::Material newSkyboxMaterial;
   // Figures and gates whose numerals follow the numeral style.
   std::vector<engine::Ref<engine::GameObject>> AllNOnPlayerMesh;
   std::vector<engine::Ref<engine::GameObject>> gateControllers;
@@ -41,6 +41,7 @@ class LevelManager : public engine::Component {
   void start() override;
   void update() override;
 
+  // The number operations and the reflection are defined in player/level_numbers.cpp.
   void UpdateNumberMaterials();
   void AddSphereCollider();
   void MagnetDisAble();
@@ -50,7 +51,7 @@ class LevelManager : public engine::Component {
 
 // The sky the scene shows; the level that runs sets it.
 struct SceneSky {
-  player::Material material;
+  game::Material material;
 };
 
 }  // namespace game

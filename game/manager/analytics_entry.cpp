@@ -1,9 +1,10 @@
 // The one way gameplay code sends analytics events.
 #include <exception>
 
-#include "analytics/pelmo_analysis_manager.h"
+#include "engine/ref.h"
 #include "game/manager/game_manager.h"
 #include "services/ad_requests.h"
+#include "services/analytics_requests.h"
 
 namespace game {
 
@@ -11,7 +12,9 @@ void GameManager::FireBaseEvents(engine::World& world, const std::string& Log) {
   if (!services::adRequests(world)) return;
   try {
     // An empty analytics reference throws NullReference, caught below like any send failure.
-    analytics::PelmoAnalysisManager::Instance(world)->SendEvent(Log);
+    services::AnalyticsRequests* analytics = services::analyticsRequests(world);
+    if (!analytics) throw engine::NullReference();
+    analytics->SendEvent(Log);
   } catch (const std::exception& e) {
     world.log().info(std::string("Exception") + e.what());
   }

@@ -1,7 +1,5 @@
 #include "game/manager/completion_flow.h"
 
-#include "ads/ad_controller.h"
-#include "ads/inapp_review_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
 #include "services/ad_requests.h"
@@ -57,7 +55,7 @@ void GameManager::continueCompletion(CompletionPath path) {
   if (LevelNo == 1 && keys::read(store, keys::RatingReview) == 0) {
     if (world().reachability().internetReachable()) {
       world().log().info("Internet is available.");
-      if (auto& ads = ads::AdController::instance(world()); ads && ads->iapInstance) ads->iapInstance->showRateMenu();
+      if (services::AdRequests* ads = services::adRequests(world())) ads->ShowRateMenu();
       keys::write(store, keys::RatingReview, 1);
     } else {
       world().log().info("Internet is not available.");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/audio_mob_manager.h"
 #include "engine/math.h"
 #include "engine/saturating_int.h"
 #include "engine/tween/tween_manager.h"
@@ -86,7 +85,7 @@ void GameManager::start() {
   invoke("FireBaseStartEvent", 5);
   // Unloading unused assets and a full collection have no counterpart here: content stays
   // loaded by the world and memory goes with the objects.
-  if (ads::AudioMobManager::session(world()).IsAudioAdActive) setAllAudio(false);
+  if (services::AdRequests* ads = services::adRequests(world()); ads && ads->IsAudioAdActive()) setAllAudio(false);
 }
 
 void GameManager::update() {

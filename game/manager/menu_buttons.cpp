@@ -1,5 +1,4 @@
 // The menu's buttons: first tap, settings panel, skin and numeral panels, purchases, coins.
-#include "ads/ad_constants.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/manager/game_manager.h"
@@ -87,7 +86,12 @@ void GameManager::RemoveAds(std::string productId) {
   playClickSound();
 }
 
-void GameManager::SuccesfullyPurchased() { ads::AdConstants::disableAds(world()); }
+void GameManager::SuccesfullyPurchased() {
+  if (services::AdRequests* ads = services::adRequests(world()))
+    ads->DisableAds();
+  else
+    keys::write(world().store(), keys::ADS_KEY, 0);
+}
 
 void GameManager::OnClickFreeCash() {
   requestRewarded(world(), session(world()).IsCash);

@@ -1,5 +1,6 @@
 #pragma once
-// What the game manager asks of the player, the level and the track rules, in one place.
+// What the game manager asks of the player, the level and the track rules, in one place. Declared
+// here for the game manager; defined in player/game_manager_player.cpp, where the player is known.
 namespace engine {
 class World;
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "player/trigger_controller.h"
 #include "tests/player/scene_world.h"
-#include "track/trigger_controller.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <climits>
 
-#include "economy/skins/non_player_mesh_change.h"
 #include "engine/mesh/mesh_filter.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/level/level_manager.h"
+#include "player/non_player_mesh_change.h"
 #include "player/number.h"
 #include "player/numeral_japanese.h"
 #include "player/numeral_selecter.h"
@@ -148,7 +148,7 @@ TEST_F(NumeralStyles, LevelFiguresTakeTheStoredStyleOneAndAHalfSecondsIn) {
 
 TEST_F(NumeralStyles, FigureWithADigitOutsideTheSetsKeepsItsMeshAndSaysSo) {
   start({{"StartGame", 1}});
-  object(kFigure).getComponent<economy::NonPlayerMeshChange>()->DigitId = 12;
+  object(kFigure).getComponent<player::NonPlayerMeshChange>()->DigitId = 12;
   object(kFigure).setActive(true);
   number().ChangeModernNumber(2);
   EXPECT_EQ(figureMesh(), "level_seven");

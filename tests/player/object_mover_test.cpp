@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/input/input.h"
+#include "player/trigger_controller.h"
 #include "tests/player/scene_world.h"
-#include "track/trigger_controller.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "player/trigger_controller.h"
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
 #include "services/service_of.h"
 #include "tests/support/game_fixture.h"
 #include "track/level_file.h"
-#include "track/trigger_controller.h"
 
 namespace tracktest {
 

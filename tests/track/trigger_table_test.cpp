@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/trigger_controller.h"
 #include "tests/support/game_fixture.h"
-#include "track/trigger_controller.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/manager/game_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/codec.h"
 #include "engine/mesh/bounds.h"
 
-namespace player {
+namespace game {
 
 struct DigitMesh {
   std::string mesh;
@@ -24,24 +24,24 @@ struct Material {
   float gloss = 0;
 };
 
-}  // namespace player
+}  // namespace game
 
 namespace engine {
 
 // {"mesh": "digit_3", "localBounds": {"center": [...], "size": [...]}}; a plain string names the
 // mesh and keeps the unit box.
 template <>
-struct Codec<player::DigitMesh> : CodecBase<player::DigitMesh> {
-  static nlohmann::json save(const player::DigitMesh& m);
-  static void load(player::DigitMesh& m, const nlohmann::json& j, LoadContext& ctx);
+struct Codec<game::DigitMesh> : CodecBase<game::DigitMesh> {
+  static nlohmann::json save(const game::DigitMesh& m);
+  static void load(game::DigitMesh& m, const nlohmann::json& j, LoadContext& ctx);
 };
 
 // {"name": "Red", "color": "#ff0000"} with any of "secondColor", "pattern", "patternScale" and
 // "gloss" as a MeshRenderer names them; a plain string is a colour.
 template <>
-struct Codec<player::Material> : CodecBase<player::Material> {
-  static nlohmann::json save(const player::Material& m);
-  static void load(player::Material& m, const nlohmann::json& j, LoadContext& ctx);
+struct Codec<game::Material> : CodecBase<game::Material> {
+  static nlohmann::json save(const game::Material& m);
+  static void load(game::Material& m, const nlohmann::json& j, LoadContext& ctx);
 };
 
 }  // namespace engine

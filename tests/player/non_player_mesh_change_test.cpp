@@ -1,6 +1,6 @@
 // A digit on a track object follows the player's numeral style: it joins the level's list once
 // per enabling and takes its digit's mesh from the style's set.
-#include "economy/skins/non_player_mesh_change.h"
+#include "player/non_player_mesh_change.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 struct TrackDigit : test::GameFixture {
-  economy::NonPlayerMeshChange* digit = nullptr;
+  player::NonPlayerMeshChange* digit = nullptr;
   engine::MeshFilter* filter = nullptr;
 
   void SetUp() override {
@@ -20,7 +20,7 @@ struct TrackDigit : test::GameFixture {
     loadGameplay();
     engine::GameObject* go = world->createObject("TrackDigit");
     filter = go->addComponent<engine::MeshFilter>();
-    digit = go->addComponent<economy::NonPlayerMeshChange>();
+    digit = go->addComponent<player::NonPlayerMeshChange>();
   }
   size_t listed() {
     size_t n = 0;

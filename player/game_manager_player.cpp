@@ -1,15 +1,16 @@
-#include "game/manager/player_access.h"
-
+// The game manager's requests of the player, defined above the game manager's own folder because
+// they need the player's types.
 #include <climits>
 
 #include "engine/camera/camera.h"
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/player_access.h"
 #include "player/number.h"
 #include "player/object_mover.h"
+#include "player/trigger_controller.h"
 #include "player/upgrade_price.h"
-#include "track/trigger_controller.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // A digit on a track object that takes the numeral style of the player's digits.
 #include "engine/engine.h"
 
-namespace economy {
+namespace player {
 
 class NonPlayerMeshChange : public engine::Component {
  public:
@@ -23,4 +23,4 @@ class NonPlayerMeshChange : public engine::Component {
   void takeDigit(Style style);
 };
 
-}  // namespace economy
+}  // namespace player

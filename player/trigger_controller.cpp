@@ -1,6 +1,5 @@
-#include "track/trigger_controller.h"
+#include "player/trigger_controller.h"
 
-#include "cameras/camera_follow.h"
 #include "engine/fracture/fracture.h"
 #include "engine/haptics/haptics_service.h"
 #include "engine/mesh/mesh_renderer.h"
@@ -13,9 +12,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
-#include "track/floating_label.h"
-#include "track/pop_scales.h"
-#include "track/tags.h"
+#include "player/tags.h"
 
 namespace track {
 
@@ -113,33 +110,6 @@ void TriggerController::popParticles() {
 
 void TriggerController::playPop() {
   if (NumberAnim) NumberAnim->play("Pop");
-}
-
-void TriggerController::additionPop(int added) {
-  player::Number* n = number();
-  if (!n) return;
-  n->AddNum(added + n->number);
-  if (vibrate(engine::HapticPreset::LightImpact)) world().log().info("IsHapTicEnAbled");
-  transform().localScale = engine::Vec3::one() * additionPopScale(n->number);
-  popParticles();
-  n->ResetPosition();
-  n->SetCollider();
-  startRoutine(NumberAddUp());
-}
-
-void TriggerController::floatGateLabel(engine::GameObject& gate, const std::string& text) {
-  if (!GateLabel) return;
-  // The gate's colour is that of its first visible part (the frame its kind shows).
-  engine::Color colour{1, 1, 1, 1};
-  if (auto* look = gate.getComponentInChildren<engine::MeshRenderer>(false)) colour = look->color;
-  colour.a = 1;
-  const engine::Vec3 at = gate.transform().position() + engine::Vec3{0, 2.2f, 0};
-  FloatingLabel::spawn(*GateLabel, at, text, colour, &gameObject());
-}
-
-void TriggerController::multiplicationPopScale() {
-  player::Number* n = number();
-  transform().localScale = engine::Vec3::one() * track::multiplicationPopScale(n ? n->number : 0);
 }
 
 engine::Routine TriggerController::NumberAddUp() {

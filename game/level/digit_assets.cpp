@@ -1,12 +1,12 @@
-#include "player/digit_assets.h"
+#include "game/level/digit_assets.h"
 
 namespace engine {
 
-nlohmann::json Codec<player::DigitMesh>::save(const player::DigitMesh& m) {
+nlohmann::json Codec<game::DigitMesh>::save(const game::DigitMesh& m) {
   return {{"mesh", m.mesh}, {"localBounds", Codec<Bounds>::save(m.localBounds)}};
 }
 
-void Codec<player::DigitMesh>::load(player::DigitMesh& m, const nlohmann::json& j, LoadContext& ctx) {
+void Codec<game::DigitMesh>::load(game::DigitMesh& m, const nlohmann::json& j, LoadContext& ctx) {
   if (j.is_string()) {
     m.mesh = j.get<std::string>();
     return;
@@ -22,7 +22,7 @@ void Codec<player::DigitMesh>::load(player::DigitMesh& m, const nlohmann::json& 
   }
 }
 
-nlohmann::json Codec<player::Material>::save(const player::Material& m) {
+nlohmann::json Codec<game::Material>::save(const game::Material& m) {
   return {{"name", m.name},
           {"color", Codec<Color>::save(m.color)},
           {"secondColor", Codec<Color>::save(m.secondColor)},
@@ -31,7 +31,7 @@ nlohmann::json Codec<player::Material>::save(const player::Material& m) {
           {"gloss", m.gloss}};
 }
 
-void Codec<player::Material>::load(player::Material& m, const nlohmann::json& j, LoadContext& ctx) {
+void Codec<game::Material>::load(game::Material& m, const nlohmann::json& j, LoadContext& ctx) {
   if (j.is_string() || j.is_array()) {
     Codec<Color>::load(m.color, j, ctx);
     return;

@@ -1,4 +1,5 @@
-// The game manager's fields and operations as scene data, buttons and scenarios name them.
+// The game manager's fields and operations as scene data, buttons and scenarios name them. Here,
+// beside the player, because its MainPlayer reference needs the player's mover type whole.
 #include "engine/quoting.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/reward_flags.h"

@@ -1,8 +1,10 @@
 #pragma once
 // The rule engine of a run, on the player's number: it reacts to the tag of every trigger volume
-// and solid track object the number touches. The rules are split by concern over
-// trigger_rules.cpp, collision_rules.cpp, finish_rules.cpp and fail_rules.cpp; this file's source
-// holds the lifecycle, the reflection tables and the effects many rules share.
+// and solid track object the number touches. It lives with the player's components because they
+// share one template and call it; its rules belong to the track (hence the namespace) and are
+// defined there, split by concern over track/trigger_rules.cpp, collision_rules.cpp,
+// finish_rules.cpp, fail_rules.cpp and trigger_effects.cpp. This file's source holds the
+// lifecycle, the reflection tables and the effects that need nothing of the track.
 #include <string>
 #include <vector>
 

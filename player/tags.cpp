@@ -1,4 +1,4 @@
-#include "track/tags.h"
+#include "player/tags.h"
 
 #include "engine/type_registry.h"
 

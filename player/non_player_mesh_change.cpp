@@ -1,4 +1,4 @@
-#include "economy/skins/non_player_mesh_change.h"
+#include "player/non_player_mesh_change.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "game/level/level_manager.h"
 #include "player/number.h"
 
-namespace economy {
+namespace player {
 
 void NonPlayerMeshChange::onEnable() {
   if (auto* level = game::LevelManager::Instance(world()).get())
@@ -20,7 +20,7 @@ void NonPlayerMeshChange::ChangeMeshArabic() { takeDigit(Style::Arabic); }
 void NonPlayerMeshChange::ChangeMeshHindi() { takeDigit(Style::Hindi); }
 
 void NonPlayerMeshChange::takeDigit(Style style) {
-  auto* number = player::Number::Instance(world()).get();
+  auto* number = Number::Instance(world()).get();
   if (!number) return;
   const auto& set = style == Style::English  ? number->OrignalMesh
                     : style == Style::Arabic ? number->ArabicNumber
@@ -43,4 +43,4 @@ void NonPlayerMeshChange::reflect(engine::TypeBuilder<NonPlayerMeshChange>& b) {
       .op("ChangeMeshHindi", &NonPlayerMeshChange::ChangeMeshHindi);
 }
 
-}  // namespace economy
+}  // namespace player
