@@ -58,14 +58,16 @@ struct CheckCase {
 };
 
 const CheckCase kChecks[] = {
-    {"Android11MatchesItsEntry", "Android OS 11 / API-30", 4096, 0.9f, false, false, 7, true, {"Android OS 11"}},
+    // Its entry reached no threshold, so the entries for any OS are tried after it.
+    {"Android11MatchesItsEntry", "Android OS 11 / API-30", 4096, 0.9f, false, false, 7, true, {"Android OS 11", "Any"}},
     {"Android10IsNotAndroid11", "Android OS 10 / API-29", 4096, 0.9f, false, false, 7, true, {"Any"}},
     {"MatchIsCaseSensitive", "android os 11 / api-30", 4096, 0.9f, false, false, 7, true, {"Any"}},
     {"OneAndAHalfGigabytesIsLowEnd", "Android OS 11 / API-30", 1536, 0.9f, true, false, 10, false, {"Android OS 11"}},
     {"LowEndAndLimitEndWithTheLimit", "Android OS 11 / API-30", 1536, 0.15f, true, true, 30, false, {"Android OS 11"}},
     {"BatteryBelowTheThreshold", "Android OS 11 / API-30", 4096, 0.15f, false, true, 30, false, {"Android OS 11"}},
     {"BatteryAtTheThreshold", "Android OS 11 / API-30", 4096, 0.2f, false, true, 30, false, {"Android OS 11"}},
-    {"BatteryAboveTheThreshold", "Android OS 11 / API-30", 4096, 0.25f, false, false, 7, true, {"Android OS 11"}},
+    {"BatteryAboveTheThreshold", "Android OS 11 / API-30", 4096, 0.25f, false, false, 7, true,
+     {"Android OS 11", "Any"}},
     {"UnknownBatteryQualifies", "Android OS 11 / API-30", 4096, -1.0f, false, true, 30, false, {"Android OS 11"}},
     // No OS entry reacted, so the entries for any OS are tried: 1 GB is low-end there.
     {"AnyEntryCatchesAnUnlistedOS", "Android OS 9 / API-28", 1024, 0.9f, true, false, 10, false, {"Any"}},
@@ -100,7 +102,9 @@ TEST_P(DeviceCheck, EndsWithTheProfileOfTheThresholdsReached) {
   EXPECT_EQ(result.allDevicesApplied, c.allDevices);
   EXPECT_EQ(result.matched, c.matched);
   EXPECT_EQ(std::count(log.begin(), log.end(), "applying all settings"), c.allDevices ? 1 : 0);
-  if (c.limit) EXPECT_FALSE(policy.showInterstitialAd) << "the limit profile's switch wins";
+  if (c.limit) {
+    EXPECT_FALSE(policy.showInterstitialAd) << "the limit profile's switch wins";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeviceCheck, testing::ValuesIn(kChecks), test::ByName());

@@ -43,7 +43,9 @@ TEST(DeviceScenario, ALowEndPhoneShowsTheSummaryAndLoadsNoBannerOrInterstitial) 
 TEST(DeviceScenario, ARecentPhoneGetsTheAllDevicesProfile) {
   auto run = test::runScenarioText(R"({"device": "recent", "until": {"seconds": 2}})", "recent.json");
   const json& d = run.out["device"];
-  EXPECT_EQ(d["matched"], json::array({"Android OS 12"}));
+  // Its own entry reached no threshold, so the entry for any OS was tried after it.
+  EXPECT_EQ(d["matched"], json::array({"Android OS 12", "Any"}));
+  EXPECT_EQ(d["reactions"], json::array());
   EXPECT_EQ(d["allDevices"], true);
   EXPECT_EQ(d["summary"][1], "Is Low End: False");
   EXPECT_GT(callsOf(run.out, "load", "banner"), 0);

@@ -57,7 +57,9 @@ TEST_P(DeviceArgument, IsTakenOrLeavesTheFactsAsTheyWere) {
   const engine::DeviceFacts before = facts;
   const std::string why = platform::applyDeviceArgument(facts, GetParam().arg);
   EXPECT_EQ(why.empty(), GetParam().taken) << why;
-  if (!GetParam().taken) EXPECT_EQ(platform::deviceFactsJson(facts), platform::deviceFactsJson(before));
+  if (!GetParam().taken) {
+    EXPECT_EQ(platform::deviceFactsJson(facts), platform::deviceFactsJson(before));
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, DeviceArgument, testing::ValuesIn(kArgs), test::ByName());
 
