@@ -9,49 +9,8 @@ void throwProblems(const WireProblems& problems) {
   throw engine::FieldError(m.size() > 2 ? m.substr(2) : m);  // without the empty document's ": "
 }
 
-template <>
-const char* NamedEnumCodec<DeviceType>::name(DeviceType v) {
-  return deviceTypeName(v);
-}
-template <>
-const char* NamedEnumCodec<AndroidOS>::name(AndroidOS v) {
-  return androidOSName(v);
-}
-template <>
-const char* NamedEnumCodec<IOSOS>::name(IOSOS v) {
-  return iosOSName(v);
-}
-template <>
-std::optional<DeviceType> NamedEnumCodec<DeviceType>::named(const std::string& n) {
-  return deviceTypeNamed(n);
-}
-template <>
-std::optional<AndroidOS> NamedEnumCodec<AndroidOS>::named(const std::string& n) {
-  return androidOSNamed(n);
-}
-template <>
-std::optional<IOSOS> NamedEnumCodec<IOSOS>::named(const std::string& n) {
-  return iosOSNamed(n);
-}
-
-// By name, or by number as stored enumerations are elsewhere.
-template <class E>
-void NamedEnumCodec<E>::load(E& v, const nlohmann::json& j, engine::LoadContext& ctx) {
-  if (j.is_string()) {
-    auto e = named(j.get<std::string>());
-    if (!e) throw engine::FieldError("unknown name " + engine::quoteText(j.get<std::string>()));
-    v = *e;
-    return;
-  }
-  int i = 0;
-  engine::Codec<int>::load(i, j, ctx);
-  if (name(static_cast<E>(i))[0] == '\0') throw engine::FieldError("no value " + std::to_string(i));
-  v = static_cast<E>(i);
-}
-
-template struct NamedEnumCodec<DeviceType>;
-template struct NamedEnumCodec<AndroidOS>;
-template struct NamedEnumCodec<IOSOS>;
+void throwUnknownName(const std::string& name) { throw engine::FieldError("unknown name " + engine::quoteText(name)); }
+void throwNoValue(int value) { throw engine::FieldError("no value " + std::to_string(value)); }
 
 }  // namespace ads::detail
 

@@ -6,23 +6,37 @@
 
 namespace ads::detail {
 [[noreturn]] void throwProblems(const WireProblems& problems);
-template <class E>
+[[noreturn]] void throwUnknownName(const std::string& name);
+[[noreturn]] void throwNoValue(int value);
+
+// By name, or by number as stored enumerations are elsewhere.
+template <class E, const char* (*Name)(E), std::optional<E> (*Named)(const std::string&)>
 struct NamedEnumCodec : engine::CodecBase<E> {
-  static const char* name(E v);
-  static std::optional<E> named(const std::string& n);
-  static nlohmann::json save(E v) { return name(v); }
-  static void load(E& v, const nlohmann::json& j, engine::LoadContext& ctx);
+  static nlohmann::json save(E v) { return Name(v); }
+  static void load(E& v, const nlohmann::json& j, engine::LoadContext& ctx) {
+    if (j.is_string()) {
+      auto e = Named(j.get<std::string>());
+      if (!e) throwUnknownName(j.get<std::string>());
+      v = *e;
+      return;
+    }
+    int i = 0;
+    engine::Codec<int>::load(i, j, ctx);
+    if (Name(static_cast<E>(i))[0] == '\0') throwNoValue(i);
+    v = static_cast<E>(i);
+  }
 };
 }  // namespace ads::detail
 
 namespace engine {
 
 template <>
-struct Codec<ads::DeviceType> : ads::detail::NamedEnumCodec<ads::DeviceType> {};
+struct Codec<ads::DeviceType>
+    : ads::detail::NamedEnumCodec<ads::DeviceType, ads::deviceTypeName, ads::deviceTypeNamed> {};
 template <>
-struct Codec<ads::AndroidOS> : ads::detail::NamedEnumCodec<ads::AndroidOS> {};
+struct Codec<ads::AndroidOS> : ads::detail::NamedEnumCodec<ads::AndroidOS, ads::androidOSName, ads::androidOSNamed> {};
 template <>
-struct Codec<ads::IOSOS> : ads::detail::NamedEnumCodec<ads::IOSOS> {};
+struct Codec<ads::IOSOS> : ads::detail::NamedEnumCodec<ads::IOSOS, ads::iosOSName, ads::iosOSNamed> {};
 
 template <>
 struct Codec<ads::DeviceSettings> : CodecBase<ads::DeviceSettings> {

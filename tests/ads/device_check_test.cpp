@@ -118,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeviceCheck, testing::ValuesIn(kChecks), test::B
 
 TEST(DeviceCheckLog, NamesTheDetectedEntryAndEachThresholdInOrder) {
   ads::DeviceSettings settings = fixtureProfile();
-  engine::DeviceFacts device{"Android OS 11 / API-30", 1536, 128, 0.1f, "Phone"};
+  engine::DeviceFacts device;
+  device.operatingSystem = "Android OS 11 / API-30";
+  device.systemMemoryMB = 1536;
+  device.graphicsMemoryMB = 128;
+  device.batteryLevel = 0.1f;
   AdConstants policy;
   std::vector<std::string> log;
   ads::runAndroidDeviceCheck(settings, device, policy, [&](const std::string& l) { log.push_back(l); });

@@ -8,11 +8,19 @@
 namespace fuzz {
 
 namespace {
+engine::DeviceFacts phone(const char* os, int memory, int graphics, float battery) {
+  engine::DeviceFacts f;
+  f.operatingSystem = os;
+  f.systemMemoryMB = memory;
+  f.graphicsMemoryMB = graphics;
+  f.batteryLevel = battery;
+  return f;
+}
 // Phones on both sides of every shipped threshold, one that cannot tell its battery.
 const engine::DeviceFacts kDevices[] = {
-    {"Android OS 10 / API-29", 1536, 256, 0.8f, "Low"},
-    {"Android OS 12 / API-31", 8192, 2048, 0.9f, "Recent"},
-    {"Android OS 11 / API-30", 4096, 1024, -1.0f, "Unknown battery"},
+    phone("Android OS 10 / API-29", 1536, 256, 0.8f),
+    phone("Android OS 12 / API-31", 8192, 2048, 0.9f),
+    phone("Android OS 11 / API-30", 4096, 1024, -1.0f),
 };
 }  // namespace
 
