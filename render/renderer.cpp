@@ -69,7 +69,7 @@ void Renderer::draw(const engine::World& world, int frameWidth, int frameHeight,
     posed.remaining.push_back({posedBatchName(i), Mat4{}, {1, 1, 1, 1}});
   }
   scene_.draw(state_, camera, posed.remaining, look, width, height, counts_);
-  particles_.draw(state_, camera, collectParticles(world, ParticlePass::kMaxParticles), counts_);
+  particles_.draw(state_, camera, collectParticles(world, ParticlePass::kMaxParticles, particleEvery_), counts_);
   buildWorldTextBatch(world, worldFonts_, camera, worldTextVertices_);
   worldText_.draw(state_, camera, worldTextVertices_);
   buildUiBatch(world, atlas_, uiVertices_);

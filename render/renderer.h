@@ -46,6 +46,11 @@ class Renderer {
   // What the last draw cost.
   const FrameCounts& counts() const { return counts_; }
   Look& look() { return look_; }
+  // A low-end device's drawing: no shadow pass and half the particles.
+  void setLowEnd(bool on) {
+    look_.shadows = !on;
+    particleEvery_ = on ? 2 : 1;
+  }
 
  private:
   RendererOptions options_;
@@ -63,6 +68,7 @@ class Renderer {
   FrameCounts counts_;
   std::set<std::string> reported_;  // data problems found while drawing, told once each
   bool ready_ = false;
+  int particleEvery_ = 1;
 };
 
 }  // namespace render

@@ -8,6 +8,7 @@
 #include "app/desktop/desktop_session.h"
 #include "app/desktop/frame_overlay.h"
 #include "app/desktop/game_viewport.h"
+#include "app/desktop/low_end_drawing.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window.h"
 #include "app/desktop/window_keys.h"
@@ -49,6 +50,7 @@ int runDesktopGame(const DesktopOptions& options) {
   if (!session.start()) return 1;
 
   render::Renderer renderer({kUiFont, 64, report, session.contentReader()});
+  LowEndDrawing lowEnd;
   double last = glfwGetTime();
   bool pressed = false;
   while (!window.shouldClose()) {
@@ -63,6 +65,7 @@ int runDesktopGame(const DesktopOptions& options) {
     overlay.beginFrame(w);
     keys.beforeFrame(w, dt);
     session.runFrame(dt);
+    lowEnd.afterFrame(w, renderer);
     overlay.logicDone(w);
     if (shooting && w.time().time + 1e-9 < options.screenshotAt) continue;
     if (shooting && !pressed && !options.press.empty()) {

@@ -19,6 +19,8 @@ struct DesktopOptions {
   double startAfter = -1;             // >= 0: tap start this many seconds into the gameplay scene
   bool showStats = false;             // the frame-statistics panel from the start (F3 toggles it)
   std::vector<std::string> platform;  // stand-in settings, each KEY=VALUE or a JSON object
+  std::vector<std::string> device;    // the pretend device: a preset name or KEY=VALUE, in order
+  std::string remoteConfig;           // remote configuration values in place of the content's
   std::string bot;                    // "greedy": the steering bot plays (start tapped at once)
   std::string scenario;               // a scenario file played in the window from its start scene
 };

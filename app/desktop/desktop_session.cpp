@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sim/ad_reports.h"
+#include "app/sim/device_reports.h"
 #include "app/sim/store_service_options.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
@@ -49,6 +50,10 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
   if (scenarioFile_.empty()) sim::applyContentAdSettings(*world_, "windowAds");
   for (const std::string& arg : options.platform)
     if (std::string why = sim::applyPlatformArgument(host_->extensions(), *world_, arg); !why.empty()) report_(why);
+  for (const std::string& arg : options.device)
+    if (std::string why = sim::applyDeviceFlag(host_->extensions(), *world_, arg); !why.empty()) report_(why);
+  if (!options.remoteConfig.empty())
+    if (std::string why = sim::installRemoteConfigFile(*world_, options.remoteConfig); !why.empty()) report_(why);
   world_->onSceneLoaded([this](engine::Scene&) {
     tapper_.sceneLoaded(*world_, host_->gameplayScene());
     if (bot_) bot_->sceneLoaded(*world_, host_->gameplayScene());

@@ -3,7 +3,10 @@
 #include <iostream>
 
 #include "app/desktop/desktop_game.h"
+#include "platform/assets/file_assets.h"
+#include "platform/device/device_presets.h"
 #include "platform/store/sqlite_store.h"
+#include "services/remote_config_stand_in.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"numberrun: the number runner in a window (drag with the mouse to steer)"};
@@ -30,7 +33,30 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile)
       ->excludes(level);  // a scenario names its own level
   app.add_flag("--stats", o.showStats, "show the frame statistics from the start (F3 toggles them)");
+  app.add_option("--device", o.device,
+                 "the pretend device: a preset (low-end, recent, tablet) or KEY=VALUE (os, systemMemory, "
+                 "graphicsMemory, battery, model); repeatable, in order");
+  app.add_option("--remote-config", o.remoteConfig,
+                 "remote configuration values to deliver in place of content/remote_config.json");
   CLI11_PARSE(app, argc, argv);
+  engine::DeviceFacts scratch;  // a bad --device is a bad command line, refused before the window opens
+  for (const std::string& arg : o.device)
+    if (std::string why = platform::applyDeviceArgument(scratch, arg); !why.empty()) {
+      std::cerr << "--device " << arg << ": " << why << "\n";
+      return 2;
+    }
+  if (!o.remoteConfig.empty()) {
+    std::string problem;
+    auto text = platform::readFile(o.remoteConfig);
+    if (!text)
+      problem = o.remoteConfig + ": cannot read the file";
+    else
+      services::readRemoteConfig(*text, o.remoteConfig, problem);  // sets the problem when refused
+    if (!problem.empty()) {
+      std::cerr << "--remote-config " << problem << "\n";
+      return 2;
+    }
+  }
   if (!size.empty() && !desktop::parseSize(size, o.width, o.height)) {
     std::cerr << "--size " << size << ": expected WIDTHxHEIGHT, for example 540x960\n";
     return 2;

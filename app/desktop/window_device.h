@@ -4,16 +4,13 @@
 
 namespace desktop {
 
-class WindowDevice : public engine::DeviceInfo {
+// Its other facts are settable as the headless device's are (--device).
+class WindowDevice : public engine::FakeDevice {
  public:
   void setScreenSize(int width, int height) {
-    facts_.screenWidth = width;
-    facts_.screenHeight = height;
+    value.screenWidth = width;
+    value.screenHeight = height;
   }
-  engine::DeviceFacts facts() const override { return facts_; }
-
- private:
-  engine::DeviceFacts facts_;
 };
 
 }  // namespace desktop

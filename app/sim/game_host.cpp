@@ -2,6 +2,7 @@
 
 #include "app/boot/game_types.h"
 #include "app/sim/ad_reports.h"
+#include "app/sim/device_reports.h"
 #include "app/sim/haptics_report.h"
 #include "app/sim/level_option.h"
 #include "app/sim/log_report.h"
@@ -67,6 +68,8 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   addLogReport(extensions_);
   addMediaReports(extensions_, *world_, media);
   addStoreServiceOptions(extensions_);
+  addDeviceReports(extensions_);
+  installContentRemoteConfig(*world_, report);
   // Last, so every stand-in's settings are known.
   applyPlatformFile(*world_, extensions_, report);
 }

@@ -32,6 +32,8 @@ struct SimExtensions {
   std::vector<std::function<void(engine::World&)>> beforeFrame;  // watchers, after a time's steps, before its frame
   std::vector<std::function<void(engine::World&)>> afterFrame;   // watchers, after each frame of a run
   std::function<std::string(engine::World&, const nlohmann::json& level)> levelOverride;
+  // A scenario's "device" block: a preset name or device keys; returns an error message or empty.
+  std::function<std::string(engine::World&, const nlohmann::json& device)> device;
 };
 
 class GameHost {

@@ -7,6 +7,7 @@
 
 #include "app/sim/ad_reports.h"
 #include "app/sim/bot_run.h"
+#include "app/sim/device_reports.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/level_file_check.h"
@@ -62,9 +63,26 @@ int main(int argc, char** argv) {
   std::vector<std::string> platformArgs;
   app.add_option("--platform", platformArgs,
                  "stand-in settings, KEY=VALUE or a JSON object as a scenario's \"platform\" block (repeatable)");
-  auto applyPlatform = [&platformArgs](sim::GameHost& host) {
+  std::vector<std::string> deviceArgs;
+  app.add_option("--device", deviceArgs,
+                 "the pretend device: a preset (low-end, recent, tablet) or KEY=VALUE (os, systemMemory, "
+                 "graphicsMemory, battery, model); repeatable, in order");
+  std::string remoteConfigFile;
+  app.add_option("--remote-config", remoteConfigFile,
+                 "remote configuration values to deliver in place of content/remote_config.json");
+  auto applyPlatform = [&platformArgs, &deviceArgs, &remoteConfigFile](sim::GameHost& host) {
     for (const std::string& arg : platformArgs)
       if (std::string why = sim::applyPlatformArgument(host.extensions(), host.world(), arg); !why.empty()) {
+        std::cerr << why << "\n";
+        return false;
+      }
+    for (const std::string& arg : deviceArgs)
+      if (std::string why = sim::applyDeviceFlag(host.extensions(), host.world(), arg); !why.empty()) {
+        std::cerr << why << "\n";
+        return false;
+      }
+    if (!remoteConfigFile.empty())
+      if (std::string why = sim::installRemoteConfigFile(host.world(), remoteConfigFile); !why.empty()) {
         std::cerr << why << "\n";
         return false;
       }

@@ -30,6 +30,7 @@ struct Scenario {
   nlohmann::json level;  // null when the stored level is played
   nlohmann::json prefs = nlohmann::json::object();
   nlohmann::json platform = nlohmann::json::object();
+  nlohmann::json device;            // null: the host's device
   std::vector<ScenarioStep> steps;  // in time order, file order for equal times
   double untilSeconds = 60;
   bool untilSceneReload = false;

@@ -5,12 +5,13 @@
 #include "engine/field_path.h"
 #include "engine/json_text.h"
 #include "engine/store/settings_store.h"
+#include "platform/device/device_presets.h"
 
 namespace sim {
 
 namespace {
 
-const char* const kTopKeys[] = {"seed",  "scene", "level", "prefs",  "platform",
+const char* const kTopKeys[] = {"seed",  "scene", "level", "prefs",  "platform", "device",
                                 "steps", "until", "dump",  "sample", "comment"};
 const char* const kStepKeys[] = {"at", "call", "args", "set", "prefs", "tap", "drag", "platform", "comment"};
 
@@ -136,6 +137,13 @@ Scenario readScenario(const nlohmann::json& doc, const std::string& file, GameHo
     where = "platform";
     ck.platform("platform", doc["platform"]);
     sc.platform = doc["platform"];
+  }
+  if (doc.contains("device")) {
+    where = "device";
+    engine::DeviceFacts scratch;  // checked here, set on the run's device when it starts
+    std::string why = platform::applyDeviceBlock(scratch, doc["device"]);
+    if (!why.empty()) ck.fail("device", why);
+    sc.device = doc["device"];
   }
   if (doc.contains("until")) {
     where = "until";

@@ -123,6 +123,11 @@ void ScenarioPlayer::begin() {
   services::serviceOf<services::AdPlatform>(w).reseed(sc.seed);
   engine::applyJsonToStore(w.store(), sc.prefs);
   r.platform(sc.platform);
+  if (!sc.device.is_null()) {
+    if (!r.host.extensions().device) throw ScenarioError(sc.file + ": device: this build cannot choose the device");
+    std::string err = r.host.extensions().device(w, sc.device);
+    if (!err.empty()) throw ScenarioError(sc.file + ": device: " + err);
+  }
   if (!sc.level.is_null()) {
     if (!r.host.extensions().levelOverride) throw ScenarioError(sc.file + ": level: this build cannot choose levels");
     std::string err = r.host.extensions().levelOverride(w, sc.level);

@@ -9,7 +9,9 @@
 #include <iostream>
 
 #include "app/sim/ad_reports.h"
+#include "app/sim/device_reports.h"
 #include "app/web/page_elements.h"
+#include "app/web/page_query.h"
 #include "engine/field_path.h"
 #include "engine/game_object.h"
 #include "engine/haptics/haptics.h"
@@ -78,6 +80,9 @@ bool WebGame::start() {
   haptics_ = std::make_shared<platform::VibrateHaptics>([] { return glfwGetTime(); });
   w.services().set<engine::Haptics>(haptics_);
   sim::applyContentAdSettings(w, "windowAds");  // test ads on screen, closed by their button
+  // "?device=low-end" plays as that phone; a value that cannot be taken is told in the console.
+  for (const std::string& arg : pageQueryValues("device"))
+    if (std::string why = sim::applyDeviceFlag(host_->extensions(), w, arg); !why.empty()) report(why);
   overlay_ = std::make_unique<desktop::FrameOverlay>(*haptics_);
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   w.input().setScreenSize({float(width_), float(height_)});
@@ -116,6 +121,7 @@ void WebGame::frame() {
   double dt = std::clamp(interval, 0.0, kLongestFrame);
   last_ = now;
   host_->runFrame(dt);
+  lowEnd_.afterFrame(w, *renderer_);
   audio_->update();
   renderer_->draw(w, width_, height_, &overlay_->build(renderer_->counts(), width_, height_));
   if (firstFrameMs_ < 0) firstFrameMs_ = emscripten_get_now();

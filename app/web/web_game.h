@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/desktop/frame_overlay.h"
+#include "app/desktop/low_end_drawing.h"
 #include "app/desktop/window_device.h"
 #include "app/sim/game_host.h"
 #include "app/web/page_input.h"
@@ -57,6 +58,7 @@ class WebGame {
   std::unique_ptr<desktop::FrameOverlay> overlay_;
   std::unique_ptr<PageInput> input_;
   std::unique_ptr<render::Renderer> renderer_;
+  desktop::LowEndDrawing lowEnd_;
   int width_ = 0, height_ = 0;
   double last_ = 0;
   std::vector<float> workMs_, intervalMs_;

@@ -51,7 +51,8 @@ bool particleAt(const engine::ParticleBurst& burst, int index, double age, Parti
   return out.size > 0 && out.color.a > 0;
 }
 
-std::vector<Particle> collectParticles(const engine::World& world, size_t limit) {
+std::vector<Particle> collectParticles(const engine::World& world, size_t limit, int every) {
+  every = std::max(1, every);
   std::vector<Particle> out;
   const engine::Time& clock = world.time();
   for (auto* system : world.findObjectsOfType<engine::ParticleSystem>()) {
@@ -59,7 +60,7 @@ std::vector<Particle> collectParticles(const engine::World& world, size_t limit)
     double now = system->useUnscaledTime ? clock.unscaledTime : clock.time;
     const auto& bursts = system->bursts();
     for (auto b = bursts.rbegin(); b != bursts.rend(); ++b)
-      for (int i = 0; i < b->count && out.size() < limit; ++i) {
+      for (int i = 0; i < b->count && out.size() < limit; i += every) {
         Particle p;
         if (particleAt(*b, i, now - b->time, p)) out.push_back(p);
       }

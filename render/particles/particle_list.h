@@ -23,6 +23,7 @@ struct Particle {
 // Where particle `index` of `burst` is `age` seconds after the burst; false once it is gone.
 bool particleAt(const engine::ParticleBurst& burst, int index, double age, Particle& out);
 // At most `limit` particles, from the newest bursts first when there are more.
-std::vector<Particle> collectParticles(const engine::World& world, size_t limit);
+// `every` 2 keeps every other particle of each burst (a low-end device's lighter drawing).
+std::vector<Particle> collectParticles(const engine::World& world, size_t limit, int every = 1);
 
 }  // namespace render

@@ -16,6 +16,7 @@ struct Look {
   float fogReach = 0.55f;  // fraction of the far plane where fog is about two thirds in
   float shadowReach = 22;  // half the width of ground the sun's shadow map covers, in units
   float shadowDepth = 80;  // how far above and below that ground shadow casters are caught
+  bool shadows = true;     // false: no shadow pass (a low-end device's lighter drawing)
 };
 
 }  // namespace render

@@ -91,7 +91,7 @@ void ScenePass::drawSky(GlState& state, const CameraView& camera, const Look& lo
 
 void ScenePass::draw(GlState& state, const CameraView& camera, const std::vector<MeshDraw>& draws, const Look& look,
                      int width, int height, FrameCounts& counts) {
-  const bool shadows = shadowProgram_ && shadowMap_;
+  const bool shadows = look.shadows && shadowProgram_ && shadowMap_;
   LightFrame light =
       lightFrame(camera.eye, camera.rotation, look.toLight, look.shadowReach, look.shadowDepth, ShadowMap::kSize);
   if (shadows && meshProgram_) drawShadowMap(state, light.viewProj, draws, counts);

@@ -63,7 +63,16 @@ TEST_F(PolicyWorld, TheFieldsStartAsALaunchHasThem) {
 TEST_F(PolicyWorld, DeviceSwitchesStopBannerAndInterstitialLoads) {
   ads::AdConstants::of(*world).showBannerAd = false;
   ads::AdConstants::of(*world).showInterstitialAd = false;
-  load();
+  // Without the device profile, which would set the switches again at the controller's start.
+  load([](nlohmann::json& doc) {
+    auto& components = test::rootObject(doc, flowtest::paths::kAds)["components"];
+    for (auto it = components.begin(); it != components.end(); ++it)
+      if (it->value("type", std::string()) == "DeviceSettingsManager") {
+        components.erase(it);
+        return;
+      }
+    throw std::runtime_error("no DeviceSettingsManager on the ad controller");
+  });
   EXPECT_FALSE(ads().bannerShown);
   ads::AdController::instance(*world)->ShowAd(ads::AdController::AdType::INTERSTITIAL);
   EXPECT_EQ(ads().interstitialsShown, 0);

@@ -24,8 +24,8 @@ struct Target {
   int (*entry)(const std::uint8_t*, std::size_t);
 };
 
-const Target kTargets[] = {
-    {"scenario", fuzz::scenario}, {"scene", fuzz::scene}, {"level", fuzz::level}, {"store", fuzz::store}};
+const Target kTargets[] = {{"scenario", fuzz::scenario}, {"scene", fuzz::scene},   {"level", fuzz::level},
+                           {"store", fuzz::store},       {"device", fuzz::device}, {"remote", fuzz::remote}};
 
 // Far above what any kept input takes, also under the sanitizers.
 constexpr unsigned kSecondsPerInput = 5;
