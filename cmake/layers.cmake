@@ -9,7 +9,7 @@
 # never included by its own layer's sources is held to the same rule.
 
 set(NUMBERRUN_LAYER_FOLDERS
-    engine platform services game player track crowds cameras economy ads analytics ui render app tests bench)
+    engine platform services game player scenery track crowds cameras economy ads analytics ui render app tests bench)
 
 function(numberrun_layer_roots target)
   cmake_parse_arguments(L "" "LABEL" "DIRS;USES" ${ARGN})
