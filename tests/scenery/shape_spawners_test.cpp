@@ -59,5 +59,23 @@ TEST_F(SceneryWorld, TheNumberCircleLaysEveryArmAsARingOfItsCosineRadius) {
   EXPECT_NEAR(copies[12]->position().x, -3, 1e-4f);  // arm 2, copy 0: cos 0 × (−3)
 }
 
+// The levels' ring is laid around the world's origin and then carried to its first waypoint, so
+// its generator must run before its follower.
+TEST_F(SceneryWorld, TheNumberRingTemplateShowsItsRingAroundItsFirstWaypoint) {
+  scene(json::array({point("Spot", {11.5f, 3.5f, 46}),
+                     {{"template", "NumberRing"},
+                      {"name", "Ring"},
+                      {"override", {{"WaypointFollower", {{"waypoints", {"Spot", "Spot"}}}}}}}}));
+  int shown = 0;
+  for (engine::Transform* copy : childrenOf(at("Ring"))) {
+    if (!copy->gameObject().activeSelf()) continue;  // the switched-off original
+    ++shown;
+    const Vec3 p = copy->position() - Vec3{11.5f, 3.5f, 46};
+    EXPECT_NEAR(std::hypot(p.x, p.z), 3, 1e-3f);
+    EXPECT_NEAR(p.y, 0, 1e-3f);
+  }
+  EXPECT_EQ(shown, 14);
+}
+
 }  // namespace
 }  // namespace scenerytest
