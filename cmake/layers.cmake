@@ -9,10 +9,10 @@
 # never included by its own layer's sources is held to the same rule.
 
 # The order, bottom up: engine; platform and services over it; then the game folders, each over
-# the ones before it: game, analytics, player, cameras, crowds, ui, track, economy, ads; app (and
+# the ones before it: game, analytics, player, cameras, crowds, ui, scenery, track, economy, ads; app (and
 # render, tests, bench) over everything. CMakeLists.txt builds the game folders in that order.
 set(NUMBERRUN_LAYER_FOLDERS
-    engine platform services game player track crowds cameras economy ads analytics ui render app tests bench)
+    engine platform services game player scenery track crowds cameras economy ads analytics ui render app tests bench)
 
 function(numberrun_layer_roots target)
   cmake_parse_arguments(L "" "LABEL" "DIRS;USES" ${ARGN})

@@ -13,6 +13,7 @@
 #include "game/scene_loading/load_scene_manager.h"
 #include "game/scene_loading/splash_scene.h"
 #include "player/register_player_types.h"
+#include "scenery/register_scenery_types.h"
 #include "track/register_track_types.h"
 #include "ui/register_ui_types.h"
 
@@ -26,6 +27,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   types.add<game::LevelDesign>();
   types.add<game::AssignParentMaterial>();
   player::registerPlayerTypes(types);
+  scenery::registerSceneryTypes(types);
   track::registerTrackTypes(types);
   cameras::registerCameraTypes(types);
   crowds::registerCrowdTypes(types);

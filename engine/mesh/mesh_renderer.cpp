@@ -19,4 +19,26 @@ Bounds MeshRenderer::bounds() const {
   return {transform().position(), {}};
 }
 
+bool MeshRenderer::setTextureOffset(const std::string& property, Vec2 offset) {
+  if (property != "_MainTex") return false;
+  textureOffset = offset;
+  return true;
+}
+
+bool MeshRenderer::setColor(const std::string& property, Color c) {
+  if (property == "_Color")
+    color = c;
+  else if (property == "_EmissionColor")
+    emissionColor = c;
+  else
+    return false;
+  return true;
+}
+
+std::optional<Color> MeshRenderer::getColor(const std::string& property) const {
+  if (property == "_Color") return color;
+  if (property == "_EmissionColor") return emissionColor;
+  return std::nullopt;
+}
+
 }  // namespace engine

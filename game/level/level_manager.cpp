@@ -6,15 +6,21 @@ namespace game {
 
 void LevelManager::awake() { engine::claimInstance(Instance(world()), this); }
 
+void showSceneSky(engine::GameObject& holder, const player::Material& sky) {
+  holder.world().services().set(std::make_shared<SceneSky>(SceneSky{sky}));
+  // The renderer draws the sky from the scene's atmosphere.
+  auto* air = holder.getComponent<engine::Atmosphere>();
+  if (!air) air = holder.addComponent<engine::Atmosphere>();
+  air->skyColor = sky.color;
+}
+
 void LevelManager::start() {
-  world().services().set(std::make_shared<SceneSky>(SceneSky{newSkyboxMaterial}));
   // A level that names no sky keeps the camera's.
-  if (newSkyboxMaterial.name.empty() && newSkyboxMaterial.color == engine::Color{}) return;
-  // The renderer draws the sky from the scene's atmosphere: the level's own (its horizon and
-  // fog), or one made here for the sky alone.
-  auto* air = gameObject().getComponent<engine::Atmosphere>();
-  if (!air) air = gameObject().addComponent<engine::Atmosphere>();
-  air->skyColor = newSkyboxMaterial.color;
+  if (newSkyboxMaterial.name.empty() && newSkyboxMaterial.color == engine::Color{}) {
+    world().services().set(std::make_shared<SceneSky>(SceneSky{newSkyboxMaterial}));
+    return;
+  }
+  showSceneSky(gameObject(), newSkyboxMaterial);
 }
 
 void LevelManager::update() {

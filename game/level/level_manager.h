@@ -54,4 +54,8 @@ struct SceneSky {
   game::Material material;
 };
 
+// Makes `sky` the scene's sky: recorded for the scene and drawn through the atmosphere on
+// `holder` (its own, with its horizon and fog, or one made there for the sky alone).
+void showSceneSky(engine::GameObject& holder, const player::Material& sky);
+
 }  // namespace game

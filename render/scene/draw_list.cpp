@@ -27,6 +27,10 @@ Surface surfaceOf(const engine::MeshRenderer& r, const std::function<void(const 
     report(r.gameObject().path() + ": MeshRenderer pattern \"" + r.pattern +
            "\" is not one of plain, stripes, dots, gradient, checker; drawn plain");
   if (!(s.patternScale > 0.01f)) s.patternScale = 1;
+  s.texture = r.texture;
+  s.textureScale = r.textureScale;
+  s.textureOffset = r.textureOffset;
+  s.emission = r.emissionColor;
   return s;
 }
 
@@ -49,6 +53,7 @@ std::vector<MeshDraw> collectMeshDraws(const engine::World& world, FigureRigs* f
       continue;
     }
     MeshDraw d{filter->mesh, model, r->color, surfaceOf(*r, report)};
+    d.castsShadow = r->castShadows;
     if (const auto* o = go.getComponent<engine::Outline>(); o && o->shows()) {
       d.outline = o->OutlineColor;
       d.outlineWidth = o->OutlineWidth;

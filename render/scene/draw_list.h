@@ -16,12 +16,17 @@ class Transform;
 
 namespace render {
 
-// How a mesh's surface looks: the renderer's colour, or its pattern of two colours, and its gloss.
+// How a mesh's surface looks: the renderer's colour, or its pattern (or tiling texture) of two
+// colours, its gloss and the light it gives off.
 struct Surface {
   engine::Color second{1, 1, 1, 1};
   int pattern = 0;  // an engine::SurfacePattern
   float patternScale = 1;
   float gloss = 0;
+  std::string texture;  // a tiling texture's name; wins over the pattern
+  engine::Vec2 textureScale{1, 1};
+  engine::Vec2 textureOffset{0, 0};
+  engine::Color emission{0, 0, 0, 0};
 };
 
 struct MeshDraw {
@@ -32,6 +37,7 @@ struct MeshDraw {
   engine::Color outline{0, 0, 0, 0};
   float outlineWidth = 0;  // pixels of a 960-pixel-tall view; 0: no outline
   bool posedPart = false;  // a crowd figure's part, merged with the others before drawing
+  bool castsShadow = true;
 };
 
 class FigureRigs;

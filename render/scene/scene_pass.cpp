@@ -1,6 +1,7 @@
 #include "render/scene/scene_pass.h"
 
 #include "render/scene/outline_bands.h"
+#include "render/gl/tiling_texture.h"
 #include "render/scene/shader_sources.h"
 #include "render/shadow/light_frame.h"
 
@@ -20,7 +21,7 @@ void normalMatrix(const Mat4& model, float out[9]) {
 }  // namespace
 
 ScenePass::ScenePass(std::function<void(const std::string&)> report, ContentReader read)
-    : report_(report), library_(report, std::move(read)) {}
+    : report_(report), library_(report, read), textures_(report, std::move(read)) {}
 
 bool ScenePass::init(GlState&) {
   bool ok = meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", report_);
@@ -28,7 +29,9 @@ bool ScenePass::init(GlState&) {
     meshUniforms_ = {meshProgram_.uniform("uModel"),   meshProgram_.uniform("uNormalMatrix"),
                      meshProgram_.uniform("uColor"),   meshProgram_.uniform("uSecondColor"),
                      meshProgram_.uniform("uPattern"), meshProgram_.uniform("uPatternScale"),
-                     meshProgram_.uniform("uGloss")};
+                     meshProgram_.uniform("uGloss"),   meshProgram_.uniform("uTextured"),
+                     meshProgram_.uniform("uTextureScale"), meshProgram_.uniform("uTextureOffset"),
+                     meshProgram_.uniform("uEmission")};
   ok = skyProgram_.build(shaders::kSkyVertex, shaders::kSkyFragment, "sky", report_) && ok;
   // Without contours the figures still show, so this one is not fatal either.
   outlineProgram_.build(shaders::kOutlineVertex, shaders::kOutlineFragment, "outline", report_);
@@ -60,7 +63,7 @@ void ScenePass::drawShadowMap(GlState& state, const Mat4& lightViewProj, const s
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.f, 4.f);
   for (const MeshDraw& d : draws) {
-    if (d.color.a < 0.5f) continue;  // faded and see-through things cast nothing
+    if (d.color.a < 0.5f || !d.castsShadow) continue;  // faded and see-through things cast nothing
     const GpuMesh& m = mesh(state, d.mesh);
     if (m.indexCount() == 0) continue;
     glUniformMatrix4fv(model, 1, GL_FALSE, d.model.m);
@@ -108,6 +111,7 @@ void ScenePass::draw(GlState& state, const CameraView& camera, const std::vector
   glUniform1f(meshProgram_.uniform("uShadowNormalOffset"), 2 * look.shadowReach * texel * 1.5f);
   glUniform1f(meshProgram_.uniform("uShadowOn"), shadows ? 1.f : 0.f);
   glUniform1i(meshProgram_.uniform("uShadowMap"), 1);
+  glUniform1i(meshProgram_.uniform("uTexture"), kTilingTextureUnit);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -150,6 +154,15 @@ void ScenePass::drawMesh(GlState& state, const MeshDraw& d, FrameCounts& counts)
   glUniform1i(u.pattern, d.surface.pattern);
   glUniform1f(u.patternScale, d.surface.patternScale);
   glUniform1f(u.gloss, d.surface.gloss);
+  const GLuint texture = textures_.get(d.surface.texture);
+  glUniform1i(u.textured, texture ? 1 : 0);
+  if (texture) {
+    bindTilingTexture(texture);
+    glUniform2f(u.textureScale, d.surface.textureScale.x, d.surface.textureScale.y);
+    glUniform2f(u.textureOffset, d.surface.textureOffset.x, d.surface.textureOffset.y);
+  }
+  const engine::Color& glow = d.surface.emission;
+  glUniform3f(u.emission, glow.r, glow.g, glow.b);
   state.bindVertexArray(m.vao());
   glDrawElements(GL_TRIANGLES, m.indexCount(), GL_UNSIGNED_SHORT, nullptr);
   ++counts.drawCalls;

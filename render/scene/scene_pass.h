@@ -14,6 +14,7 @@
 #include "render/scene/draw_list.h"
 #include "render/scene/frame_counts.h"
 #include "render/scene/look.h"
+#include "render/scene/texture_library.h"
 #include "render/shadow/shadow_map.h"
 
 namespace render {
@@ -42,11 +43,13 @@ class ScenePass {
 
   std::function<void(const std::string&)> report_;
   MeshLibrary library_;
+  TextureLibrary textures_;
   std::map<std::string, std::unique_ptr<GpuMesh>> gpuMeshes_;
   Program meshProgram_, skyProgram_, shadowProgram_, outlineProgram_;
   // The mesh program's per-draw uniforms, looked up once.
   struct MeshUniforms {
     GLint model = -1, normal = -1, color = -1, second = -1, pattern = -1, patternScale = -1, gloss = -1;
+    GLint textured = -1, textureScale = -1, textureOffset = -1, emission = -1;
   } meshUniforms_;
   ShadowMap shadowMap_;
   GLuint emptyVao_ = 0;

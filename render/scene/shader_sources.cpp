@@ -16,9 +16,11 @@ out vec3 vWorld;
 out vec3 vColor;
 out vec3 vShadow;
 out vec3 vLocal;
+out vec3 vLocalNormal;
 void main() {
   vColor = aColor;
   vLocal = aPosition;
+  vLocalNormal = aNormal;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
@@ -34,7 +36,10 @@ void main() {
 // light whose share is cut by the shadow map (nine filtered lookups over a few texels: a soft
 // edge), a sun highlight whose size and strength follow the gloss, a faint rim of sky light on
 // edges turned away from the eye (stronger on glossy surfaces), then squared-exponential fog
-// toward the horizon colour so the track fades into the sky.
+// toward the horizon colour so the track fades into the sky. A tiling texture is laid on each
+// face of the mesh's box from the face's own two axes, its first coordinate running back down the
+// track on tops and sides, so an offset that grows moves it forward; its grey shares the surface
+// between the two colours as a pattern does. The emission is added before the fog.
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
@@ -43,11 +48,17 @@ in vec3 vWorld;
 in vec3 vColor;
 in vec3 vShadow;
 in vec3 vLocal;
+in vec3 vLocalNormal;
 uniform vec4 uColor;
 uniform vec4 uSecondColor;
 uniform int uPattern;
 uniform float uPatternScale;
 uniform float uGloss;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform vec2 uTextureScale;
+uniform vec2 uTextureOffset;
+uniform vec3 uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
@@ -84,6 +95,12 @@ float patternShare() {
   if (uPattern == 4) return abs(band(p.x * 0.5) - band(p.y * 0.5));
   return 0.0;
 }
+float textureShare() {
+  vec3 a = abs(vLocalNormal);
+  vec2 face = a.y >= a.x && a.y >= a.z ? vec2(-vLocal.z, vLocal.x)
+            : (a.z >= a.x ? vec2(vLocal.x, vLocal.y) : vec2(-vLocal.z, vLocal.y));
+  return texture(uTexture, (face + 0.5) * uTextureScale + uTextureOffset).r;
+}
 void main() {
   vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uEye - vWorld);
@@ -91,7 +108,9 @@ void main() {
   float sun = diffuse > 0.0 ? sunShare() : 0.0;
   diffuse *= sun;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 base = uPattern == 0 ? uColor.rgb : mix(uColor.rgb, uSecondColor.rgb, patternShare());
+  vec3 base = uTextured == 1   ? mix(uColor.rgb, uSecondColor.rgb, textureShare())
+              : uPattern == 0 ? uColor.rgb
+                              : mix(uColor.rgb, uSecondColor.rgb, patternShare());
   vec3 lit = base * vColor * (ambient + uLightColor * diffuse);
   // Matte surfaces (most of the track) skip the highlight.
   if (uGloss > 0.0) {
@@ -100,6 +119,7 @@ void main() {
   }
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
   lit += uSkyAmbient * rim * (0.18 + uGloss * 0.3);
+  lit += uEmission;
   float d = distance(vWorld, uEye) * uFogDensity;
   float fog = 1.0 - exp(-d * d);
   fragColor = vec4(mix(lit, uFogColor, clamp(fog, 0.0, 1.0)), uColor.a);

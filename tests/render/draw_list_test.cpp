@@ -2,6 +2,7 @@
 #include "render/scene/draw_list.h"
 
 #include "engine/fracture/fracture.h"
+#include "engine/mesh/mesh_renderer.h"
 #include "render/scene/outline_bands.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/case_names.h"
@@ -126,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{
             "outline of no width", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 0}}, 0, 0, 0}),
     test::ByName());
+
+// A tiling texture, its scale and offset, the emission and the shadow switch travel to the draw as the renderer has them.
+TEST_F(DrawList, CarriesTheTextureItsOffsetAndTheEmission) {
+  load(json::array({meshObject("Strip", {{"type", "MeshRenderer"},
+                                         {"texture", "arrows"},
+                                         {"textureScale", {8, 1}},
+                                         {"textureOffset", {0.25, 0}},
+                                         {"emissionColor", {0.5, 0.25, 0, 1}},
+                                         {"castShadows", false}}),
+                    meshObject("Plain", {{"type", "MeshRenderer"}})}));
+  auto* strip = world->find("Strip")->getComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(strip->setTextureOffset("_MainTex", {1.5f, 0}));
+  EXPECT_FALSE(strip->setTextureOffset("_BumpMap", {9, 9}));
+  auto draws = collectMeshDraws(*world);
+  ASSERT_EQ(draws.size(), 2u);
+  const Surface& s = draws[0].surface;
+  EXPECT_EQ(s.texture, "arrows");
+  EXPECT_EQ(s.textureScale, (engine::Vec2{8, 1}));
+  EXPECT_EQ(s.textureOffset, (engine::Vec2{1.5f, 0}));
+  EXPECT_EQ(s.emission, (engine::Color{0.5f, 0.25f, 0, 1}));
+  EXPECT_EQ(draws[1].surface.texture, "");
+  EXPECT_EQ(draws[1].surface.emission, (engine::Color{0, 0, 0, 0}));
+  EXPECT_FALSE(draws[0].castsShadow);
+  EXPECT_TRUE(draws[1].castsShadow);
+}
 
 // The dark edge lies outside the outline's colour, for any width, and both stand off the ground.
 TEST(OutlineBandsTest, TheDarkEdgeIsWiderAndDarker) {

@@ -23,6 +23,7 @@ const GeneratorCase kGenerators[] = {
     {"figure meshes", NUMBERRUN_TOOL_figure_meshes, "meshes", false},
     {"font atlas", NUMBERRUN_TOOL_font_atlas, "fonts", true},
     {"sounds", NUMBERRUN_TOOL_sounds, "sounds", true},
+    {"textures", NUMBERRUN_TOOL_textures, "textures", true},
 };
 
 std::set<std::string> namesIn(const fs::path& dir) {
@@ -71,7 +72,7 @@ TEST(MeshGenerators, TogetherRecreateTheMeshFolderInEitherOrder) {
 
 TEST(Generators, RefuseAMissingOutputFolderArgument) {
   for (const char* binary : {NUMBERRUN_TOOL_digit_meshes, NUMBERRUN_TOOL_track_meshes, NUMBERRUN_TOOL_figure_meshes,
-                             NUMBERRUN_TOOL_font_atlas, NUMBERRUN_TOOL_sounds}) {
+                             NUMBERRUN_TOOL_font_atlas, NUMBERRUN_TOOL_sounds, NUMBERRUN_TOOL_textures}) {
     std::string command = std::string("\"") + binary + "\" 2> /dev/null";
     EXPECT_NE(std::system(command.c_str()), 0) << binary;
   }
