@@ -11,6 +11,7 @@ GameObject::~GameObject() {
   markDead();
   // Components go first: their destructors may still look at the object.
   components_.clear();
+  contactComponents_ = 0;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -46,6 +47,7 @@ void GameObject::setActive(bool on) {
 Component* GameObject::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   c->owner_ = this;
   c->type_ = &type;
+  if (c->hasContactHooks()) ++contactComponents_;
   components_.push_back(std::move(c));
   world_->structureChanged();
   return components_.back().get();

@@ -67,6 +67,8 @@ class GameObject : public Object {
 
   Component* getComponent(const TypeInfo& type) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // How many of them have a type with a contact or trigger hook: physics passes the others by.
+  uint32_t contactComponents() const { return contactComponents_; }
 
   // Finds a descendant by a path of names separated by '/'.
   GameObject* findChild(const std::string& path) const;
@@ -88,6 +90,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t contactComponents_ = 0;
   std::function<void()> pendingContent_;
 };
 

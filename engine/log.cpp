@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/latest_records.h"
+
 namespace engine {
 
 void Log::write(LogLevel level, const std::string& text) {
-  // Dropped in halves, so a line costs the same however long the session.
-  if (kept_ > 0 && lines_.size() >= 2 * kept_) {
-    size_t drop = lines_.size() - kept_;
-    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
-    dropped_ += drop;
-  }
+  dropped_ += dropOldest(lines_, kept_);
   lines_.push_back({level, text});
   if (sink_) sink_(lines_.back());
 }

@@ -265,9 +265,10 @@ void World::flushDestroyed() {
       routines_.stopOwnedBy(c);
       invokes_.cancelAll(c);
       auto& list = owner.components_;
-      list.erase(
-          std::remove_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-          list.end());
+      auto held = [c](const std::unique_ptr<Component>& p) { return p.get() == c; };
+      if (c->hasContactHooks() && std::find_if(list.begin(), list.end(), held) != list.end())
+        --owner.contactComponents_;
+      list.erase(std::remove_if(list.begin(), list.end(), held), list.end());
     }
 
     std::vector<GameObject*> objs;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/latest_records.h"
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/ref.h"
@@ -142,11 +143,12 @@ class AdPlatform {
   bool fullScreenOnScreen() const { return onScreen_.has_value(); }
 
   // ---- records ----
-  std::vector<AdRequestRecord> requests;
-  std::vector<BannerChange> bannerChanges;
-  std::vector<AdSdkCall> sdkCalls;
-  std::vector<AdRevenue> revenuePaid;
-  std::vector<RewardRecord> rewardsGranted;
+  // The latest of each, as the console keeps its lines: a long session holds a flat amount.
+  engine::LatestRecords<AdRequestRecord> requests;
+  engine::LatestRecords<BannerChange> bannerChanges;
+  engine::LatestRecords<AdSdkCall> sdkCalls;
+  engine::LatestRecords<AdRevenue> revenuePaid;
+  engine::LatestRecords<RewardRecord> rewardsGranted;
   bool bannerShown = false;
   bool mrecShown = false;
   int interstitialsShown = 0;

@@ -1,5 +1,7 @@
 #include "app/sim/media_reports.h"
 
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 
@@ -13,7 +15,22 @@ const std::string& SimAudioOutput::sourcePath(int sourceId) {
     for (auto* s : world->findObjectsOfType<engine::AudioSource>(true))
       if (s->sourceId() == sourceId) path = s->gameObject().path();
   // Kept, so a stop while the source is being destroyed still names it.
+  forgetGoneSources();
   return paths_[sourceId] = path;
+}
+
+// Each gameplay reload makes new sources: once many are known, those no longer in the world
+// are forgotten, so the names and clips kept stay as many as the sources alive. One being
+// destroyed is still in the world and keeps its name for its last stop.
+void SimAudioOutput::forgetGoneSources() {
+  if (!world || paths_.size() < 2 * entries.kept()) return;
+  std::set<int> alive;
+  for (engine::Scene* scene : world->loadedScenes())
+    for (auto& go : scene->objects())
+      for (auto& c : go->components())
+        if (auto* s = dynamic_cast<engine::AudioSource*>(c.get())) alive.insert(s->sourceId());
+  std::erase_if(paths_, [&](const auto& p) { return !alive.count(p.first); });
+  std::erase_if(lastClip_, [&](const auto& p) { return !alive.count(p.first); });
 }
 
 void SimAudioOutput::play(const engine::AudioPlay& request) {

@@ -24,7 +24,7 @@ class SimAudioOutput : public engine::RecordingAudioOutput {
     bool oneShot = false;
     float volume = 1;
   };
-  std::vector<Entry> entries;
+  engine::LatestRecords<Entry> entries;  // the latest, as the console keeps its lines
   engine::World* world = nullptr;
 
   void play(const engine::AudioPlay& request) override;
@@ -32,6 +32,7 @@ class SimAudioOutput : public engine::RecordingAudioOutput {
 
  private:
   const std::string& sourcePath(int sourceId);
+  void forgetGoneSources();
   std::map<int, std::string> paths_;
   std::map<int, std::string> lastClip_;
 };

@@ -3,15 +3,12 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/field_path.h"
+#include "engine/type_field_reader.h"
 #include "game/keys/persistent_keys.h"
 
 namespace sim {
 
 namespace {
-
-// False too when the scene has no track rules.
-bool flag(engine::World& w, const char* path) { return engine::peekFieldPath(w, path) == true; }
 
 struct OutcomeWatch {
   std::string outcome = "running";
@@ -19,6 +16,9 @@ struct OutcomeWatch {
   size_t sceneLoads = 0;
   bool failed = false;   // this scene's track rules had failed by the last frame
   bool latched = false;  // ... and held the crash or zero-fail latch a revive clears
+  // Read every frame: resolved once. Both read false when the scene has no track rules.
+  engine::TypeFieldReader isFail{"TriggerController", "IsFail"};
+  engine::TypeFieldReader isNotDestroy{"TriggerController", "IsNotDestroy"};
 
   void beforeFrame(engine::World& w) { levelBefore = game::keys::read(w.store(), game::keys::CurrentLevel); }
 
@@ -35,8 +35,8 @@ struct OutcomeWatch {
       if (failed) outcome = "fail";
       failed = latched = false;
     }
-    bool fail = flag(w, "TriggerController.IsFail");
-    bool latch = flag(w, "TriggerController.IsNotDestroy");
+    bool fail = isFail.read(w) == true;
+    bool latch = isNotDestroy.read(w) == true;
     // The fail flag stays set after a revive, so a new fail in the same run shows as a new latch.
     if (fail && (!failed || (latch && !latched)))
       outcome = "fail";

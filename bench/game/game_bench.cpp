@@ -113,7 +113,8 @@ std::vector<double> reloads(int count, double& rssBefore, double& rssAfter) {
   return s;
 }
 
-// Loading a level object with n loose numbers laid out along a track.
+// Loading a level object with n loose numbers laid out along a track, beside the object their
+// template refers to (without it, each number would log that it found no player).
 double loadLooseNumbers(int n) {
   sim::GameHost host({});
   nlohmann::json objects = nlohmann::json::array();
@@ -121,7 +122,7 @@ double loadLooseNumbers(int n) {
     objects.push_back({{"template", "Collectable"},
                        {"name", "Collectable" + std::to_string(i)},
                        {"position", {static_cast<double>(i % 9) - 4.0, 0.5, static_cast<double>(i / 9)}}});
-  nlohmann::json doc = {{"objects", {{{"name", "Level"}, {"children", objects}}}}};
+  nlohmann::json doc = {{"objects", {{{"name", "Player"}}, {{"name", "Level"}, {"children", objects}}}}};
   host.world().prefab("Collectable");  // the template's own load is not the level's
   Clock::time_point t = Clock::now();
   host.world().loadSceneFromJson("Numbers", doc);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/latest_records.h"
+
 namespace engine {
 
 struct AudioPlay {
@@ -57,9 +59,10 @@ class RecordingAudioOutput : public AudioOutput {
     int sourceId;
     float volume;
   };
-  std::vector<AudioPlay> records;
-  std::vector<int> stops;
-  std::vector<VolumeChange> volumeChanges;
+  // The latest ones: a long session's record stays flat.
+  LatestRecords<AudioPlay> records;
+  LatestRecords<int> stops;
+  LatestRecords<VolumeChange> volumeChanges;
 
   void play(const AudioPlay& request) override { records.push_back(request); }
   void stop(int sourceId) override { stops.push_back(sourceId); }

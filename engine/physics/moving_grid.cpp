@@ -10,6 +10,11 @@ namespace {
 // A box over more cells than this is paired by a plain scan instead.
 constexpr int64_t kMaxCellsPerBox = 64;
 
+// The cell size follows the shapes' typical size only once it has drifted this far: which pairs
+// are found does not depend on it, only what finding them costs, and a size kept lets a grid
+// whose shapes stayed in their cells be used again as it is.
+constexpr float kSizeDrift = 1.5f;
+
 // Neighbours along x land in neighbouring buckets: shapes listed in the order they stand (a
 // crowd's rows, a track's objects) fill and read the buckets front to back instead of all over.
 uint32_t hashCell(int32_t x, int32_t y, int32_t z) {
@@ -18,10 +23,7 @@ uint32_t hashCell(int32_t x, int32_t y, int32_t z) {
 
 }  // namespace
 
-void MovingGrid::fill(const std::vector<Aabb>& boxes) {
-  large_.clear();
-  refs_.clear();
-  isLarge_.assign(boxes.size(), 0);
+void MovingGrid::fill(const std::vector<uint32_t>& values, const std::vector<Aabb>& boxes) {
   // Cells twice as wide as a typical shape: each shape covers a few cells, each cell holds a few.
   double extent = 0;
   size_t counted = 0;
@@ -33,11 +35,24 @@ void MovingGrid::fill(const std::vector<Aabb>& boxes) {
       ++counted;
     }
   }
-  float size = counted ? static_cast<float>(2 * extent / static_cast<double>(counted)) : 1.f;
-  inverseSize_ = 1.f / std::max(size, 1e-3f);
-
-  size_t total = 0;
+  float size = std::max(counted ? static_cast<float>(2 * extent / static_cast<double>(counted)) : 1.f, 1e-3f);
   std::vector<Cell>& ranges = rangeScratch_;
+  const bool sameItems = values == values_ && ranges.size() == boxes.size() * 2;
+  if (sameItems && size <= size_ * kSizeDrift && size * kSizeDrift >= size_) {
+    bool moved = false;
+    for (uint32_t k = 0; k < boxes.size() && !moved; ++k)
+      moved = !(cellOf(boxes[k].lo) == ranges[2 * k]) || !(cellOf(boxes[k].hi) == ranges[2 * k + 1]);
+    if (!moved) return;
+  } else {
+    size_ = size;
+    inverseSize_ = 1.f / size;
+  }
+  if (!sameItems) values_ = values;
+
+  large_.clear();
+  refs_.clear();
+  isLarge_.assign(boxes.size(), 0);
+  size_t total = 0;
   ranges.resize(boxes.size() * 2);
   for (uint32_t k = 0; k < boxes.size(); ++k) {
     Cell lo = cellOf(boxes[k].lo), hi = cellOf(boxes[k].hi);

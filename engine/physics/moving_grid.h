@@ -1,6 +1,8 @@
 #pragma once
 // Pairs of overlapping boxes among the moving shapes, through a uniform grid hashed into buckets:
-// the cost grows with the number of shapes, not with how much they crowd along one axis.
+// the cost grows with the number of shapes, not with how much they crowd along one axis. The
+// grid is kept from step to step and filled again only when a shape's cells changed: a resting
+// crowd costs a look at each box.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,7 +28,7 @@ class MovingGrid {
     Cell cell;
     uint32_t item;  // index into the input
   };
-  void fill(const std::vector<Aabb>& boxes);
+  void fill(const std::vector<uint32_t>& values, const std::vector<Aabb>& boxes);
   static int32_t cellCoord(float v) {
     // Far-off or broken coordinates land in the outermost cells rather than overflowing.
     float c = std::floor(v);
@@ -38,7 +40,9 @@ class MovingGrid {
     return {cellCoord(p.x * inverseSize_), cellCoord(p.y * inverseSize_), cellCoord(p.z * inverseSize_)};
   }
 
+  float size_ = 0;  // the cell size it was filled with, kept while the shapes' sizes stay near it
   float inverseSize_ = 1;
+  std::vector<uint32_t> values_;       // the items it was filled with
   std::vector<uint32_t> large_;        // items spanning too many cells: tested against all
   std::vector<uint32_t> bucketStart_;  // refs_[bucketStart_[h] .. bucketStart_[h+1]) hash to h
   std::vector<Ref> refs_;
@@ -49,7 +53,7 @@ class MovingGrid {
 
 template <class F>
 void MovingGrid::pairs(const std::vector<uint32_t>& values, const std::vector<Aabb>& boxes, F&& f) {
-  fill(boxes);
+  fill(values, boxes);
   // A pair shares every cell its overlap covers; it is reported from the one holding the
   // overlap's low corner only.
   for (size_t h = 0; h + 1 < bucketStart_.size(); ++h) {

@@ -88,6 +88,10 @@ void PhysicsWorld::deliver(const Event& ev, bool toA) {
   GameObject* objects[2] = {&self->gameObject(), nullptr};
   Rigidbody* ownBody = toA ? ev.bodyA : ev.bodyB;
   if (ownBody && &ownBody->gameObject() != objects[0]) objects[1] = &ownBody->gameObject();
+  // Most objects of a crowd or a track have no component that listens: nothing to build.
+  for (GameObject*& go : objects)
+    if (go && go->contactComponents() == 0) go = nullptr;
+  if (!objects[0] && !objects[1]) return;
 
   // One Collision and its contact list serve every event of a step; a step run from inside a
   // hook gets its own, so the outer delivery's stays as its hooks were told.
@@ -164,7 +168,7 @@ void PhysicsWorld::prefetchDelivery(const std::vector<Event>& events, size_t i) 
     for (const Collider* c : {ev.a, ev.b}) {
       const GameObject& go = c->gameObject();
       __builtin_prefetch(&go.components());
-      if (!go.components().empty()) __builtin_prefetch(go.components().data());
+      if (go.contactComponents()) __builtin_prefetch(go.components().data());
     }
   }
 }

@@ -199,3 +199,36 @@ TEST(ContactHooks, TypesOverridingAnyHookAreToldAndOthersSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which objects listen is kept as components come and go: a listener added by another's hook
+// hears the rest of that very step, and destroying one of two listeners leaves the other.
+TEST(ContactHooks, ListenersAddedOrDestroyedOnTheWayAreHeardFromThen) {
+  test::PhysicsFixture f;
+  auto* probe = f.box("Probe", {0, 0, 0}, {1, 1, 1}, true);
+  f.body(probe, true);
+  auto* wall = f.box("Wall", {0, 0, 0}, {1, 1, 1});
+  EXPECT_EQ(wall->contactComponents(), 0u);
+  test::ContactLog* first = nullptr;
+  test::ContactLog* second = nullptr;
+  f.log(probe)->react = [&](const char* hook, engine::Collider& other) {
+    if (std::string(hook) != "TriggerEnter") return;
+    first = f.log(&other.gameObject());
+    second = f.log(&other.gameObject());
+  };
+  f.step();
+  EXPECT_EQ(f.take(), (Lines{"Probe.TriggerEnter(Wall)", "Wall.TriggerEnter(Probe)", "Wall.TriggerEnter(Probe)"}));
+  EXPECT_EQ(wall->contactComponents(), 2u);
+  f.world->destroy(first);
+  f.step();
+  EXPECT_EQ(f.take(), (Lines{"Probe.TriggerStay(Wall)", "Wall.TriggerStay(Probe)"}));
+  EXPECT_EQ(wall->contactComponents(), 1u);
+  f.world->destroy(second);
+  f.world->destroy(second);  // twice: counted once
+  f.step();
+  EXPECT_EQ(f.take(), (Lines{"Probe.TriggerStay(Wall)"}));
+  EXPECT_EQ(wall->contactComponents(), 0u);
+}
+
+}  // namespace

@@ -84,3 +84,69 @@ TEST_P(MovingGridPairs, MatchesEveryPairTestedInTurn) {
 INSTANTIATE_TEST_SUITE_P(Layouts, MovingGridPairs, testing::ValuesIn(kLayouts), test::ByName());
 
 }  // namespace
+
+namespace {
+
+Pairs everyPair(const std::vector<uint32_t>& values, const std::vector<Aabb>& boxes) {
+  Pairs out;
+  for (uint32_t i = 0; i < boxes.size(); ++i)
+    for (uint32_t j = i + 1; j < boxes.size(); ++j)
+      if (boxes[i].overlaps(boxes[j])) out.push_back({values[i], values[j]});
+  return out;
+}
+
+// The grid is kept between calls: what changed in between (a box moved within its cells or into
+// others, the boxes grown, the items changed) never leaves a stale pair or loses one.
+TEST(MovingGridKept, EachCallMatchesEveryPairAfterAnyChange) {
+  std::vector<Aabb> boxes;
+  std::vector<uint32_t> values;
+  for (uint32_t i = 0; i < 60; ++i) {
+    boxes.push_back(around({(i % 10) * 0.9f, 0.5f, (i / 10) * 0.9f}, {0.5f, 0.5f, 0.5f}));
+    values.push_back(i);
+  }
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a box nudged inside its cells", [&] { boxes[5].lo.x += 0.01f, boxes[5].hi.x += 0.01f; }},
+      {"a box carried onto another",
+       [&] {
+         boxes[0] = around({8.1f, 0.5f, 4.5f}, {0.5f, 0.5f, 0.5f});
+       }},
+      {"a box carried away from all",
+       [&] {
+         boxes[0] = around({40, 0.5f, 40}, {0.5f, 0.5f, 0.5f});
+       }},
+      {"a box grown over the whole crowd",
+       [&] {
+         boxes[7] = around({4, 0.5f, 3}, {30, 1, 30});
+       }},
+      {"that box back to its size",
+       [&] {
+         boxes[7] = around({6.3f, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
+       }},
+      {"every box three times as big",
+       [&] {
+         for (Aabb& b : boxes) {
+           Vec3 c = (b.lo + b.hi) * 0.5f;
+           b = around(c, {1.5f, 1.5f, 1.5f});
+         }
+       }},
+      {"an item gone", [&] { boxes.pop_back(), values.pop_back(); }},
+      {"the items renumbered", [&] { std::reverse(values.begin(), values.end()); }},
+  };
+  engine::MovingGrid grid;
+  for (const Change& c : changes) {
+    c.make();
+    Pairs got;
+    grid.pairs(values, boxes, [&](uint32_t a, uint32_t b) { got.push_back({a, b}); });
+    Pairs expected = everyPair(values, boxes);
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected) << c.what;
+  }
+}
+
+}  // namespace
