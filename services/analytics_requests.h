@@ -1,6 +1,11 @@
 #pragma once
 // The analytics request game code makes, whatever answers it: one event sink.
+#include <functional>
 #include <string>
+
+namespace engine {
+class World;
+}
 
 namespace services {
 
@@ -10,5 +15,16 @@ class AnalyticsRequests {
   // Sends one event without parameters once the service is ready; before that it is dropped.
   virtual void SendEvent(std::string Log) = 0;
 };
+
+// Who answers a world's analytics requests: set by the analytics layer when its component
+// registers. Reading it throws NullReference once the registered component is gone.
+struct AnalyticsRequestsSource {
+  std::function<AnalyticsRequests&()> current;
+};
+
+// Whether an analytics component was ever registered in the world.
+bool hasAnalyticsSource(engine::World& world);
+// The registered component; throws engine::NullReference when none is (or it was destroyed).
+AnalyticsRequests& analyticsRequests(engine::World& world);
 
 }  // namespace services

@@ -1,0 +1,19 @@
+#include "services/analytics_requests.h"
+
+#include "engine/ref.h"
+#include "engine/world.h"
+
+namespace services {
+
+bool hasAnalyticsSource(engine::World& world) {
+  const AnalyticsRequestsSource* source = world.services().find<AnalyticsRequestsSource>();
+  return source && source->current;
+}
+
+AnalyticsRequests& analyticsRequests(engine::World& world) {
+  const AnalyticsRequestsSource* source = world.services().find<AnalyticsRequestsSource>();
+  if (!source || !source->current) throw engine::NullReference();
+  return source->current();
+}
+
+}  // namespace services
