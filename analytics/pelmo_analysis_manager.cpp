@@ -66,10 +66,8 @@ engine::Routine PelmoAnalysisManager::startService() {
   world().log().info("Checking Dependencies");
   ++service.dependencyChecks;
   // The check answers asynchronously; the routine resumes on the main thread with the answer.
-  if (service.dependencySeconds > 0)
-    co_await engine::waitRealtime(service.dependencySeconds);
-  else
-    co_await engine::nextFrame();
+  // The stand-in's answer is ready at once unless it is set to come late.
+  if (service.dependencySeconds > 0) co_await engine::waitRealtime(service.dependencySeconds);
   const std::string status = service.answer();
   service.crashReports = true;
   if (status == "Available") {

@@ -57,7 +57,7 @@ struct AnalyticsPlatform {
   // The dependency check's answer: "Available", or another status the start-up treats as failure.
   std::string dependencyStatus = "Available";
   bool dependenciesAvailable = true;  // false reads as the status "UnavailableOther"
-  // Real seconds before the check answers; 0 answers on the next frame.
+  // Real seconds before the check answers; 0 answers at once.
   double dependencySeconds = 0;
   // ---- what happened
   bool crashReports = false;

@@ -42,6 +42,7 @@ LevelCost playLevel(int index, double seconds, const std::string& store) {
   cost.perFrame = bench::summarise(ms);
   cost.frames = static_cast<int>(ms.size());
   cost.events = static_cast<int>(services::serviceOf<services::AnalyticsJournal>(host.world()).entries.size());
+  writer->drain();
   cost.transactions = writer->table().transactions();
   return cost;
 }
@@ -61,8 +62,8 @@ int main(int argc, char** argv) {
   double worstMean = 0, worstFrame = 0;
   for (int i = 0; i < levels; ++i) {
     const LevelCost c = playLevel(i, seconds, store);
-    std::printf("  Level%02d: %5d frames, %3d events in %2d transactions: mean %.4f ms, worst %.4f ms\n", i + 1, c.frames,
-                c.events, c.transactions, c.perFrame.mean, c.perFrame.max);
+    std::printf("  Level%02d: %5d frames, %3d events in %2d transactions: mean %.4f ms, p99 %.4f ms, worst %.4f ms\n",
+                i + 1, c.frames, c.events, c.transactions, c.perFrame.mean, c.perFrame.p99, c.perFrame.max);
     worstMean = std::max(worstMean, c.perFrame.mean);
     worstFrame = std::max(worstFrame, c.perFrame.max);
   }

@@ -55,6 +55,7 @@ SqliteEventTable::SqliteEventTable(std::string path, Reporter reporter)
   sqlite3_busy_timeout(db_, 250);
   // In WAL mode a commit without a sync survives a killed process; only a power loss could undo
   // the last batches, which a funnel can afford, and the frame does not wait for the disk.
+  exec(db_, "PRAGMA journal_mode = WAL");
   exec(db_, "PRAGMA synchronous = NORMAL");
   if (!prepareTable()) {
     sqlite3_close(db_);

@@ -22,9 +22,9 @@ TEST_F(StartUp, GrantsConsentInOrderAndSwitchesSendingOnWhenTheServiceIsAvailabl
   auto& a = makeAnalytics(AnalyticsType::SERVICE, 0);
   int raised = 0;
   a.OnFirebaseInitialized.addListener([&] { ++raised; });
-  a.SendEvent("early");
-  EXPECT_TRUE(logged("Checking Dependencies"));
+  a.SendEvent("early");  // before the component first ran
   frames(3);
+  EXPECT_TRUE(logged("Checking Dependencies"));
   a.SendEvent("late");
   EXPECT_TRUE(a.sendAnalytics);
   EXPECT_TRUE(service().crashReports);
