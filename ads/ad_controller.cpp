@@ -207,7 +207,8 @@ void AdController::reportImpression(BannerAdTypes kind) {
 }
 
 void AdController::TrackAdRevenue(const std::string& adFormat, const services::AdRevenue& revenue) {
-  if (auto& analytics = analytics::PelmoAnalysisManager::Instance(world())) analytics->PaidAdAnalytics(adFormat, revenue);
+  if (auto& analytics = analytics::PelmoAnalysisManager::Instance(world()))
+    analytics->PaidAdAnalytics(adFormat, revenue);
 }
 
 void AdController::reflect(engine::TypeBuilder<AdController>& b) {

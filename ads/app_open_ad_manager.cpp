@@ -1,8 +1,8 @@
 #include "ads/app_open_ad_manager.h"
 
 #include "ads/ad_constants.h"
-#include "ads/app_open_ad_launcher.h"
 #include "ads/ads_ids.h"
+#include "ads/app_open_ad_launcher.h"
 #include "analytics/pelmo_analysis_manager.h"
 #include "game/keys/persistent_keys.h"
 #include "services/service_of.h"
@@ -10,7 +10,6 @@
 namespace ads {
 
 namespace {
-
 
 const char* yesNo(bool b) { return b ? "True" : "False"; }
 

@@ -53,9 +53,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, 8> kRewardedStates = {"FREE_COINS",    "EXTRA_LIFE", "POWER_INCREASE",
+constexpr std::array<const char*, 8> kRewardedStates = {"FREE_COINS",      "EXTRA_LIFE",   "POWER_INCREASE",
                                                         "HEALTH_INCREASE", "UNLOCK_LEVEL", "NO_VIDEO",
-                                                        "UNLOCK_PLAYER", "DOUBLE_COINS"};
+                                                        "UNLOCK_PLAYER",   "DOUBLE_COINS"};
 constexpr std::array<const char*, 5> kLevelStates = {"LEVEL_STARTED", "LEVEL_ENDED", "HIGH_LEVEL_STARTED",
                                                      "HIGH_LEVEL_ENDED", "OTHER_MODES"};
 

@@ -40,7 +40,8 @@ void Codec<FirebaseRemoteData>::load(Entry& e, const nlohmann::json& j, LoadCont
       bool known = false;
       for (int i = 0; i < 4 && !known; ++i) {
         auto t = static_cast<FirebaseRemoteData::DataType>(i);
-        if ((v.is_string() && v.get<std::string>() == analytics::dataTypeName(t)) || (v.is_number_integer() && v == i)) {
+        if ((v.is_string() && v.get<std::string>() == analytics::dataTypeName(t)) ||
+            (v.is_number_integer() && v == i)) {
           e.type = t;
           known = true;
         }

@@ -108,7 +108,7 @@ void PelmoAnalysisManager::AdAnalysis(const std::string& adType) {
   switch (analyticsType) {
     case AnalyticsType::ENGINE:
       serviceOf<services::EngineAnalytics>(world()).customEvent(world(), "Ads_Analysis",
-                                                                 {{kApplicationVersion, adType}});
+                                                                {{kApplicationVersion, adType}});
       break;
     case AnalyticsType::SERVICE:
       try {
@@ -183,9 +183,9 @@ FirebaseRemoteData PelmoAnalysisManager::makeEntry(const std::string& name, cons
 // A fetcher reaches the entry by name; the fetched text lands in the entry before its event.
 void PelmoAnalysisManager::offer(FirebaseRemoteData& entry) {
   engine::Ref<PelmoAnalysisManager> self(this);
-  FirebaseRemoteData PelmoAnalysisManager::*member =
-      &entry == &remote_adsSettings ? &PelmoAnalysisManager::remote_adsSettings
-                                    : &PelmoAnalysisManager::remote_LowEndDevices;
+  FirebaseRemoteData PelmoAnalysisManager::*member = &entry == &remote_adsSettings
+                                                         ? &PelmoAnalysisManager::remote_adsSettings
+                                                         : &PelmoAnalysisManager::remote_LowEndDevices;
   services::remoteConfig(world()).offer({entry.name, entry.DefaultValue_Json, [self, member](const std::string& json) {
                                            if (!self) return;
                                            FirebaseRemoteData& e = self.get()->*member;
@@ -214,8 +214,7 @@ void PelmoAnalysisManager::SetupPluginRemoteData() {
     world().log().info("Defaul Device Json Settings " + profile);
 
   const std::string lowEnd = holderText(*holder, "LowEndDevicesRoot");
-  remote_LowEndDevices =
-      makeEntry("LowEndDevices", lowEnd, &PelmoAnalysisManager::OnFetchLowEndDevicesSettings);
+  remote_LowEndDevices = makeEntry("LowEndDevices", lowEnd, &PelmoAnalysisManager::OnFetchLowEndDevicesSettings);
   if (lowEnd.empty())
     world().log().error("Json Low End Formatting Failed");
   else

@@ -5,7 +5,6 @@
 #include <iomanip>
 #include <sstream>
 
-
 namespace sim {
 
 namespace {
@@ -148,8 +147,8 @@ void printFunnelTable(const Funnel& funnel, std::ostream& out) {
     return;
   }
   out << std::left << std::setw(6) << "level" << std::right << std::setw(7) << "starts" << std::setw(6) << "wins"
-      << std::setw(6) << "fall" << std::setw(8) << "larger" << std::setw(13) << "zero/quit" << std::setw(9)
-      << "revives" << std::setw(7) << "inter" << std::setw(7) << "coins"
+      << std::setw(6) << "fall" << std::setw(8) << "larger" << std::setw(13) << "zero/quit" << std::setw(9) << "revives"
+      << std::setw(7) << "inter" << std::setw(7) << "coins"
       << "  rewarded requested/granted\n";
   for (const LevelFunnel& f : funnel.levels)
     out << std::left << std::setw(6) << f.level << std::right << std::setw(7) << f.starts << std::setw(6)
@@ -209,8 +208,9 @@ std::string funnelHtml(const Funnel& funnel) {
           "<th>interstitials</th><th>coins</th><th>rewarded requested/granted</th></tr>\n";
   auto bar = [&](const char* cls, int count) {
     const int width = count * 300 / most;
-    if (count > 0) html << "<span class=\"bar " << cls << "\" style=\"width:" << std::max(width, 2) << "px\" title=\""
-                        << count << "\"></span>";
+    if (count > 0)
+      html << "<span class=\"bar " << cls << "\" style=\"width:" << std::max(width, 2) << "px\" title=\"" << count
+           << "\"></span>";
   };
   for (const LevelFunnel& f : funnel.levels) {
     html << "<tr><td>" << f.level << "</td><td>";

@@ -61,7 +61,9 @@ void EventJournalWriter::flush() {
   rows.reserve(journal.entries.size() - journal.written);
   for (std::size_t i = journal.written; i < journal.entries.size(); ++i) {
     const services::JournalEntry& e = journal.entries[i];
-    rows.push_back({e.session, e.time, e.level, e.kind, e.name, services::AnalyticsJournal::asPairs(e.parameters).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+    rows.push_back({e.session, e.time, e.level, e.kind, e.name,
+                    services::AnalyticsJournal::asPairs(e.parameters)
+                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                     e.coins});
   }
   journal.written = journal.entries.size();

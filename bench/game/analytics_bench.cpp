@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     worstMean = std::max(worstMean, c.perFrame.mean);
     worstFrame = std::max(worstFrame, c.perFrame.max);
   }
-  std::printf("  highest level mean %.4f ms (goal under 0.02 ms), worst frame %.4f ms (goal at most 0.1 ms)\n", worstMean,
-              worstFrame);
+  std::printf("  highest level mean %.4f ms (goal under 0.02 ms), worst frame %.4f ms (goal at most 0.1 ms)\n",
+              worstMean, worstFrame);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -13,7 +13,7 @@ struct EventRow {
   int session = 1;
   double time = 0;
   int level = 0;
-  std::string kind;        // "game", "impression", "revenue", "session", "custom", "attribution"
+  std::string kind;  // "game", "impression", "revenue", "session", "custom", "attribution"
   std::string name;
   std::string parameters;  // JSON: an array of [name, value] in the order sent
   int coins = 0;           // the coin balance when it was sent

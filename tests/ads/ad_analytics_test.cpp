@@ -17,8 +17,8 @@ struct AdAnalytics : flowtest::FlowWorld {
   // The shipped scene with the analytics component's kind changed.
   void loadWithKind(const char* kind) {
     load([kind](nlohmann::json& doc) {
-      test::componentEntry(test::rootObject(doc, flowtest::paths::kAnalytics), "PelmoAnalysisManager")["analyticsType"] =
-          kind;
+      test::componentEntry(test::rootObject(doc, flowtest::paths::kAnalytics),
+                           "PelmoAnalysisManager")["analyticsType"] = kind;
     });
     frames(3);
   }

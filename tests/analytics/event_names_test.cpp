@@ -36,17 +36,16 @@ TEST_P(LevelNumberInNames, IsTheLevelIndexPlusOneWithoutSeparator) {
   EXPECT_EQ(names, (std::vector<std::string>{c.start, c.freeCash, c.popUp, "PopUpPannel_Rewarded_Click"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelNumberInNames,
-    testing::Values(LevelCase{"first", 0, "Start_level_1", "OnClickFreeCashRewardAd_Close1",
-                              "Rewarded_1PopUpPannel_UpgradeBaseNumber"},
-                    LevelCase{"second", 1, "Start_level_2", "OnClickFreeCashRewardAd_Close2",
-                              "Rewarded_2PopUpPannel_UpgradeBaseNumber"},
-                    LevelCase{"fifth", 4, "Start_level_5", "OnClickFreeCashRewardAd_Close5",
-                              "Rewarded_5PopUpPannel_UpgradeBaseNumber"},
-                    LevelCase{"eleventh", 10, "Start_level_11", "OnClickFreeCashRewardAd_Close11",
-                              "Rewarded_11PopUpPannel_UpgradeBaseNumber"}),
-    test::ByName());
+INSTANTIATE_TEST_SUITE_P(Levels, LevelNumberInNames,
+                         testing::Values(LevelCase{"first", 0, "Start_level_1", "OnClickFreeCashRewardAd_Close1",
+                                                   "Rewarded_1PopUpPannel_UpgradeBaseNumber"},
+                                         LevelCase{"second", 1, "Start_level_2", "OnClickFreeCashRewardAd_Close2",
+                                                   "Rewarded_2PopUpPannel_UpgradeBaseNumber"},
+                                         LevelCase{"fifth", 4, "Start_level_5", "OnClickFreeCashRewardAd_Close5",
+                                                   "Rewarded_5PopUpPannel_UpgradeBaseNumber"},
+                                         LevelCase{"eleventh", 10, "Start_level_11", "OnClickFreeCashRewardAd_Close11",
+                                                   "Rewarded_11PopUpPannel_UpgradeBaseNumber"}),
+                         test::ByName());
 
 struct VideoCase {
   const char* name;

@@ -108,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "ad_rewarded_interstitial"},
         ImpressionName{"noAd", [] { return analytics::adImpressionName(AdType::NO_AD); }, "ad_no_reward"},
         ImpressionName{"openAd", [] { return analytics::adImpressionName(AdType::OPEN_AD); }, "ad_app_open"},
-        ImpressionName{"openAdMax", [] { return analytics::adImpressionName(AdType::OPEN_AD_MAX); },
-                       "ad_app_open_max"},
+        ImpressionName{"openAdMax", [] { return analytics::adImpressionName(AdType::OPEN_AD_MAX); }, "ad_app_open_max"},
         ImpressionName{"limited", [] { return analytics::adImpressionName(AdType::INTERSTITIAL_LIMITED); },
                        "ad_limited_interstitial"},
         ImpressionName{"outOfRange", [] { return analytics::adImpressionName(static_cast<AdType>(99)); }, nullptr},
@@ -117,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImpressionName{"adaptive", [] { return analytics::adImpressionName(BannerAdTypes::ADAPTIVE); },
                        "ad_adaptive_banner"},
         ImpressionName{"native", [] { return analytics::adImpressionName(BannerAdTypes::NATIVE); }, "ad_native"},
-        ImpressionName{"idleNative", [] { return analytics::adImpressionName(BannerAdTypes::IDLE_NATIVE); },
-                       nullptr},
+        ImpressionName{"idleNative", [] { return analytics::adImpressionName(BannerAdTypes::IDLE_NATIVE); }, nullptr},
         ImpressionName{"collapsible", [] { return analytics::adImpressionName(BannerAdTypes::C_BANNER); }, nullptr}),
     test::ByName());
 
@@ -173,8 +171,8 @@ TEST_F(StartUp, RevenueGoesWithItsSixParametersInOrderAndTheValueAsADouble) {
   EXPECT_EQ(e.name, "paid_ad_impressions_new");
   std::vector<std::string> names;
   for (auto& p : e.parameters) names.push_back(p.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                             "currency"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
   EXPECT_EQ(e.parameters[0].value, "AppLovin");
   EXPECT_EQ(e.parameters[1].value, "NetworkX");
   EXPECT_EQ(e.parameters[2].value, "unit-7");

@@ -1,10 +1,11 @@
 // Session-length events: one per switched-on threshold, at 60·N + 1.5 seconds of real time after
 // the component first ran, also while the game is paused.
+#include "analytics/pelmo_session_analytics_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "analytics/pelmo_session_analytics_manager.h"
 #include "tests/analytics/analytics_world.h"
 #include "tests/support/case_names.h"
 
@@ -61,21 +62,21 @@ TEST_P(Session, SendsOnlyTheSwitchedOnThresholdsAtTheirRealTime) {
 }
 
 using P = PelmoSessionAnalyticsManager;
-INSTANTIATE_TEST_SUITE_P(
-    Switches, Session,
-    testing::Values(SessionCase{"five and twenty",
-                                {&P::for5minutes, &P::for20inutes},
-                                {{"Session_5_Minutes", 301.5}, {"Session_20_Minutes", 1201.5}},
-                                20},
-                    SessionCase{"all off", {}, {}, 0},
-                    SessionCase{"first three and fifteen",
-                                {&P::for1minutes, &P::for2minutes, &P::for3minutes, &P::for15inutes},
-                                {{"Session_1_Minutes", 61.5},
-                                 {"Session_2_Minutes", 121.5},
-                                 {"Session_3_Minutes", 181.5},
-                                 {"Session_15_Minutes", 901.5}},
-                                15}),
-    test::ByName());
+INSTANTIATE_TEST_SUITE_P(Switches, Session,
+                         testing::Values(SessionCase{"five and twenty",
+                                                     {&P::for5minutes, &P::for20inutes},
+                                                     {{"Session_5_Minutes", 301.5}, {"Session_20_Minutes", 1201.5}},
+                                                     20},
+                                         SessionCase{"all off", {}, {}, 0},
+                                         SessionCase{
+                                             "first three and fifteen",
+                                             {&P::for1minutes, &P::for2minutes, &P::for3minutes, &P::for15inutes},
+                                             {{"Session_1_Minutes", 61.5},
+                                              {"Session_2_Minutes", 121.5},
+                                              {"Session_3_Minutes", 181.5},
+                                              {"Session_15_Minutes", 901.5}},
+                                             15}),
+                         test::ByName());
 
 TEST_F(SessionWorld, WithoutTheAnalyticsComponentNothingIsCounted) {
   auto* session = world->createObject("Session")->addComponent<PelmoSessionAnalyticsManager>();

@@ -1,8 +1,8 @@
 // The funnel read back from the events table: per level, starts and how each run ended, revives,
 // rewarded videos by placement, interstitials and coins; per launch its length.
-#include <gtest/gtest.h>
-
 #include "app/sim/event_funnel.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

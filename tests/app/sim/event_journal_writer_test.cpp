@@ -1,8 +1,9 @@
 // The journal reaches the events table in batches: thousands of events in one scene take a few
 // transactions, a scene load writes what waits, and the end of the run writes the rest.
+#include "app/sim/event_journal_writer.h"
+
 #include <gtest/gtest.h>
 
-#include "app/sim/event_journal_writer.h"
 #include "app/sim/game_host.h"
 #include "platform/store/sqlite_event_table.h"
 #include "services/analytics_platform.h"

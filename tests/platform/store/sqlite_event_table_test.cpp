@@ -1,8 +1,9 @@
 // The events table beside the settings: batches in one transaction each, rows read back in order,
 // each launch a new session number, and a damaged table made anew without touching the settings.
+#include "platform/store/sqlite_event_table.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/store/sqlite_event_table.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/platform/store/store_files.h"
 #include "tests/support/case_names.h"
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedTable,
     testing::Values(Damage{"missing", "DROP TABLE IF EXISTS events", false},
                     Damage{"wrong columns", "DROP TABLE IF EXISTS events; CREATE TABLE events (x TEXT)", true},
-                    Damage{"columns missing", "DROP TABLE IF EXISTS events; CREATE TABLE events (id INTEGER, name TEXT)", true}),
+                    Damage{"columns missing",
+                           "DROP TABLE IF EXISTS events; CREATE TABLE events (id INTEGER, name TEXT)", true}),
     test::ByName());
 
 }  // namespace
