@@ -1,6 +1,7 @@
 #include "app/sim/event_funnel.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -233,6 +234,10 @@ std::string funnelHtml(const Funnel& funnel) {
 
 int runEventsCommand(const std::string& storePath, bool json, const std::string& htmlFile, std::ostream& out,
                      std::ostream& err) {
+  if (!std::filesystem::exists(storePath)) {
+    err << storePath << ": no store file here yet (play with --store " << storePath << " first)\n";
+    return 3;
+  }
   std::vector<std::string> reports;
   auto table = platform::openEventTable(storePath, [&](const std::string& m) { reports.push_back(m); });
   for (auto& m : reports) err << m << "\n";
