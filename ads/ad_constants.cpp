@@ -4,6 +4,7 @@
 #include "engine/memory/heap_stats.h"
 #include "engine/world.h"
 #include "game/keys/persistent_keys.h"
+#include "services/console_colour.h"
 
 namespace ads {
 
@@ -52,7 +53,7 @@ bool AdConstants::CanShowFirstAppOpen(engine::World& world) {
 bool AdConstants::isInternetReachable(engine::World& world) { return world.reachability().internetReachable(); }
 
 std::string AdConstants::Colorize(const std::string& text, const std::string& color, bool bold) {
-  return "<color=" + color + ">" + (bold ? "<b>" : "") + text + (bold ? "</b>" : "") + "</color>";
+  return services::colorize(text, color, bold);
 }
 
 void AdConstants::EnableGC(engine::World& world) {

@@ -53,7 +53,17 @@ void AdController::awake() {
 }
 
 void AdController::start() {
-  if (startOnFirstRun) StartAdController();
+  if (!startOnFirstRun) return;
+  // The SDK starts once the analytics service has finished its start-up, so impressions and
+  // revenue from the first loads are not dropped; without the analytics component at once.
+  if (auto& analytics = analytics::PelmoAnalysisManager::Instance(world())) {
+    engine::Ref<AdController> self(this);
+    analytics->whenInitialized([self] {
+      if (self) self->StartAdController();
+    });
+  } else {
+    StartAdController();
+  }
 }
 
 void AdController::StartAdController() {
@@ -190,25 +200,24 @@ void AdController::UpdateGame_Sounds_Banners(bool status) {
   }
 }
 
-// The analytics component takes impressions and revenue records through these named operations
-// when it has them.
-void AdController::reportImpression(const char* kind) {
+// Impressions and revenue go to the analytics component when there is one.
+void AdController::reportImpression(AdType kind) {
   auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
   if (!analytics) return;
-  sdk().sdkCalls.push_back({"impression", kind, world().time().time});
-  if (analytics->hasOperation("AdImpression")) analytics->callOperation("AdImpression", kind);
+  sdk().sdkCalls.push_back({"impression", adTypeName(kind), world().time().time});
+  analytics->AdAnalysis(kind);
+}
+
+void AdController::reportImpression(BannerAdTypes kind) {
+  auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
+  if (!analytics) return;
+  sdk().sdkCalls.push_back({"impression", bannerTypeName(kind), world().time().time});
+  analytics->AdAnalysis(kind);
 }
 
 void AdController::TrackAdRevenue(const std::string& adFormat, const services::AdRevenue& revenue) {
-  (void)adFormat;
-  auto& analytics = analytics::PelmoAnalysisManager::Instance(world());
-  if (!analytics || !analytics->hasOperation("OnAdRevenuePaidEvent")) return;
-  analytics->callOperation("OnAdRevenuePaidEvent", nlohmann::json{{"format", revenue.format},
-                                                                  {"adUnitId", revenue.adUnitId},
-                                                                  {"network", revenue.network},
-                                                                  {"placement", revenue.placement},
-                                                                  {"currency", revenue.currency},
-                                                                  {"revenue", revenue.revenue}});
+  if (auto& analytics = analytics::PelmoAnalysisManager::Instance(world()))
+    analytics->PaidAdAnalytics(adFormat, revenue);
 }
 
 void AdController::reflect(engine::TypeBuilder<AdController>& b) {

@@ -146,7 +146,8 @@ class AdController : public engine::Component, public services::AdRequests {
   void record(const std::string& request, const std::string& kind);
   void info(const std::string& line);
   void showBannerAd(BannerAdTypes type);
-  void reportImpression(const char* kind);
+  void reportImpression(AdType kind);
+  void reportImpression(BannerAdTypes kind);
   void onSdkInitialized();
   void subscribeBanner();
   void subscribeMRec();

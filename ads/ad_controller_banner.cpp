@@ -32,7 +32,7 @@ void AdController::subscribeBanner() {
   cb = {};
   cb.loaded = [self] {
     if (!self) return;
-    self->reportImpression(self->isAdaptiveBanner ? "ADAPTIVE" : "BANNER");
+    self->reportImpression(self->isAdaptiveBanner ? BannerAdTypes::ADAPTIVE : BannerAdTypes::BANNER);
     self->info("-------- Banner ad loaded --------");
     self->isBannerAdisbeingLoaded = false;
     self->isBannerAdShowing = true;
@@ -125,7 +125,7 @@ void AdController::subscribeMRec() {
   cb = {};
   cb.loaded = [self] {
     if (!self) return;
-    self->reportImpression("NATIVE");
+    self->reportImpression(BannerAdTypes::NATIVE);
     self->info("-------- MRec ad loaded --------");
     self->isMRECBannerAdisbeingLoaded = false;
     self->isMRECBannerAdShowing = true;

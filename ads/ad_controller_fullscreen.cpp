@@ -94,7 +94,7 @@ void AdController::ShowInterstitial() {
     LoadInterstitial();
     return;
   }
-  reportImpression("INTERSTITIAL");
+  reportImpression(AdType::INTERSTITIAL);
   ToggleBannerVisibility(false);
   previousSoundState = false;
   UpdateGameSound(false);
@@ -195,7 +195,7 @@ void AdController::ShowRewardedAd() {
     LoadRewardedAd();
     return;
   }
-  reportImpression("REWARDED");
+  reportImpression(AdType::REWARDED);
   ToggleBannerVisibility(false);
   previousSoundState = false;
   UpdateGameSound(false);

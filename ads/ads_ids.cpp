@@ -36,7 +36,13 @@ void AdsIds::load(engine::World& world) {
     v.appOpen[1] = text(world, doc, "AppOpenAdTier2");
     v.appOpen[2] = text(world, doc, "AppOpenAdTier3");
   }
+  v.loaded = true;
   values(world) = v;
+}
+
+AdsIds::Values& AdsIds::loadedValues(engine::World& world) {
+  if (!values(world).loaded) load(world);
+  return values(world);
 }
 
 AdsIds::Values& AdsIds::values(engine::World& world) { return world.services().obtain<Values>(); }

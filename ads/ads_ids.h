@@ -15,9 +15,10 @@ struct AdsIds {
   static std::string RewardedAdUnitId(engine::World& world) { return values(world).rewarded; }
   static std::string BannerAdUnitId(engine::World& world) { return values(world).banner; }
   static std::string MRECBannerAdUnitId(engine::World& world) { return values(world).mrec; }
-  static std::string AppOpenAdTier1(engine::World& world) { return values(world).appOpen[0]; }
-  static std::string AppOpenAdTier2(engine::World& world) { return values(world).appOpen[1]; }
-  static std::string AppOpenAdTier3(engine::World& world) { return values(world).appOpen[2]; }
+  // The app-open units are asked for before the ad controller starts: read at first use.
+  static std::string AppOpenAdTier1(engine::World& world) { return loadedValues(world).appOpen[0]; }
+  static std::string AppOpenAdTier2(engine::World& world) { return loadedValues(world).appOpen[1]; }
+  static std::string AppOpenAdTier3(engine::World& world) { return loadedValues(world).appOpen[2]; }
 
   // Reads the build settings; a missing or broken file is logged and leaves every id empty.
   static void load(engine::World& world);
@@ -25,9 +26,12 @@ struct AdsIds {
   struct Values {
     std::string sdkKey, interstitial, rewarded, banner, mrec;
     std::string appOpen[3];
+    bool loaded = false;
   };
   // The launch's identifiers, kept by the world.
   static Values& values(engine::World& world);
+  // Same, read from the file first when this launch has not read it yet.
+  static Values& loadedValues(engine::World& world);
 };
 
 }  // namespace ads

@@ -1,6 +1,7 @@
 #include "ads/app_open_ad_manager.h"
 
 #include "ads/ad_constants.h"
+#include "ads/ads_ids.h"
 #include "ads/app_open_ad_launcher.h"
 #include "analytics/pelmo_analysis_manager.h"
 #include "game/keys/persistent_keys.h"
@@ -9,12 +10,6 @@
 namespace ads {
 
 namespace {
-
-const char* const kTierUnits[AppOpenAdManager::kTiers] = {
-    "ca-app-pub-4812907736150293/3061958217",
-    "ca-app-pub-4812907736150293/7420186395",
-    "ca-app-pub-4812907736150293/5196402873",
-};
 
 const char* yesNo(bool b) { return b ? "True" : "False"; }
 
@@ -33,8 +28,9 @@ AppOpenAdManager& AppOpenAdManager::Instance(engine::World& world) {
   return world.services().set(std::make_shared<AppOpenAdManager>(world));
 }
 
-std::string AppOpenAdManager::tierUnitId(int tier) {
-  return tier >= 1 && tier <= kTiers ? kTierUnits[tier - 1] : std::string();
+std::string AppOpenAdManager::tierUnitId(engine::World& world, int tier) {
+  if (tier < 1 || tier > kTiers) return {};
+  return AdsIds::loadedValues(world).appOpen[tier - 1];
 }
 
 services::MobileAdsPlatform& AppOpenAdManager::sdk() {
@@ -49,7 +45,7 @@ bool AppOpenAdManager::IsAdAvailable() const {
 
 void AppOpenAdManager::LoadAOA() {
   const int tier = tierIndex;
-  const std::string id = tierUnitId(tier);
+  const std::string id = tierUnitId(world_, tier);
   sdk().loadAppOpenAd(world_, tier, id,
                       whileAlive([tier, id](AppOpenAdManager& m, std::shared_ptr<services::AppOpenAd> loaded,
                                             const services::Error& error) {
@@ -93,7 +89,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
       [](AppOpenAdManager& m, const std::string& currency, long long value) { m.HandlePaidEvent(currency, value); });
   world_.log().info("Showing app open ad.");
   if (auto* analytics = analytics::PelmoAnalysisManager::Instance(world_).get()) {
-    analytics->SendEvent("ad_app_open");
+    analytics->AdAnalysis(services::AdType::OPEN_AD);
     sdk().showAppOpenAd(world_, ad, tierIndex);
   }
 }

@@ -49,7 +49,7 @@ class AppOpenAdManager {
   void HandlePaidEvent(const std::string& currency, long long value);
 
   // The ad unit of a tier (1 to 3); a build setting.
-  static std::string tierUnitId(int tier);
+  static std::string tierUnitId(engine::World& world, int tier);
 
  private:
   services::MobileAdsPlatform& sdk();

@@ -1,6 +1,7 @@
 #include "ads/consent_flow.h"
 
 #include "ads/consent_constants.h"
+#include "services/ad_platform.h"
 #include "services/analytics_consent.h"
 #include "services/service_of.h"
 
@@ -95,7 +96,10 @@ void GoogleAppTracking::showForm() {
 }
 
 void GoogleAppTracking::GoToNextScene() {
-  sdk().mediationConsent = true;
+  // The ad-mediation SDK hears the same answer the ad controller gives it at its creation.
+  auto& mediation = services::serviceOf<services::AdPlatform>(world());
+  mediation.userConsent = true;
+  mediation.doNotSell = false;
   world().loadScene(world().activeScene().buildIndex() + 1);
 }
 

@@ -4,6 +4,6 @@ class TypeRegistry;
 }
 
 namespace analytics {
-// The analytics component.
+// The analytics component, the session-length events and the legacy interface.
 void registerAnalyticsTypes(engine::TypeRegistry& types);
 }  // namespace analytics

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "player/digit_assets.h"
+#include "game/level/digit_assets.h"
 
 namespace scenery {
 
@@ -22,7 +22,7 @@ class SkyboxManager : public engine::Component {
   engine::Routine cycling();
   void showSky();
 
-  std::vector<player::Material> materials;
+  std::vector<game::Material> materials;
   float delay = 0;
   int skyboxIndex = 0;
 };

@@ -1,12 +1,19 @@
 #include "services/analytics_requests.h"
 
+#include "engine/ref.h"
 #include "engine/world.h"
 
 namespace services {
 
-AnalyticsRequests* analyticsRequests(engine::World& world) {
+bool hasAnalyticsSource(engine::World& world) {
   const AnalyticsRequestsSource* source = world.services().find<AnalyticsRequestsSource>();
-  return source && source->current ? source->current() : nullptr;
+  return source && source->current;
+}
+
+AnalyticsRequests& analyticsRequests(engine::World& world) {
+  const AnalyticsRequestsSource* source = world.services().find<AnalyticsRequestsSource>();
+  if (!source || !source->current) throw engine::NullReference();
+  return source->current();
 }
 
 }  // namespace services

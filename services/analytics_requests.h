@@ -16,12 +16,15 @@ class AnalyticsRequests {
   virtual void SendEvent(std::string Log) = 0;
 };
 
-// Who answers a world's analytics requests: set by the analytics layer when its manager registers.
+// Who answers a world's analytics requests: set by the analytics layer when its component
+// registers. Reading it throws NullReference once the registered component is gone.
 struct AnalyticsRequestsSource {
-  std::function<AnalyticsRequests*()> current;
+  std::function<AnalyticsRequests&()> current;
 };
 
-// The world's answerer, or null while none is registered.
-AnalyticsRequests* analyticsRequests(engine::World& world);
+// Whether an analytics component was ever registered in the world.
+bool hasAnalyticsSource(engine::World& world);
+// The registered component; throws engine::NullReference when none is (or it was destroyed).
+AnalyticsRequests& analyticsRequests(engine::World& world);
 
 }  // namespace services

@@ -61,7 +61,6 @@ struct MobileAdsPlatform {
   std::vector<std::string> testDevices;
   int initialisations = 0;
   int formsShown = 0;
-  bool mediationConsent = false;  // the ad-mediation service was told the user consented
   std::vector<AppOpenRecord> appOpen;
 
   // Seconds since 1970 (UTC), moving with real time from a fixed start so runs repeat.

@@ -98,6 +98,8 @@ void installContentRemoteConfig(engine::World& world, const std::function<void(c
     return;
   }
   services::installRemoteConfigStandIn(world, *values);
+  // The launch fetches once, as the configuration plugin does when it starts.
+  services::remoteConfig(world).fetch();
 }
 
 std::string installRemoteConfigFile(engine::World& world, const std::string& file) {
@@ -107,6 +109,7 @@ std::string installRemoteConfigFile(engine::World& world, const std::string& fil
   auto values = services::readRemoteConfig(*text, file, problem);
   if (!values) return "--remote-config " + problem;
   services::installRemoteConfigStandIn(world, *values);
+  services::remoteConfig(world).fetch();
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include "app/boot/game_types.h"
 #include "app/sim/ad_reports.h"
 #include "app/sim/device_reports.h"
+#include "app/sim/event_journal_writer.h"
 #include "app/sim/haptics_report.h"
 #include "app/sim/level_option.h"
 #include "app/sim/log_report.h"
@@ -14,6 +15,7 @@
 #include "engine/register_engine_types.h"
 #include "engine/store/settings_store.h"
 #include "platform/assets/file_assets.h"
+#include "platform/store/event_table.h"
 #include "platform/store/open_store.h"
 
 namespace sim {
@@ -72,7 +74,14 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
   installContentRemoteConfig(*world_, report);
   // Last, so every stand-in's settings are known.
   applyPlatformFile(*world_, extensions_, report);
+  if (!options_.storePath.empty())
+    if (auto table = platform::openEventTable(options_.storePath, report)) {
+      events_ = std::make_unique<EventJournalWriter>(*world_, std::move(table));
+      extensions_.afterFrame.push_back([writer = events_.get()](engine::World&) { writer->afterFrame(); });
+    }
 }
+
+GameHost::~GameHost() { events_.reset(); }
 
 void GameHost::runFrame(double frameTime) {
   for (auto& watch : extensions_.beforeFrame) watch(*world_);

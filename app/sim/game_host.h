@@ -11,6 +11,8 @@
 
 namespace sim {
 
+class EventJournalWriter;
+
 struct HostOptions {
   std::string contentDir = NUMBERRUN_CONTENT_DIR;
   std::string storePath;  // empty: a fresh memory store; else where the build keeps settings
@@ -39,6 +41,11 @@ struct SimExtensions {
 class GameHost {
  public:
   explicit GameHost(HostOptions options);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+  // The events table writer, or null when the run keeps no events table (a memory store).
+  EventJournalWriter* events() { return events_.get(); }
   engine::World& world() { return *world_; }
   SimExtensions& extensions() { return extensions_; }
   const std::string& gameplayScene() const { return gameplayScene_; }
@@ -50,6 +57,8 @@ class GameHost {
   HostOptions options_;
   std::unique_ptr<engine::World> world_;
   SimExtensions extensions_;
+  // With a store file: the analytics journal goes to its events table (before the world goes).
+  std::unique_ptr<EventJournalWriter> events_;
   std::string gameplayScene_;
 };
 

@@ -8,6 +8,7 @@
 #include "app/sim/ad_reports.h"
 #include "app/sim/bot_run.h"
 #include "app/sim/device_reports.h"
+#include "app/sim/event_funnel.h"
 #include "app/sim/headless_play.h"
 #include "app/sim/level_check.h"
 #include "app/sim/level_file_check.h"
@@ -130,6 +131,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> checkPaths;
   check->add_option("files", checkPaths, "level files or folders")->required();
 
+  auto* events = app.add_subcommand("events", "the per-level funnel from the events table of the store file");
+  bool eventsJson = false;
+  std::string eventsHtml;
+  events->add_flag("--json", eventsJson, "the funnel's rows and the raw events in order, as JSON");
+  events->add_option("--html", eventsHtml, "write the funnel as one self-contained page with bars per level");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -145,6 +152,10 @@ int main(int argc, char** argv) {
   }
   if (levels->parsed()) return sim::runLevelTable(content, levelSeconds, frameTime, levelsJson, std::cout);
   if (check->parsed()) return sim::checkLevelFiles(content, checkPaths, std::cout, std::cerr);
+
+  if (events->parsed())
+    return sim::runEventsCommand(store.empty() ? platform::SqliteStore::defaultPath("numberrun") : store, eventsJson,
+                                 eventsHtml, std::cout, std::cerr);
 
   auto report = [](const std::string& m) { std::cerr << m << "\n"; };
   if (scenario->parsed()) {

@@ -40,8 +40,15 @@ struct ScenarioPlayer::Runner {
       return;
     }
     nlohmann::json args = step.body.contains("args") ? step.body["args"] : nlohmann::json();
-    engine::guarded(w.log(), name, [&] { target->callOperation(name.substr(dot + 1), args); });
+    nlohmann::json returned;
+    engine::guarded(w.log(), name, [&] { returned = target->callOperation(name.substr(dot + 1), args); });
+    // Keyed by the step's index in the file ("steps[3]" -> "3"); steps run sorted by time.
+    const size_t open = step.place.find('['), close = step.place.find(']');
+    returns[open != std::string::npos && close > open ? step.place.substr(open + 1, close - open - 1) : step.place] =
+        returned;
   }
+
+  nlohmann::json returns = nlohmann::json::object();  // each call step's value, by the step's index
 
   void run(const ScenarioStep& step) {
     const auto& b = step.body;
@@ -105,6 +112,7 @@ struct ScenarioPlayer::Runner {
     out["dump"] = dump;
     out["time"] = w.time().time;
     out["samples"] = samples;
+    out["returns"] = returns;
     for (auto& r : host.extensions().reporters) r(w, out);
     return out;
   }

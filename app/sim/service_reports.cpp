@@ -38,6 +38,15 @@ void reportServices(engine::World& w, nlohmann::json& out) {
     attribution.push_back({{"name", a.name}, {"time", a.time}});
   out["attribution"] = attribution;
   out["reviewRequests"] = services::serviceOf<services::ReviewPlatform>(w).requests;
+
+  nlohmann::json analytics = nlohmann::json::array();
+  for (auto& e : services::serviceOf<services::AnalyticsJournal>(w).entries)
+    analytics.push_back({{"kind", e.kind},
+                         {"name", e.name},
+                         {"parameters", services::AnalyticsJournal::asPairs(e.parameters)},
+                         {"time", e.time},
+                         {"level", e.level}});
+  out["analytics"] = analytics;
 }
 
 }  // namespace
@@ -45,6 +54,9 @@ void reportServices(engine::World& w, nlohmann::json& out) {
 void addServiceReports(SimExtensions& ext) {
   ext.levelOverride = levelIndex;
   ext.reporters.push_back(reportServices);
+  ext.platformOptions["analytics"] = [](engine::World& w, const nlohmann::json& v) {
+    return services::serviceOf<services::AnalyticsPlatform>(w).setOption(v);
+  };
 }
 
 }  // namespace sim

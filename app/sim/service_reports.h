@@ -4,7 +4,8 @@
 namespace sim {
 
 // The ad, analytics, attribution and review stand-ins in scenarios: the "level" index, and the
-// events, adRequests, banner, attribution and reviewRequests output keys.
+// events, adRequests, banner, attribution, reviewRequests and analytics output keys, and the
+// analytics service's platform option.
 void addServiceReports(SimExtensions& ext);
 
 }  // namespace sim

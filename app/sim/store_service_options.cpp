@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "services/ad_platform.h"
 #include "services/analytics_consent.h"
 #include "services/audio_ad_platform.h"
 #include "services/mobile_ads_platform.h"
@@ -211,7 +212,8 @@ void reportStoreServices(engine::World& w, json& out) {
   out["appOpenAds"] = appOpen;
   out["consent"] = {{"status", ads.consentStatus},
                     {"formsShown", ads.formsShown},
-                    {"mediationConsent", ads.mediationConsent},
+                    {"mediationConsent", serviceOf<services::AdPlatform>(w).userConsent},
+                    {"mediationDoNotSell", serviceOf<services::AdPlatform>(w).doNotSell},
                     {"analyticsConsentGrants", serviceOf<services::AnalyticsConsent>(w).grants}};
 }
 

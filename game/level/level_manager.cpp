@@ -6,7 +6,7 @@ namespace game {
 
 void LevelManager::awake() { engine::claimInstance(Instance(world()), this); }
 
-void showSceneSky(engine::GameObject& holder, const player::Material& sky) {
+void showSceneSky(engine::GameObject& holder, const game::Material& sky) {
   holder.world().services().set(std::make_shared<SceneSky>(SceneSky{sky}));
   // The renderer draws the sky from the scene's atmosphere.
   auto* air = holder.getComponent<engine::Atmosphere>();

@@ -56,6 +56,6 @@ struct SceneSky {
 
 // Makes `sky` the scene's sky: recorded for the scene and drawn through the atmosphere on
 // `holder` (its own, with its horizon and fog, or one made there for the sky alone).
-void showSceneSky(engine::GameObject& holder, const player::Material& sky);
+void showSceneSky(engine::GameObject& holder, const game::Material& sky);
 
 }  // namespace game

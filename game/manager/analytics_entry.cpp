@@ -1,7 +1,6 @@
 // The one way gameplay code sends analytics events.
 #include <exception>
 
-#include "engine/ref.h"
 #include "game/manager/game_manager.h"
 #include "services/ad_requests.h"
 #include "services/analytics_requests.h"
@@ -11,10 +10,8 @@ namespace game {
 void GameManager::FireBaseEvents(engine::World& world, const std::string& Log) {
   if (!services::adRequests(world)) return;
   try {
-    // An empty analytics reference throws NullReference, caught below like any send failure.
-    services::AnalyticsRequests* analytics = services::analyticsRequests(world);
-    if (!analytics) throw engine::NullReference();
-    analytics->SendEvent(Log);
+    // A missing analytics component throws NullReference, caught below like any send failure.
+    services::analyticsRequests(world).SendEvent(Log);
   } catch (const std::exception& e) {
     world.log().info(std::string("Exception") + e.what());
   }

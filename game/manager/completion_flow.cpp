@@ -64,7 +64,7 @@ void GameManager::continueCompletion(CompletionPath path) {
 
   if (auto event = completionAttributionEvent(LevelNo, path == CompletionPath::AfterSkinPanel)) {
     world().log().info("LevelString" + *event);
-    services::serviceOf<services::AttributionPlatform>(world()).trackEvent(*event, world().time().time);
+    services::serviceOf<services::AttributionPlatform>(world()).trackEvent(world(), *event);
   }
 
   if (completionShowsInterstitial(keys::read(store, keys::CurrentLevel))) {

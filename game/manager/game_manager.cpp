@@ -10,6 +10,8 @@
 #include "game/manager/level_override.h"
 #include "game/manager/reward_flags.h"
 #include "services/ad_requests.h"
+#include "services/analytics_platform.h"
+#include "services/service_of.h"
 
 namespace game {
 
@@ -53,6 +55,10 @@ void GameManager::StartLevels() {
     LevelNo = c;
     index = levelObjectIndex(LevelNo);
   }
+  // Every event from now on is filed under this level, with the coin balance at the time.
+  auto& journal = services::serviceOf<services::AnalyticsJournal>(world());
+  journal.level = engine::saturatingAdd(LevelNo, 1);
+  journal.balance = [&w = world()] { return keys::read(w.store(), keys::TotalCash); };
   // A level whose file did not load (reported by the loader) gives way to the next one that did.
   std::vector<bool> loaded;
   for (auto& l : Levels) loaded.push_back(static_cast<bool>(l));

@@ -64,7 +64,8 @@ TEST_P(ConsentFlow, AlwaysReachesTheNextScene) {
   store->setInt("GoogleAppTracking", c.completedBefore);
   startUp();
   EXPECT_TRUE(reachedLoader());
-  EXPECT_TRUE(sdk().mediationConsent) << "the ad-mediation service hears the consent on every way out";
+  EXPECT_TRUE(ads().userConsent) << "the ad-mediation service hears the consent on every way out";
+  EXPECT_FALSE(ads().doNotSell);
   if (c.errorLine) {
     EXPECT_TRUE(loggedError(c.errorLine)) << c.errorLine;
   }

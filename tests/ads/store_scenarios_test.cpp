@@ -103,7 +103,7 @@ const ScenarioCase kScenarios[] = {
     {"app open never before level 4", "appopen_level2.json", {}, {}, {"load", "loaded"}, 1, 1},
     {"app open tier fallback",
      "appopen_tier_fallback.json",
-     {"Failed to load AOA tier 1 - id: ca-app-pub-4812907736150293/3061958217. Reason: No fill"},
+     {"Failed to load AOA tier 1 - id: ca-app-pub-3079244026859952/8907866661. Reason: No fill"},
      {},
      {"load", "failed", "load", "loaded"},
      1,

@@ -1,11 +1,15 @@
 // store_writer PATH FIRST: writes settings into the store at PATH without pause, numbering the
 // writes from FIRST, and prints "wrote KEY=N" once each write has returned. The kill test stops it
-// with SIGKILL at random moments and checks that every printed write is in the file.
+// with SIGKILL at random moments and checks that every printed write is in the file. Between the
+// settings it appends batches of analytics events to the events table of the same file, as a
+// game does while it is played, so kills land in those transactions too.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/store/sqlite_event_table.h"
 #include "platform/store/sqlite_store.h"
 
 namespace {
@@ -23,6 +27,8 @@ void say(const std::string& line) {
 constexpr long long kKeys = 12;       // i0, f1, s2, i3, ...: the three kinds in turn
 constexpr long long kSaveEvery = 50;  // a checkpoint now and then, so kills land in those too
 constexpr long long kMostWrites = 10'000'000;
+constexpr long long kEventsEvery = 7;  // settings writes between two batches of events
+constexpr int kEventBatch = 40;        // events in one batch (the kill test counts rows in these)
 
 }  // namespace
 
@@ -32,7 +38,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::SqliteStore store(argv[1], [](const std::string& m) { say("report " + m); });
+  platform::SqliteEventTable events(argv[1], [](const std::string& m) { say("report " + m); });
   const long long first = std::atoll(argv[2]);
+  std::vector<platform::EventRow> batch(kEventBatch, platform::EventRow{1, 0.5, 1, "game", "Start_level_1", "[]"});
   for (long long n = first; n < first + kMostWrites; ++n) {
     const long long slot = n % kKeys;
     std::string key;
@@ -52,6 +60,7 @@ int main(int argc, char** argv) {
     }
     say("wrote " + key + "=" + std::to_string(n));
     if (n % kSaveEvery == 0) store.save();
+    if (n % kEventsEvery == 0) events.append(batch);
   }
   return 0;
 }

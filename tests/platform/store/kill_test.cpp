@@ -1,5 +1,6 @@
 // A process writing settings is killed with SIGKILL at random moments; after each kill the next
-// start opens the store cleanly and finds every write the process had finished. NUMBERRUN_KILLS
+// start opens the store cleanly and finds every write the process had finished, and the events
+// table written between the settings holds whole batches only and opens without a repair. NUMBERRUN_KILLS
 // sets the number of kills (scripts/killtest runs the long form), NUMBERRUN_KILL_SEED the moments.
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/sqlite_event_table.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/platform/store/store_files.h"
 
@@ -123,6 +125,10 @@ TEST(StoreKill, EveryFinishedWriteSurvivesSigkill) {
       // The write after the newest printed one may have returned just before the kill.
       EXPECT_TRUE(got >= w.value && got <= newest + 1) << key << " holds " << got << ", printed " << w.value;
     }
+    std::vector<std::string> eventReports;
+    platform::SqliteEventTable events(path, [&](const std::string& m) { eventReports.push_back(m); });
+    ASSERT_TRUE(eventReports.empty()) << eventReports[0];
+    EXPECT_EQ(events.readAll().size() % 40, 0u) << "a batch of events is one transaction: all of it or none";
     if (HasFailure()) return;
     first = newest + 2;  // past the one write that may be in the file without a line
   }
