@@ -1,6 +1,7 @@
 #include "app/sim/service_reports.h"
 
 #include "game/manager/level_override.h"
+#include "services/local_notifications.h"
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
 #include "services/service_of.h"
@@ -38,6 +39,11 @@ void reportServices(engine::World& w, nlohmann::json& out) {
     attribution.push_back({{"name", a.name}, {"time", a.time}});
   out["attribution"] = attribution;
   out["reviewRequests"] = services::serviceOf<services::ReviewPlatform>(w).requests;
+
+  nlohmann::json notifications = nlohmann::json::array();
+  for (auto& n : services::serviceOf<services::LocalNotifications>(w).scheduled)
+    notifications.push_back({{"title", n.title}, {"text", n.text}, {"delayMinutes", n.delayMinutes}, {"data", n.data}});
+  out["notifications"] = notifications;
 }
 
 }  // namespace
@@ -45,6 +51,8 @@ void reportServices(engine::World& w, nlohmann::json& out) {
 void addServiceReports(SimExtensions& ext) {
   ext.levelOverride = levelIndex;
   ext.reporters.push_back(reportServices);
+  // A local notification that falls due while the game runs shows as a banner.
+  ext.afterFrame.push_back([](engine::World& w) { services::serviceOf<services::LocalNotifications>(w).deliverDue(w); });
 }
 
 }  // namespace sim

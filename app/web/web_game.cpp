@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/sim/ad_reports.h"
+#include "app/sim/notification_clock.h"
 #include "app/web/page_elements.h"
 #include "engine/field_path.h"
 #include "engine/game_object.h"
@@ -78,6 +79,8 @@ bool WebGame::start() {
   haptics_ = std::make_shared<platform::VibrateHaptics>([] { return glfwGetTime(); });
   w.services().set<engine::Haptics>(haptics_);
   sim::applyContentAdSettings(w, "windowAds");  // test ads on screen, closed by their button
+  // "?notify-now" in the page's address: the next reminder falls due at once, as --notify-now.
+  sim::useWallClockForNotifications(w, EM_ASM_INT({ return location.search.indexOf("notify-now") >= 0 ? 1 : 0; }) != 0);
   overlay_ = std::make_unique<desktop::FrameOverlay>(*haptics_);
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   w.input().setScreenSize({float(width_), float(height_)});
@@ -126,12 +129,18 @@ void WebGame::frame() {
 }
 
 void WebGame::setHidden(bool hidden) {
+  engine::World& w = host_->world();
   if (hidden) {
     input_->releaseAll();
+    w.setApplicationPaused(true);
     emscripten_pause_main_loop();
     return;
   }
-  last_ = emscripten_get_now() / 1000.0;  // the hidden time is not played
+  // The hidden time is not played; it reaches only the real clock, as time away from an app.
+  const double now = emscripten_get_now() / 1000.0;
+  w.runFrame(now - last_);
+  last_ = now;
+  w.setApplicationPaused(false);
   emscripten_resume_main_loop();
 }
 
