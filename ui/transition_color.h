@@ -13,6 +13,7 @@ class TransitionColor : public BaseTween {
   engine::Color to;
 
   void awake() override;
+  using BaseTween::start;  // start(forward, trIndex) beside the first-run hook
   void start() override;
   void update() override { step(static_cast<float>(world().time().deltaTime)); }
 

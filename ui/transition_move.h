@@ -53,6 +53,7 @@ class TransitionMoveCUSTOM : public MoveTransitionBase {
 
   void awake() override;
   void onEnable() override { playForward(); }
+  using BaseTween::start;  // start(forward, trIndex) beside the first-run hook
   void start() override;
 
   static void reflect(engine::TypeBuilder<TransitionMoveCUSTOM>& b);

@@ -15,6 +15,7 @@ class TransitionRotate : public BaseTween {
   engine::Vec3 _to;
 
   void onEnable() override;
+  using BaseTween::start;  // start(forward, trIndex) beside the first-run hook
   void start() override;
   void update() override { step(static_cast<float>(world().time().deltaTime)); }
   void onDisable() override { resetAlphaToBegin(); }

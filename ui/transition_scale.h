@@ -45,6 +45,7 @@ class TransitionJelly : public ScaleTransitionBase {
  public:
   static constexpr const char* kTypeName = "TransitionJelly";
 
+  using BaseTween::start;  // start(forward, trIndex) beside the first-run hook
   void start() override;
   void update() override;
 

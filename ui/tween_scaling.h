@@ -19,8 +19,8 @@ class TweenScaling : public engine::Component {
   int vibrato = 10;         // kept for the scene data; nothing reads it
   float elasticity = 1;     // kept for the scene data; nothing reads it
   bool runOnStart = true;   // kept for the scene data; nothing reads it
-  EaseType openEasingType = EaseType::OutBack;
-  EaseType closeEasingType = EaseType::InBack;
+  EaseType openEasingType = EaseType::OutQuad;  // the library's own default
+  EaseType closeEasingType = EaseType::OutQuad;
 
   void onEnable() override { ScaleUI(_toSize, speed); }
   void onDisable() override { ScaleUI(_fromSize, speed); }

@@ -205,6 +205,7 @@ TEST_P(AwayAndBack, TheReturnShowsTheAdWhileItIsYoungerThanFourHours) {
   manager().LoadAd();
   frames(2);
   ASSERT_TRUE(manager().IsAdAvailable());
+  ads::AppOpenAdManager::session(*world).ConfigResumeApp = true;
   const double gameTime = world->time().time;
   world->setApplicationPaused(true);
   for (int i = 0; i < 4; ++i) world->runFrame(GetParam().awaySeconds / 4);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/local_notifications.h"
+#include "engine/ui/text.h"
 #include "services/notification_banner.h"
 #include "tests/support/game_fixture.h"
 

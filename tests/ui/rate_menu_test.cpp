@@ -1,6 +1,7 @@
 // The rate dialog as the menu ships it: RATE US opens it, a high rating leads to the game's page
 // in the store (the address from content/store_page.json), a low one to a thank-you.
 #include "engine/device.h"
+#include "engine/ui/ui_raycast.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(RateMenu, FiveStarsLeadToTheStorePage) {
   seconds(2);
   EXPECT_TRUE(active("Canvas/RateUsPannel/NoThanks"));
   tap("Canvas/RateUsPannel/Star4");
-  frames(1);
+  frames(2);
   ASSERT_TRUE(active("Canvas/RateUsPannel/Rate"));
   tap("Canvas/RateUsPannel/Rate");
   EXPECT_FALSE(active("Canvas/RateUsPannel"));
@@ -37,7 +38,7 @@ TEST_F(RateMenu, TwoStarsLeadToAThankYouThatClosesTheDialog) {
   tap("Canvas/MainMenu/RateUs_btn");
   seconds(2);
   tap("Canvas/RateUsPannel/Star1");
-  frames(1);
+  frames(2);
   EXPECT_FALSE(active("Canvas/RateUsPannel/NoThanks"));
   tap("Canvas/RateUsPannel/Thanks");
   EXPECT_FALSE(active("Canvas/RateUsPannel"));

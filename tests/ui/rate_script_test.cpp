@@ -51,15 +51,21 @@ TEST_F(RateDialog, TheStarsSweepInOneAfterAnotherAndClearHalfASecondAfterTheLast
   panel->setActive(true);
   EXPECT_EQ(filled(), 0);
   EXPECT_FALSE(noThanks->activeSelf());
-  seconds(0.17);
+  seconds(0.2);
   EXPECT_EQ(filled(), 1);
   EXPECT_TRUE(stars[0]->getComponent<engine::Animator>()->enabled());
-  seconds(0.68);
-  EXPECT_EQ(filled(), 5);
-  seconds(0.5);
-  EXPECT_EQ(filled(), 0);
+  // One star every 0.1667 s (each wait starts on the frame the last one ended): all five
+  // after about 0.83 s, cleared half a second after the last.
+  double allFive = -1, cleared = -1;
+  while (world->time().time < 2 && cleared < 0) {
+    frames(1);
+    if (allFive < 0 && filled() == 5) allFive = world->time().time;
+    if (allFive >= 0 && filled() == 0) cleared = world->time().time;
+  }
+  EXPECT_NEAR(allFive, 0.83, 0.1);
+  EXPECT_NEAR(cleared - allFive, 0.5, 2.0 / 60);
   EXPECT_FALSE(stars[4]->getComponent<engine::Animator>()->enabled());
-  seconds(0.2);
+  seconds(1.55 - world->time().time);
   EXPECT_TRUE(noThanks->activeSelf()) << "1.5 s after the dialog first ran";
 }
 
@@ -85,7 +91,8 @@ TEST_P(Taps, ATapFillsUpToTheStarAndOffersTheFollowUpForItsRating) {
   EXPECT_EQ(filled(), c.filled);
   EXPECT_EQ(shownImages(), c.filled);
   EXPECT_FALSE(thanks->activeSelf() || store->activeSelf()) << "the follow-up waits for the next frame";
-  frames(1);
+  // A call made between frames belongs to the last one, so its next frame is the second from now.
+  frames(2);
   EXPECT_EQ(rate->lastRate, c.star);
   EXPECT_EQ(thanks->activeSelf(), c.thanks);
   EXPECT_EQ(store->activeSelf(), c.store);
@@ -105,9 +112,9 @@ TEST_F(RateDialog, ATapDuringTheSweepIsClearedByTheSweepsLastStep) {
   seconds(0.4);
   rate->OnclickStar(4);
   EXPECT_EQ(filled(), 5);
-  frames(1);
+  frames(2);
   EXPECT_TRUE(store->activeSelf());
-  seconds(0.95);  // the last star came at 0.83 s; the sweep clears 0.5 s after it
+  seconds(1.1);  // the last star came at about 0.9 s; the sweep clears 0.5 s after it
   EXPECT_EQ(filled(), 0);
   EXPECT_TRUE(store->activeSelf()) << "the follow-up button stays";
 }

@@ -10,6 +10,7 @@ namespace ui_motion_test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kHop = 0.0625;  // sums of it are exact, so the hop ends on the frame it should
 
 float signedAngle(float degrees) { return std::fmod(degrees + 540.f, 360.f) - 180.f; }
 
@@ -44,12 +45,12 @@ TEST_F(UiWorld, AHopBackRisesHalfwayAndEndsTwoUnitsBehindFromWhereItFirstRan) {
   engine::GameObject& block = object("Block");
   block.transform().setPosition({1, 2, 3});
   auto* hop = block.addComponent<ui::BounceBackAnimation>();
-  frames(1, 0.05);  // the first run records where it stands
+  frames(1, kHop);  // the first run records where it stands
   hop->StartBounceBack();
   const BounceCheck checks[] = {{0.25, 0.2f, 1.f}, {0.5, 0.f, 2.f}};
   double done = 0;
   for (const BounceCheck& c : checks) {
-    frames(static_cast<int>((c.at - done) / 0.05 + 0.5), 0.05);
+    frames(static_cast<int>((c.at - done) / kHop + 0.5), kHop);
     done = c.at;
     SCOPED_TRACE(c.at);
     const engine::Vec3 p = block.transform().position();
@@ -60,8 +61,8 @@ TEST_F(UiWorld, AHopBackRisesHalfwayAndEndsTwoUnitsBehindFromWhereItFirstRan) {
   }
   EXPECT_FALSE(hop->isBouncingBack);
   hop->StartBounceBack();
-  frames(1, 0.05);
-  EXPECT_NEAR(block.transform().position().z, 3 - 0.2f, 1e-4) << "the next hop starts from the recorded place";
+  frames(1, kHop);
+  EXPECT_NEAR(block.transform().position().z, 3 - 0.25f, 1e-4) << "the next hop starts from the recorded place";
 }
 
 }  // namespace

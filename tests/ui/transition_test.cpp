@@ -163,14 +163,14 @@ TEST_F(UiWorld, AScaledPanelAnimatesInAgainEveryTimeItIsShown) {
   auto* pop = panel.addComponent<ui::TransitionScale>();
   pop->from = {0, 0, 0};
   pop->to = {1, 1, 1};
-  pop->duration = 0.2f;
+  pop->duration = 0.5f;
   pop->oneTime = false;
   panel.setActive(false);
   EXPECT_EQ(panel.transform().localScale.get(), (engine::Vec3{0, 0, 0})) << "hidden, it is back at its start";
   panel.setActive(true);
-  frames(5, kStep);  // physics steps of 0.02 s: half way at 0.1 s
-  EXPECT_NEAR(panel.transform().localScale->x, 0.5f, 0.11f);
-  frames(5, kStep);
+  frames(5, kStep);  // twelve physics steps of 0.02 s
+  EXPECT_NEAR(panel.transform().localScale->x, 0.5f, 0.05f);
+  frames(6, kStep);
   EXPECT_EQ(panel.transform().localScale.get(), (engine::Vec3{1, 1, 1}));
 }
 

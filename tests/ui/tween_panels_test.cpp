@@ -31,6 +31,7 @@ struct Panels : UiWorld {
 TEST_F(Panels, ASlideFromTheLeftStartsOneWidthLeftAndEndsOnTheCanvasCentre) {
   auto* slide = panel->addComponent<ui::TweenPosition>();
   slide->speed = 0.5f;
+  slide->openEasingType = ui::PanelEaseType::OutQuad;
   slide->transitionInType = ui::TweenPosition::TransitionType::SlideFromLeft;
   panel->setActive(true);
   EXPECT_EQ(at(), (engine::Vec3{-600, 0, 0}));
@@ -64,6 +65,9 @@ TEST_F(Panels, EachSideOfTheSlideOutLeavesTheScreenAndSwitchesTheParentOff) {
     EXPECT_NEAR(at().x, end.x, 1e-2);
     EXPECT_NEAR(at().y, end.y, 1e-2);
     EXPECT_FALSE(holder->activeSelf());
+    // Switched off with its parent, the panel starts its closing move once more; it ends where
+    // the first one did and switches the parent off again before the next showing.
+    seconds(0.3);
   }
 }
 
