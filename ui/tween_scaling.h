@@ -22,6 +22,9 @@ class TweenScaling : public engine::Component {
   EaseType openEasingType = EaseType::OutQuad;  // the library's own default
   EaseType closeEasingType = EaseType::OutQuad;
 
+  // The panel keeps its open size in the scene data; shown the first time, it grows from
+  // _fromSize like every later time.
+  void awake() override { transform().localScale = _fromSize; }
   void onEnable() override { ScaleUI(_toSize, speed); }
   void onDisable() override { ScaleUI(_fromSize, speed); }
 
