@@ -209,7 +209,8 @@ void World::setApplicationPaused(bool paused) {
       for (auto& c : go->components())
         if (c->isActiveAndEnabled() && c->awoken()) told.emplace_back(c.get());
   for (auto& c : told)
-    if (Component* live = c.get()) guard(*live, "onApplicationPause", [live, paused] { live->onApplicationPause(paused); });
+    if (Component* live = c.get())
+      guard(*live, "onApplicationPause", [live, paused] { live->onApplicationPause(paused); });
 }
 
 void World::after(double delaySeconds, std::function<void()> f, const Object* owner) {

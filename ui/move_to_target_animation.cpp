@@ -10,7 +10,11 @@ void MoveToTargetAnimation::StartMoveAnimation() {
   t.localPosition = startPos->transform().localPosition.get();
   const engine::Vec3 world = target->transform().position();
   const engine::Vec3 to = t.parent() ? t.parent()->inverseTransformPoint(world) : world;
-  this->world().tweens().localMove(t, to, animationTime).setEase(engine::Ease::OutQuad).setLoops(-1, engine::LoopType::Yoyo);
+  this->world()
+      .tweens()
+      .localMove(t, to, animationTime)
+      .setEase(engine::Ease::OutQuad)
+      .setLoops(-1, engine::LoopType::Yoyo);
 }
 
 void MoveToTargetAnimation::reflect(engine::TypeBuilder<MoveToTargetAnimation>& b) {

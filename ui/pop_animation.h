@@ -10,9 +10,9 @@ class PopAnimation : public engine::Component {
   static constexpr const char* kTypeName = "PopAnimation";
 
   engine::Vec3 initialScale;
-  float animationTime = 0.2f;                // kept for the scene data; nothing reads it
-  float maxScale = 1.2f;                     // kept for the scene data; nothing reads it
-  bool IsPlayer = false;                     // kept for the scene data; nothing reads it
+  float animationTime = 0.2f;                    // kept for the scene data; nothing reads it
+  float maxScale = 1.2f;                         // kept for the scene data; nothing reads it
+  bool IsPlayer = false;                         // kept for the scene data; nothing reads it
   engine::Ref<engine::GameObject> NumberParent;  // kept for the scene data; nothing reads it
 
   void onEnable() override { initialScale = transform().localScale; }

@@ -26,7 +26,9 @@ void rotationEnable::rotate() {
 }
 
 void rotationEnable::reflect(engine::TypeBuilder<rotationEnable>& b) {
-  b.field("startdelay", &rotationEnable::startdelay).field("loop", &rotationEnable::loop).op("rotate", &rotationEnable::rotate);
+  b.field("startdelay", &rotationEnable::startdelay)
+      .field("loop", &rotationEnable::loop)
+      .op("rotate", &rotationEnable::rotate);
 }
 
 }  // namespace ui

@@ -49,7 +49,8 @@ nlohmann::json Codec<ui::TransitionParams>::save(const ui::TransitionParams& p) 
 }
 
 void Codec<ui::TransitionParams>::load(ui::TransitionParams& p, const nlohmann::json& j, LoadContext& ctx) {
-  if (!j.is_object()) throw FieldError("expected {\"duration\": ..., \"delay\": ..., \"easing\": ...}, got " + j.dump());
+  if (!j.is_object())
+    throw FieldError("expected {\"duration\": ..., \"delay\": ..., \"easing\": ...}, got " + j.dump());
   if (j.contains("duration")) Codec<float>::load(p.duration, j["duration"], ctx);
   if (j.contains("delay")) Codec<float>::load(p.delay, j["delay"], ctx);
   if (j.contains("easing")) Codec<ui::EaseType>::load(p.easing, j["easing"], ctx);

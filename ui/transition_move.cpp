@@ -2,7 +2,9 @@
 
 namespace ui {
 
-void MoveTransitionBase::awake() { rect_ = engine::Ref<engine::RectTransform>(gameObject().getComponent<engine::RectTransform>()); }
+void MoveTransitionBase::awake() {
+  rect_ = engine::Ref<engine::RectTransform>(gameObject().getComponent<engine::RectTransform>());
+}
 
 void MoveTransitionBase::place(engine::Vec2 p) { rect_->anchoredPosition = p; }
 

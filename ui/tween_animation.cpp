@@ -11,16 +11,22 @@ constexpr double kCartRestSeconds = 5;
 void TweenAnimation::start() {
   if (!playBtn) return;
   const float s = scaleAmount;
-  world().tweens().scale(playBtn->transform(), {s, s, s}, pulseTime).setEase(engine::Ease::InOutSine).setLoops(-1, engine::LoopType::Yoyo);
+  world()
+      .tweens()
+      .scale(playBtn->transform(), {s, s, s}, pulseTime)
+      .setEase(engine::Ease::InOutSine)
+      .setLoops(-1, engine::LoopType::Yoyo);
 }
 
 void TweenAnimation::AnimateCartIcon() {
   engine::Transform& t = cart->transform();
   engine::TweenManager& tw = world().tweens();
   engine::Ref<TweenAnimation> self(this);
-  tw.scale(t, engine::Vec3::one() * CartscaleAmount, CartanimationTime).setEase(engine::Ease::OutBack).onComplete([self] {
-    if (self) self->ResetCartIcon();
-  });
+  tw.scale(t, engine::Vec3::one() * CartscaleAmount, CartanimationTime)
+      .setEase(engine::Ease::OutBack)
+      .onComplete([self] {
+        if (self) self->ResetCartIcon();
+      });
   engine::Vec3 e = t.localEulerAngles();
   tw.localRotate(t, {e.x, e.y, CartrotationAmount}, CartanimationTime).setEase(engine::Ease::OutBack);
 }
@@ -40,7 +46,11 @@ void TweenAnimation::settingicon() {
 
 void TweenAnimation::jump(engine::Ref<engine::GameObject> _object, float height, float seconds) {
   engine::Transform& t = _object->transform();
-  world().tweens().moveY(t, t.position().y + height, seconds).setEase(engine::Ease::OutQuad).setLoops(-1, engine::LoopType::Yoyo);
+  world()
+      .tweens()
+      .moveY(t, t.position().y + height, seconds)
+      .setEase(engine::Ease::OutQuad)
+      .setLoops(-1, engine::LoopType::Yoyo);
 }
 
 void TweenAnimation::reflect(engine::TypeBuilder<TweenAnimation>& b) {

@@ -28,11 +28,20 @@ void TweenPosition::MoveUI() {
   engine::Transform& t = transform();
   engine::Vec3 p = t.localPosition;
   switch (transitionInType) {
-    case TransitionType::SlideFromLeft: p.x -= size.x; break;
-    case TransitionType::SlideFromRight: p.x += size.x; break;
-    case TransitionType::SlideFromTop: p.y += size.y; break;
-    case TransitionType::SlideFromBottom: p.y -= size.y; break;
-    default: return;
+    case TransitionType::SlideFromLeft:
+      p.x -= size.x;
+      break;
+    case TransitionType::SlideFromRight:
+      p.x += size.x;
+      break;
+    case TransitionType::SlideFromTop:
+      p.y += size.y;
+      break;
+    case TransitionType::SlideFromBottom:
+      p.y -= size.y;
+      break;
+    default:
+      return;
   }
   t.localPosition = p;
   world().tweens().move(t, canvas_->transform().position(), speed);
@@ -45,11 +54,20 @@ void TweenPosition::MoveOutUI() {
   const engine::Vec2 c = canvasAnchoredPosition(*canvas_);
   engine::Vec2 offset;
   switch (transitionOutType) {
-    case TransitionTypeOut::SlideOutToLeft: offset = {-2 * c.x, 0}; break;
-    case TransitionTypeOut::SlideOutToRight: offset = {2 * c.x, 0}; break;
-    case TransitionTypeOut::SlideOutToTop: offset = {0, 2 * c.y}; break;
-    case TransitionTypeOut::SlideOutToBottom: offset = {0, -2 * c.y}; break;
-    default: return;
+    case TransitionTypeOut::SlideOutToLeft:
+      offset = {-2 * c.x, 0};
+      break;
+    case TransitionTypeOut::SlideOutToRight:
+      offset = {2 * c.x, 0};
+      break;
+    case TransitionTypeOut::SlideOutToTop:
+      offset = {0, 2 * c.y};
+      break;
+    case TransitionTypeOut::SlideOutToBottom:
+      offset = {0, -2 * c.y};
+      break;
+    default:
+      return;
   }
   const engine::Vec3 centre = canvas_->transform().position();
   engine::Ref<TweenPosition> self(this);

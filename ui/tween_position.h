@@ -18,7 +18,7 @@ class TweenPosition : public engine::Component {
 
   float speed = 0.5f;
   float close_Speed = 0.5f;
-  bool runOnStart = true;  // kept for the scene data; nothing reads it
+  bool runOnStart = true;                       // kept for the scene data; nothing reads it
   EaseType openEasingType = EaseType::OutQuad;  // the library's own default
   EaseType closeEasingType = EaseType::OutQuad;
   TransitionType transitionInType = TransitionType::SlideFromLeft;

@@ -10,7 +10,9 @@ void TweenRotation::onEnable() {
     return;
   }
   // Each repeat goes on from where the last ended, so a target of a full turn keeps it turning.
-  world().tweens().rotateBy(transform(), _toRotation - transform().eulerAngles(), speed)
+  world()
+      .tweens()
+      .rotateBy(transform(), _toRotation - transform().eulerAngles(), speed)
       .setLoops(-1, engine::LoopType::Incremental);
 }
 

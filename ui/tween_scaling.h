@@ -16,9 +16,9 @@ class TweenScaling : public engine::Component {
   engine::Vec3 _toSize = engine::Vec3::one();
   float speed = 0.35f;
   float close_Speed = 0.25f;
-  int vibrato = 10;         // kept for the scene data; nothing reads it
-  float elasticity = 1;     // kept for the scene data; nothing reads it
-  bool runOnStart = true;   // kept for the scene data; nothing reads it
+  int vibrato = 10;                             // kept for the scene data; nothing reads it
+  float elasticity = 1;                         // kept for the scene data; nothing reads it
+  bool runOnStart = true;                       // kept for the scene data; nothing reads it
   EaseType openEasingType = EaseType::OutQuad;  // the library's own default
   EaseType closeEasingType = EaseType::OutQuad;
 

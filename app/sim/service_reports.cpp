@@ -1,9 +1,9 @@
 #include "app/sim/service_reports.h"
 
 #include "game/manager/level_override.h"
-#include "services/local_notifications.h"
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
+#include "services/local_notifications.h"
 #include "services/service_of.h"
 
 namespace sim {
@@ -52,7 +52,8 @@ void addServiceReports(SimExtensions& ext) {
   ext.levelOverride = levelIndex;
   ext.reporters.push_back(reportServices);
   // A local notification that falls due while the game runs shows as a banner.
-  ext.afterFrame.push_back([](engine::World& w) { services::serviceOf<services::LocalNotifications>(w).deliverDue(w); });
+  ext.afterFrame.push_back(
+      [](engine::World& w) { services::serviceOf<services::LocalNotifications>(w).deliverDue(w); });
 }
 
 }  // namespace sim

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "services/local_notifications.h"
 #include "engine/ui/text.h"
+#include "services/local_notifications.h"
 #include "services/notification_banner.h"
 #include "tests/support/game_fixture.h"
 

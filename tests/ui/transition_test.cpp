@@ -22,8 +22,10 @@ struct EasingCase {
 };
 
 const EasingCase kEasings[] = {
-    {"Linear", ui::EaseType::Linear, 0.5f},          {"EaseInQuad", ui::EaseType::EaseInQuad, 0.25f},
-    {"EaseOutQuad", ui::EaseType::EaseOutQuad, 0.75f}, {"InBackIsNotWorkedOut", ui::EaseType::InBack, 0.f},
+    {"Linear", ui::EaseType::Linear, 0.5f},
+    {"EaseInQuad", ui::EaseType::EaseInQuad, 0.25f},
+    {"EaseOutQuad", ui::EaseType::EaseOutQuad, 0.75f},
+    {"InBackIsNotWorkedOut", ui::EaseType::InBack, 0.f},
     {"OutBounceIsNotWorkedOut", ui::EaseType::OutBounce, 0.f},
 };
 
@@ -109,7 +111,8 @@ TEST_F(UiWorld, AnIndexPastTheListRunsOnACopyOfTheOwnTimingAndAnIndexInItOnTheSe
   auto* jelly = object("Icon").addComponent<ui::TransitionJelly>();
   jelly->runOnStart = false;
   jelly->duration = 2;
-  jelly->transitionParams = {{0.1f, 0, ui::EaseType::Linear}, {0.2f, 0, ui::EaseType::Linear}, {0.3f, 0, ui::EaseType::Linear}};
+  jelly->transitionParams = {
+      {0.1f, 0, ui::EaseType::Linear}, {0.2f, 0, ui::EaseType::Linear}, {0.3f, 0, ui::EaseType::Linear}};
   jelly->start(true, 5);
   ASSERT_NE(jelly->timing(), nullptr);
   EXPECT_EQ(jelly->timing()->duration, 2);

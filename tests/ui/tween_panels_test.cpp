@@ -123,11 +123,11 @@ TEST(PanelEase, EveryChoiceNamesTheLibraryCurveOfTheSameName) {
   for (int i = 0; i < 30; ++i) {
     auto curve = ui::libraryEase(static_cast<ui::PanelEaseType>(i));
     ASSERT_TRUE(curve) << i;
-    const std::string want[] = {"Linear", "InBack", "InBounce", "InCirc", "InCubic", "InElastic", "InExpo",
-                                "InOutBack", "InOutBounce", "InOutCirc", "InOutCubic", "InOutExpo", "InOutFlash",
-                                "InOutQuad", "InOutQuart", "InOutQuint", "InOutSine", "InQuad", "InQuart", "InSine",
-                                "OutBack", "OutBounce", "OutCirc", "OutCubic", "OutElastic", "OutExpo", "OutQuad",
-                                "OutQuart", "OutQuint", "OutSine"};
+    const std::string want[] = {"Linear",     "InBack",    "InBounce",    "InCirc",     "InCubic",    "InElastic",
+                                "InExpo",     "InOutBack", "InOutBounce", "InOutCirc",  "InOutCubic", "InOutExpo",
+                                "InOutFlash", "InOutQuad", "InOutQuart",  "InOutQuint", "InOutSine",  "InQuad",
+                                "InQuart",    "InSine",    "OutBack",     "OutBounce",  "OutCirc",    "OutCubic",
+                                "OutElastic", "OutExpo",   "OutQuad",     "OutQuart",   "OutQuint",   "OutSine"};
     EXPECT_EQ(engine::easeName(*curve), want[i]);
   }
   EXPECT_FALSE(ui::libraryEase(static_cast<ui::PanelEaseType>(30)));
