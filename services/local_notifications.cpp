@@ -71,11 +71,12 @@ void LocalNotifications::schedule(engine::World& world, const std::string& title
   n.data = data;
   notifyNow = false;
   scheduled.push_back(n);
-  std::vector<LocalNotification> list = pending(world);
-  list.push_back(n);
-  if (list.size() > kMaxPending) list.erase(list.begin(), list.end() - static_cast<long>(kMaxPending));
-  record(world, list);
-  noteEarliest(list);
+  if (!recordRead_) record_ = pending(world);
+  recordRead_ = true;
+  record_.push_back(n);
+  if (record_.size() > kMaxPending) record_.erase(record_.begin(), record_.end() - static_cast<long>(kMaxPending));
+  record(world, record_);
+  noteEarliest(record_);
 }
 
 void LocalNotifications::deliverDue(engine::World& world) {
@@ -96,6 +97,8 @@ void LocalNotifications::deliverDue(engine::World& world) {
     }
   }
   if (delivered) record(world, kept);
+  record_ = kept;
+  recordRead_ = true;
   noteEarliest(kept);
 }
 

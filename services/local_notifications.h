@@ -50,6 +50,9 @@ struct LocalNotifications {
   double now(engine::World& world) const;
   void noteEarliest(const std::vector<LocalNotification>& list);
 
+  // The record as last read or written, so a level start does not parse it again.
+  std::vector<LocalNotification> record_;
+  bool recordRead_ = false;
   // The earliest due time on the record, once read, so most frames look at no store entry.
   bool earliestKnown_ = false;
   double earliest_ = 0;
