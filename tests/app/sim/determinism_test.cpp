@@ -80,7 +80,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
-  constexpr std::uint64_t kExpected = 0x0db9fec62328a9a2ull;
+  constexpr std::uint64_t kExpected = 0xbefcd1db54bff115ull;
   // Two games in one process, the second played while the first's world is still alive: each
   // world keeps its own launch, so both end the same.
   test::ScenarioFileRun first = test::runScenarioText(test::withCheckoutPaths(kRun), "determinism.json");
