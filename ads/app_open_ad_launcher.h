@@ -17,6 +17,7 @@ class AppOpenAdLauncher : public game::GenericSingletonClass<AppOpenAdLauncher> 
   void LoadAd();
   // The application went to the background (true) or came back (false).
   void OnApplicationPause(bool paused);
+  void onApplicationPause(bool paused) override { OnApplicationPause(paused); }
 
   static void reflect(engine::TypeBuilder<AppOpenAdLauncher>& b) {
     b.field("showShowOpenAdOnOpen", &AppOpenAdLauncher::showShowOpenAdOnOpen)

@@ -36,6 +36,9 @@ class Component : public Object {
   virtual void onCollisionEnter(const Collision& c) {}
   virtual void onCollisionStay(const Collision& c) {}
   virtual void onCollisionExit(const Collision& c) {}
+  // The app went to the background (true: focus lost, minimised, page hidden) or came back.
+  // While it is away no frame runs: game time, physics, routines and tweens wait, sound pauses.
+  virtual void onApplicationPause(bool paused) {}
   // After a copy of a template object is made: the copy's fields are already set from the source.
   virtual void onCloned(const Component& source) {}
 

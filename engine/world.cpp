@@ -161,6 +161,13 @@ void World::fixedStep() {
 void World::runFrame(double realDeltaSeconds) {
   // A broken clock reading (NaN, infinite, negative) counts as a frame in which no time passed.
   double real = std::isfinite(realDeltaSeconds) ? std::max(0.0, realDeltaSeconds) : 0.0;
+  if (applicationPaused_) {
+    // Away from the app: the real clock goes on (time spent away counts), nothing else runs.
+    time_.unscaledDeltaTime = real;
+    time_.deltaTime = 0;
+    time_.unscaledTime += real;
+    return;
+  }
   time_.unscaledDeltaTime = real;
   time_.deltaTime = std::min(real, Time::kMaxDeltaTime) * time_.timeScale;
 
@@ -189,6 +196,21 @@ void World::runFrame(double realDeltaSeconds) {
   flushDestroyed();
   processSceneLoads();
   ++time_.frameCount;
+}
+
+void World::setApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  audio_->setPaused(paused);
+  // Collected first: a component's answer may activate, create or destroy objects.
+  std::vector<Ref<Component>> told;
+  for (Scene* scene : loadedScenes())
+    for (auto& go : scene->objects())
+      for (auto& c : go->components())
+        if (c->isActiveAndEnabled() && c->awoken()) told.emplace_back(c.get());
+  for (auto& c : told)
+    if (Component* live = c.get())
+      guard(*live, "onApplicationPause", [live, paused] { live->onApplicationPause(paused); });
 }
 
 void World::after(double delaySeconds, std::function<void()> f, const Object* owner) {

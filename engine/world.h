@@ -124,7 +124,12 @@ class World {
   std::vector<Scene*> loadedScenes() const;
 
   // ---- frames ----
+  // While the app is away (see setApplicationPaused) a frame only moves the real clock on.
   void runFrame(double realDeltaSeconds);
+  // The app's life cycle, from the front end: tells every active component once per change
+  // (Component::onApplicationPause) and pauses or resumes the sound output.
+  void setApplicationPaused(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
   // Engine timers not tied to a component's named operation.
   void after(double delaySeconds, std::function<void()> f, const Object* owner = nullptr);
 
@@ -192,6 +197,7 @@ class World {
   std::vector<Component*> running_[3];  // by Hook, in scene, object and component order
   bool runningDirty_ = true;
   std::uint64_t structureVersion_ = 0;
+  bool applicationPaused_ = false;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<GameObject*> doomedObjects_;
   struct LoadRequest {

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kScreenshotFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stalled window does not fast-forward the game
+constexpr double kAwayWait = 0.1;       // seconds between looks while the game is away
 
 }  // namespace
 
@@ -60,6 +61,19 @@ int runDesktopGame(const DesktopOptions& options) {
     session.setScreenSize(game.width, game.height);
     window.setGameViewport(game);
     double now = glfwGetTime();
+    // Away from the window the game holds as an app in the background does; the time away
+    // still reaches the real clock. A screenshot run is never away.
+    const bool away = !shooting && window.away();
+    if (away != w.applicationPaused()) {
+      if (away) w.input().releaseMouse(0);  // a drag held when the focus went ends there
+      w.setApplicationPaused(away);
+    }
+    if (away) {
+      w.runFrame(now - last);
+      last = now;
+      window.waitEvents(kAwayWait);
+      continue;
+    }
     double dt = shooting ? kScreenshotFrame : std::min(now - last, kLongestFrame);
     last = now;
     overlay.beginFrame(w);

@@ -23,6 +23,7 @@ struct DesktopOptions {
   std::string remoteConfig;           // remote configuration values in place of the content's
   std::string bot;                    // "greedy": the steering bot plays (start tapped at once)
   std::string scenario;               // a scenario file played in the window from its start scene
+  bool notifyNow = false;             // the next local notification scheduled falls due at once
 };
 
 // "540x960" to 540 and 960; false for anything else or a side under 16 pixels.

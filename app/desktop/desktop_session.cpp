@@ -4,6 +4,7 @@
 
 #include "app/sim/ad_reports.h"
 #include "app/sim/device_reports.h"
+#include "app/sim/notification_clock.h"
 #include "app/sim/store_service_options.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
@@ -58,6 +59,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, std::function<void
     tapper_.sceneLoaded(*world_, host_->gameplayScene());
     if (bot_) bot_->sceneLoaded(*world_, host_->gameplayScene());
   });
+  sim::useWallClockForNotifications(*world_, options.notifyNow);
   if (!options.level.empty()) {
     auto& pick = host_->extensions().levelOverride;
     std::string why = pick ? pick(*world_, levelArgument(options.level)) : "levels cannot be chosen in this build";

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
                  "play this scenario file: its steps at their game times, from its start scene")
       ->check(CLI::ExistingFile)
       ->excludes(level);  // a scenario names its own level
+  app.add_flag("--notify-now", o.notifyNow,
+               "the next reminder the game schedules falls due at once (its banner shows)");
   app.add_flag("--stats", o.showStats, "show the frame statistics from the start (F3 toggles them)");
   app.add_option("--device", o.device,
                  "the pretend device: a preset (low-end, recent, tablet) or KEY=VALUE (os, systemMemory, "

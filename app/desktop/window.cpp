@@ -46,6 +46,8 @@ Window::Window(int width, int height, bool fullScreen, bool visible, const std::
   glfwSetMouseButtonCallback(window_, onMouseButton);
   glfwSetCursorPosCallback(window_, onCursor);
   glfwSetKeyCallback(window_, onKeyEvent);
+  glfwSetWindowFocusCallback(window_, onFocus);
+  glfwSetWindowIconifyCallback(window_, onIconify);
   if (fullScreen) toggleFullScreen();
 }
 
@@ -57,6 +59,7 @@ Window::~Window() {
 
 bool Window::shouldClose() const { return glfwWindowShouldClose(window_); }
 void Window::pollEvents() { glfwPollEvents(); }
+void Window::waitEvents(double seconds) { glfwWaitEventsTimeout(seconds); }
 void Window::swapBuffers() { glfwSwapBuffers(window_); }
 void Window::framebufferSize(int& width, int& height) const { glfwGetFramebufferSize(window_, &width, &height); }
 
@@ -106,6 +109,14 @@ void Window::onCursor(GLFWwindow* w, double x, double y) {
   float px = 0, py = 0;
   self->toPixels(x, y, px, py);
   self->input_->moveMouse({px, py});
+}
+
+void Window::onFocus(GLFWwindow* w, int focused) {
+  static_cast<Window*>(glfwGetWindowUserPointer(w))->focused_ = focused == GLFW_TRUE;
+}
+
+void Window::onIconify(GLFWwindow* w, int iconified) {
+  static_cast<Window*>(glfwGetWindowUserPointer(w))->iconified_ = iconified == GLFW_TRUE;
 }
 
 void Window::onKeyEvent(GLFWwindow* w, int key, int, int action, int) {

@@ -28,6 +28,8 @@ class Window {
   const std::string& error() const { return error_; }
   bool shouldClose() const;
   void pollEvents();
+  // Sleeps until an event comes or the seconds pass.
+  void waitEvents(double seconds);
   void swapBuffers();
   void framebufferSize(int& width, int& height) const;
   void toggleFullScreen();
@@ -35,11 +37,17 @@ class Window {
   // Where the game's picture sits in the framebuffer (it may be between bars).
   void setGameViewport(const render::Viewport& game) { game_ = game; }
   std::function<void(int key)> onKey, onKeyUp;
+  // Whether the game is away: the window lost the focus or was minimised.
+  bool away() const { return !focused_ || iconified_; }
 
  private:
   static void onMouseButton(GLFWwindow* w, int button, int action, int mods);
   static void onCursor(GLFWwindow* w, double x, double y);
   static void onKeyEvent(GLFWwindow* w, int key, int scancode, int action, int mods);
+  static void onFocus(GLFWwindow* w, int focused);
+  static void onIconify(GLFWwindow* w, int iconified);
+  bool focused_ = true;
+  bool iconified_ = false;
   void toPixels(double x, double y, float& px, float& py) const;
 
   GLFWwindow* window_ = nullptr;

@@ -3,6 +3,7 @@
 #include "game/manager/level_override.h"
 #include "services/ad_platform.h"
 #include "services/analytics_platform.h"
+#include "services/local_notifications.h"
 #include "services/service_of.h"
 
 namespace sim {
@@ -47,6 +48,10 @@ void reportServices(engine::World& w, nlohmann::json& out) {
                          {"time", e.time},
                          {"level", e.level}});
   out["analytics"] = analytics;
+  nlohmann::json notifications = nlohmann::json::array();
+  for (auto& n : services::serviceOf<services::LocalNotifications>(w).scheduled)
+    notifications.push_back({{"title", n.title}, {"text", n.text}, {"delayMinutes", n.delayMinutes}, {"data", n.data}});
+  out["notifications"] = notifications;
 }
 
 }  // namespace
@@ -57,6 +62,9 @@ void addServiceReports(SimExtensions& ext) {
   ext.platformOptions["analytics"] = [](engine::World& w, const nlohmann::json& v) {
     return services::serviceOf<services::AnalyticsPlatform>(w).setOption(v);
   };
+  // A local notification that falls due while the game runs shows as a banner.
+  ext.afterFrame.push_back(
+      [](engine::World& w) { services::serviceOf<services::LocalNotifications>(w).deliverDue(w); });
 }
 
 }  // namespace sim

@@ -10,6 +10,7 @@
 
 #include "app/sim/ad_reports.h"
 #include "app/sim/device_reports.h"
+#include "app/sim/notification_clock.h"
 #include "app/web/page_elements.h"
 #include "app/web/page_query.h"
 #include "engine/field_path.h"
@@ -83,6 +84,8 @@ bool WebGame::start() {
   // "?device=low-end" plays as that phone; a value that cannot be taken is told in the console.
   for (const std::string& arg : pageQueryValues("device"))
     if (std::string why = sim::applyDeviceFlag(host_->extensions(), w, arg); !why.empty()) report(why);
+  // "?notify-now" in the page's address: the next reminder falls due at once, as --notify-now.
+  sim::useWallClockForNotifications(w, EM_ASM_INT({ return location.search.indexOf("notify-now") >= 0 ? 1 : 0; }) != 0);
   overlay_ = std::make_unique<desktop::FrameOverlay>(*haptics_);
   w.log().setSink([](const engine::LogLine& l) { std::cout << l.text << "\n"; });
   w.input().setScreenSize({float(width_), float(height_)});
@@ -132,12 +135,18 @@ void WebGame::frame() {
 }
 
 void WebGame::setHidden(bool hidden) {
+  engine::World& w = host_->world();
   if (hidden) {
     input_->releaseAll();
+    w.setApplicationPaused(true);
     emscripten_pause_main_loop();
     return;
   }
-  last_ = emscripten_get_now() / 1000.0;  // the hidden time is not played
+  // The hidden time is not played; it reaches only the real clock, as time away from an app.
+  const double now = emscripten_get_now() / 1000.0;
+  w.runFrame(now - last_);
+  last_ = now;
+  w.setApplicationPaused(false);
   emscripten_resume_main_loop();
 }
 

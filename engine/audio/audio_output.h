@@ -40,6 +40,8 @@ class AudioOutput {
   virtual void stop(int sourceId) = 0;
   // The volume of a source's playing voices changed (mute counts as volume 0).
   virtual void setVolume(int sourceId, float volume) {}
+  // The app went away (true) or came back: every voice holds where it is, then goes on.
+  virtual void setPaused(bool paused) {}
 
   ClipLibrary& clips() { return clips_; }
   const ClipLibrary& clips() const { return clips_; }
@@ -63,10 +65,12 @@ class RecordingAudioOutput : public AudioOutput {
   LatestRecords<AudioPlay> records;
   LatestRecords<int> stops;
   LatestRecords<VolumeChange> volumeChanges;
+  std::vector<bool> pauses;  // each change of the app's pause, in order
 
   void play(const AudioPlay& request) override { records.push_back(request); }
   void stop(int sourceId) override { stops.push_back(sourceId); }
   void setVolume(int sourceId, float volume) override { volumeChanges.push_back({sourceId, volume}); }
+  void setPaused(bool paused) override { pauses.push_back(paused); }
   size_t playCount(const std::string& clip) const {
     size_t n = 0;
     for (auto& r : records) n += r.clip == clip;

@@ -90,7 +90,14 @@ class OpenAlDevice : public SoundDevice {
   bool playing(int voice) const override {
     ALint state = AL_STOPPED;
     alGetSourcei(source(voice), AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    return state == AL_PLAYING || state == AL_PAUSED;
+  }
+
+  void pause(int voice, bool paused) override {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source(voice), AL_SOURCE_STATE, &state);
+    if (paused && state == AL_PLAYING) alSourcePause(source(voice));
+    if (!paused && state == AL_PAUSED) alSourcePlay(source(voice));
   }
 
  private:

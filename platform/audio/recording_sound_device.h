@@ -16,6 +16,7 @@ class RecordingSoundDevice : public SoundDevice {
     bool loop = false;
     float gain = 0;
     bool playing = false;
+    bool paused = false;
   };
   std::vector<VoiceState> voices;
   std::vector<std::string> clips;  // as added, in order
@@ -30,6 +31,7 @@ class RecordingSoundDevice : public SoundDevice {
   void stop(int voice) override { voices.at(static_cast<size_t>(voice)) = VoiceState{}; }
   void setGain(int voice, float gain) override { voices.at(static_cast<size_t>(voice)).gain = gain; }
   bool playing(int voice) const override { return voices.at(static_cast<size_t>(voice)).playing; }
+  void pause(int voice, bool paused) override { voices.at(static_cast<size_t>(voice)).paused = paused; }
 
   void finish(int voice) { voices.at(static_cast<size_t>(voice)).playing = false; }
   // How many voices are playing the clip now.

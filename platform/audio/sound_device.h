@@ -19,6 +19,8 @@ class SoundDevice {
   virtual void stop(int voice) = 0;
   virtual void setGain(int voice, float gain) = 0;
   virtual bool playing(int voice) const = 0;
+  // Holds a playing voice where it is (true) or lets it go on.
+  virtual void pause(int voice, bool paused) = 0;
 };
 
 }  // namespace platform

@@ -62,7 +62,7 @@ void VoiceOutput::silence(int voice) {
 }
 
 void VoiceOutput::play(const engine::AudioPlay& request) {
-  if (!device_ || (silenced_ && silenced_())) return;
+  if (!device_ || paused_ || (silenced_ && silenced_())) return;
   if (!loaded_.count(request.clip)) {
     if (reportedMissing_.insert(request.clip).second) report_("no sound for clip \"" + request.clip + "\"");
     return;
@@ -86,8 +86,15 @@ void VoiceOutput::setVolume(int sourceId, float volume) {
     if (voices_[i].owner == sourceId) device_->setGain(static_cast<int>(i), volume);
 }
 
-void VoiceOutput::update() {
+void VoiceOutput::setPaused(bool paused) {
+  paused_ = paused;
   if (!device_) return;
+  for (size_t i = 0; i < voices_.size(); ++i)
+    if (voices_[i].owner) device_->pause(static_cast<int>(i), paused);
+}
+
+void VoiceOutput::update() {
+  if (!device_ || paused_) return;
   bool off = silenced_ && silenced_();
   for (size_t i = 0; i < voices_.size(); ++i) {
     if (!voices_[i].owner) continue;

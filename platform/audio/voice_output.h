@@ -30,6 +30,8 @@ class VoiceOutput : public engine::AudioOutput {
   void play(const engine::AudioPlay& request) override;
   void stop(int sourceId) override;
   void setVolume(int sourceId, float volume) override;
+  // While the app is away every voice holds; nothing new starts.
+  void setPaused(bool paused) override;
   // Once a frame: frees voices that finished, and stops everything when sounds were switched off.
   void update();
   bool hasDevice() const { return device_ != nullptr; }
@@ -49,6 +51,7 @@ class VoiceOutput : public engine::AudioOutput {
   std::set<std::string> loaded_;
   std::vector<Voice> voices_;
   std::set<std::string> reportedMissing_;
+  bool paused_ = false;
 };
 
 }  // namespace platform

@@ -188,3 +188,34 @@ TEST_F(AppOpen, TheFirstAdIsAskedForWhenTheSecondServiceIsReady) {
 }
 
 }  // namespace
+
+// The same return, through the app's life cycle: the window or page goes away and comes back,
+// and the time away counts on the real clock the ad's age is read from.
+struct AwayCase {
+  const char* name;
+  double awaySeconds;
+  bool shown;
+};
+
+class AwayAndBack : public AppOpen, public testing::WithParamInterface<AwayCase> {};
+
+TEST_P(AwayAndBack, TheReturnShowsTheAdWhileItIsYoungerThanFourHours) {
+  store->setInt("CurrentLevel", 5);
+  open();
+  manager().LoadAd();
+  frames(2);
+  ASSERT_TRUE(manager().IsAdAvailable());
+  ads::AppOpenAdManager::session(*world).ConfigResumeApp = true;
+  const double gameTime = world->time().time;
+  world->setApplicationPaused(true);
+  for (int i = 0; i < 4; ++i) world->runFrame(GetParam().awaySeconds / 4);
+  EXPECT_EQ(world->time().time, gameTime) << "no game time passes while away";
+  EXPECT_EQ(count("shown"), 0);
+  world->setApplicationPaused(false);
+  frames(2);
+  EXPECT_EQ(count("shown"), GetParam().shown ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AwayAndBack,
+                         testing::Values(AwayCase{"AMinute", 60, true}, AwayCase{"FourHours", 4 * 3600.0, false}),
+                         test::ByName());

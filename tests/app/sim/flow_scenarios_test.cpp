@@ -44,6 +44,18 @@ json freshInstallPrefs() {
           {"IncomePrice", 500}, {"CurrentIncome", 1.0},   {"OrignalSkinSelect", 1}};
 }
 
+// The game's own keys: the settings store also holds the notification stand-in's record of the
+// reminder each level start schedules, checked here and left out of the comparison.
+json gameKeys(json prefs) {
+  EXPECT_TRUE(prefs.contains("LocalNotifications")) << prefs.dump();
+  if (prefs.contains("LocalNotifications")) {
+    const json record = json::parse(prefs["LocalNotifications"].get<std::string>());
+    EXPECT_EQ(record.size(), 1u) << record.dump();
+    prefs.erase("LocalNotifications");
+  }
+  return prefs;
+}
+
 struct FlowScenario {
   const char* file;
   std::function<void(const json&)> check;
@@ -71,7 +83,7 @@ const FlowScenario kScenarios[] = {
        ASSERT_EQ(out["events"].size(), 1u) << out["events"].dump();
        EXPECT_EQ(out["events"][0]["name"], "Start_level_1");
        EXPECT_NEAR(out["events"][0]["time"].get<double>(), 5.0, 0.02);
-       EXPECT_EQ(out["prefs"], freshInstallPrefs());
+       EXPECT_EQ(gameKeys(out["prefs"]), freshInstallPrefs());
      }},
     {"flow_level_9.json",
      [](const json& out) {
@@ -153,7 +165,7 @@ const FlowScenario kScenarios[] = {
        json expected = freshInstallPrefs();
        expected["gamesounds"] = 0;  // stored 1 before the run, switched back on
        expected["Haptics"] = 1;     // the effects switch stored nothing
-       EXPECT_EQ(out["prefs"], expected);
+       EXPECT_EQ(gameKeys(out["prefs"]), expected);
        EXPECT_EQ(names(out["events"]),
                  (std::vector<std::string>{"Start_level_1", "OnClick_Setting", "OnClick_Setting_Btns",
                                            "OnClick_Setting_Btns", "OnClick_Setting_Btns"}));

@@ -254,3 +254,19 @@ TEST(SimCommand, HeadlessPlayWalksTheStartUpChain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scenario, EachGameplayLoadSchedulesOneReminderInTheOutput) {
+  // One second on the menu: one load of the gameplay scene, one reminder.
+  nlohmann::json out = run(R"({"until": {"seconds": 1}})");
+  ASSERT_EQ(out["notifications"].size(), 1u) << out["notifications"].dump();
+  const auto& n = out["notifications"][0];
+  EXPECT_EQ(n["title"], "The game is not over yet!");
+  EXPECT_EQ(n["delayMinutes"], 1430);
+  EXPECT_TRUE(n["text"].is_string());
+  EXPECT_TRUE(n["data"].is_string());
+  EXPECT_TRUE(out["prefs"].contains("LocalNotifications")) << "the stand-in's record";
+}
+
+}  // namespace

@@ -52,8 +52,13 @@ using LevelStartFlow = flowtest::FlowWorld;
 
 TEST_F(LevelStartFlow, FreshInstallWritesOnlyTheLevelStartKeys) {
   load(flowtest::withoutPlayer);
-  // The ad controller's creation counts the session.
-  EXPECT_EQ(store->dump(), (nlohmann::json{{"GameSession", 1}, {"PannelValuesOrder", 2}, {"Skin0", 1}}));
+  // The ad controller's creation counts the session. Beside the game's keys the store holds the
+  // notification stand-in's record of the one reminder the level start scheduled.
+  nlohmann::json keys = store->dump();
+  ASSERT_TRUE(keys.contains("LocalNotifications"));
+  EXPECT_EQ(nlohmann::json::parse(keys["LocalNotifications"].get<std::string>()).size(), 1u);
+  keys.erase("LocalNotifications");
+  EXPECT_EQ(keys, (nlohmann::json{{"GameSession", 1}, {"PannelValuesOrder", 2}, {"Skin0", 1}}));
 }
 
 TEST_F(LevelStartFlow, PopUpOrderIsKeptOnceSet) {
