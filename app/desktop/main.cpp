@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "app/desktop/desktop_game.h"
+#include "platform/cli/command_line.h"
 #include "platform/store/sqlite_store.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"numberrun: the number runner in a window (drag with the mouse to steer)"};
+  app.set_version_flag("--version", build_info::version());
   desktop::DesktopOptions o;
   std::string size;
   app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT (default 540x960)");
@@ -30,10 +32,10 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile)
       ->excludes(level);  // a scenario names its own level
   app.add_flag("--stats", o.showStats, "show the frame statistics from the start (F3 toggles them)");
-  CLI11_PARSE(app, argc, argv);
+  if (std::optional<int> done = platform::parseCommandLine(app, argc, argv)) return *done;
   if (!size.empty() && !desktop::parseSize(size, o.width, o.height)) {
     std::cerr << "--size " << size << ": expected WIDTHxHEIGHT, for example 540x960\n";
-    return 2;
+    return platform::kExitBadInput;
   }
   if (o.storePath.empty()) o.storePath = platform::SqliteStore::defaultPath("numberrun");
   return desktop::runDesktopGame(o);
