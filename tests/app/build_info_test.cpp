@@ -49,7 +49,9 @@ TEST(Install, PutsTheProgramsInBinAndTheContentInShareAndTheyRunFromAnyFolder) {
                                             build_paths::buildDir() + "\" --prefix \"" + prefix.string() + "\"");
   ASSERT_EQ(installed.code, 0) << installed.out;
   EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "numberrun-sim"));
-  if (!std::string(NUMBERRUN_DESKTOP_BINARY).empty()) EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "numberrun"));
+  if (!std::string(NUMBERRUN_DESKTOP_BINARY).empty()) {
+    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "numberrun"));
+  }
   EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "numberrun" / "build.json"));
   addMarkerLevel(prefix / "share" / "numberrun");
   test::Result r = playMarker(prefix / "bin" / "numberrun-sim", prefix);

@@ -25,7 +25,7 @@ const std::string kData = NUMBERRUN_TEST_DATA;
 const CommandCase kCases[] = {
     {"sim version", false, "--version", 0, build_info::version()},
     {"sim help", false, "--help", 0, "scenario"},
-    {"sim unknown flag", false, "--no-such-flag", 2, "no-such-flag"},
+    {"sim unknown flag", false, "play --no-such-flag", 2, "no-such-flag"},
     {"sim no command", false, "", 2, ""},
     {"sim unreadable scenario", false, "scenario /nonexistent/run.json", 2, "/nonexistent/run.json"},
     {"sim broken level checked", false, "check " + kData + "/levels/track_broken.json", 1, "track_broken.json"},
