@@ -11,7 +11,8 @@
 # The settings go with the launcher, so every configure gets them, whichever script or preset
 # made it. -DNUMBERRUN_CCACHE=OFF compiles without the cache.
 option(NUMBERRUN_CCACHE "Compile through ccache when it is installed" ON)
-if(NUMBERRUN_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+# A build folder configured by the earlier scripts holds a bare "ccache" launcher: it gets these.
+if(NUMBERRUN_CCACHE AND (NOT CMAKE_CXX_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache"))
   find_program(NUMBERRUN_CCACHE_PROGRAM ccache)
   if(NUMBERRUN_CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=true
