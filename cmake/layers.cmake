@@ -123,6 +123,8 @@ function(numberrun_layering_case name layer fixture expected)
            COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
                    "-I$<JOIN:$<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>,;-I>" ${fixture_path}
            COMMAND_EXPAND_LISTS)
+  # A compiler run each: seconds, not the fast set (cmake/test_labels.cmake).
+  set_tests_properties(layering.${name} PROPERTIES LABELS slow)
   if(expected)
     set_tests_properties(layering.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
   endif()

@@ -3,9 +3,10 @@
 # instead of once per file is most of a clean build's time saved.
 #
 # One prefix (cmake/pch/common.h) is compiled once, for the engine, and reused by the libraries
-# and programs above it: they share the engine's language, optimisation and debug flags, which is
-# what a precompiled header must match (their own -D definitions and warning flags may differ).
-# The tests compile a prefix of their own that adds GoogleTest.
+# above it: they share the engine's language, optimisation and debug flags, which is what a
+# precompiled header must match (their own -D definitions and warning flags may differ). The
+# programs' prefix (programs.h) adds what they know of their build, and the tests' (tests.h)
+# GoogleTest and where the test data is (cmake/build_info.cmake).
 #
 # The browser build's unity batches already read the shared headers once per batch, so it goes
 # without (scripts/web); the clang check (scripts/build-clang) goes without too, so a file that
@@ -17,15 +18,28 @@ endif()
 
 set(NUMBERRUN_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 
-# ccache serves files compiled against a precompiled header only when it is told it may: it
-# cannot see the macros and time stamps hidden in the header, and the header is always new when
-# the files using it compile. The settings go with the launcher, so every configure of the
-# project gets them, whichever script or command line made it.
-if(NUMBERRUN_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
-  set(CMAKE_CXX_COMPILER_LAUNCHER env
-      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      ${CMAKE_CXX_COMPILER_LAUNCHER})
-endif()
+# numberrun_pch_headers(file out): the headers a prefix file names, following its "..." includes
+# of the other prefixes in cmake/pch/; the project's own headers stay quoted, found on the
+# include path.
+function(numberrun_pch_headers file out)
+  get_filename_component(dir ${file} DIRECTORY)
+  file(STRINGS ${file} lines REGEX "^#include ")
+  set(headers)
+  foreach(line ${lines})
+    if(line MATCHES "^#include (<[^>]+>)")
+      list(APPEND headers "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^#include \"([^\"]+)\"")
+      set(name "${CMAKE_MATCH_1}")
+      if(EXISTS ${dir}/${name})
+        numberrun_pch_headers(${dir}/${name} nested)
+        list(APPEND headers ${nested})
+      else()
+        list(APPEND headers "\"${name}\"")
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
 
 # numberrun_precompile(OWNER target HEADER file [REUSERS targets...])
 # OWNER compiles HEADER (a file in cmake/pch/); each REUSERS target that exists uses its result.
@@ -34,7 +48,10 @@ function(numberrun_precompile)
   if(NOT NUMBERRUN_PCH OR NOT TARGET ${P_OWNER})
     return()
   endif()
-  target_precompile_headers(${P_OWNER} PRIVATE ${NUMBERRUN_PCH_DIR}/${P_HEADER})
+  # The prefix is given as the system headers it names, not as its file: the generated prefix
+  # then holds no path of this checkout, so another clone's build is served from the cache.
+  numberrun_pch_headers(${NUMBERRUN_PCH_DIR}/${P_HEADER} headers)
+  target_precompile_headers(${P_OWNER} PRIVATE ${headers})
   # A time stamp in clang's header would make every use of it new to ccache.
   target_compile_options(${P_OWNER} PRIVATE $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
   foreach(reuser ${P_REUSERS})

@@ -34,7 +34,8 @@ function stubVibrate() {
 // unless `ratio` or `screen` say otherwise); close() ends both.
 export async function openPhone(buildDir, ratio = PHONE.ratio, screen = PHONE) {
   const port = await freePort();
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", buildDir], {
+  // Served as scripts/web --serve serves it: precompressed files, content types, caching headers.
+  const server = spawn("python3", [new URL("./serve.py", import.meta.url).pathname, buildDir, String(port)], {
     stdio: "ignore",
   });
   let browser;

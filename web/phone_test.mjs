@@ -8,6 +8,7 @@
 // checks every button of the menu and of the settings panel is at least a fingertip (44 x 44 CSS
 // px), here and on a 360x640 phone; a phone on its side (844x390) keeps the game upright between
 // bars with a hint to turn the phone, and the page's buttonAt answers in page coordinates there.
+// Last, the page as a web app: its manifest and icons, compressed files and offline reload.
 // Usage: node phone_test.mjs BUILD_DIR SHOTS_DIR   (BUILD_DIR holds numberrun.html)
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
@@ -169,6 +170,62 @@ async function checkSidewaysPhone() {
   }
 }
 
+// The page as a phone's web app: a manifest that offers "add to home screen" (a name, an upright
+// orientation, the icons it names served as PNGs), files sent compressed with their content
+// types, and a service worker that keeps the game: a reload with the network gone still
+// reaches the menu.
+async function checkWebApp() {
+  const app = await openPhone(buildDir);
+  try {
+    const { page, context, url } = app;
+    const loaded = await load(page, url);
+    check("the web app's page starts", loaded.started, loaded.failure || "");
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      if (!link) return null;
+      const r = await fetch(link.href);
+      const m = await r.json();
+      const icons = [];
+      for (const icon of m.icons || []) {
+        const i = await fetch(new URL(icon.src, link.href));
+        icons.push({ sizes: icon.sizes, ok: i.ok, type: i.headers.get("content-type") });
+      }
+      return { type: r.headers.get("content-type"), name: m.name, orientation: m.orientation,
+               display: m.display, start: m.start_url, icons };
+    });
+    check("the page names a manifest", manifest !== null);
+    if (manifest) {
+      check("the manifest is served as one", manifest.type === "application/manifest+json", manifest.type);
+      check("the manifest names the game, upright and full screen",
+            manifest.name === "Number Run" && manifest.orientation === "portrait" && manifest.display === "fullscreen",
+            JSON.stringify(manifest));
+      const sizes = manifest.icons.filter((i) => i.ok && i.type === "image/png").map((i) => i.sizes);
+      check("the manifest's icons are there at 192 and 512 pixels",
+            sizes.includes("192x192") && sizes.includes("512x512"), JSON.stringify(manifest.icons));
+    }
+    const wasm = await page.evaluate(async () => {
+      const r = await fetch("numberrun.wasm", { cache: "no-store" });
+      return { encoding: r.headers.get("content-encoding"), type: r.headers.get("content-type"),
+               cache: r.headers.get("cache-control"), bytes: (await r.arrayBuffer()).byteLength };
+    });
+    check("the module comes compressed, as wasm, revalidated", ["br", "gzip"].includes(wasm.encoding) &&
+          wasm.type === "application/wasm" && wasm.cache === "no-cache" && wasm.bytes > 0, JSON.stringify(wasm));
+    const controlled = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) await new Promise((r) => setTimeout(r, 100));
+      return !!navigator.serviceWorker.controller;
+    });
+    check("a service worker keeps the game", controlled);
+    await context.setOffline(true);
+    const offline = await load(page, url);
+    const menu = offline.started && (await waitForStart(page));
+    check("offline, a reload still reaches the menu", !!menu, offline.failure || "");
+    await context.setOffline(false);
+  } finally {
+    await app.close();
+  }
+}
+
 const phone = await openPhone(buildDir);
 const { page, context, url, errors } = phone;
 let failedHard = false;
@@ -282,6 +339,7 @@ if (!failedHard) {
   try {
     await checkSmallPhone();
     await checkSidewaysPhone();
+    await checkWebApp();
   } catch (e) {
     failedHard = true;
     console.error(e);

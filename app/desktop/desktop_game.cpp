@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_raycast.h"
 #include "engine/world.h"
+#include "platform/cli/exit_codes.h"
 #include "render/renderer.h"
 
 namespace desktop {
@@ -33,7 +34,7 @@ int runDesktopGame(const DesktopOptions& options) {
   Window window(options.width, options.height, options.fullScreen && !shooting, !shooting, "Number Run");
   if (!window.ok()) {
     std::cerr << window.error() << "\n";
-    return 1;
+    return platform::kExitEnvironment;  // no display or no GL context
   }
   int fbw = 0, fbh = 0;
   window.framebufferSize(fbw, fbh);
@@ -48,7 +49,7 @@ int runDesktopGame(const DesktopOptions& options) {
   WindowKeys keys(overlay);
   window.onKey = [&](int key) { keys.pressed(w, key); };
   window.onKeyUp = [&](int key) { keys.released(key); };
-  if (!session.start()) return 1;
+  if (!session.start()) return platform::kExitBadInput;  // a scenario or content that cannot start
 
   render::Renderer renderer({kUiFont, 64, report, session.contentReader()});
   LowEndDrawing lowEnd;

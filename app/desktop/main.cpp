@@ -5,11 +5,13 @@
 #include "app/desktop/desktop_game.h"
 #include "platform/assets/file_assets.h"
 #include "platform/device/device_presets.h"
+#include "platform/cli/command_line.h"
 #include "platform/store/sqlite_store.h"
 #include "services/remote_config_stand_in.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"numberrun: the number runner in a window (drag with the mouse to steer)"};
+  app.set_version_flag("--version", build_info::version());
   desktop::DesktopOptions o;
   std::string size;
   app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT (default 540x960)");
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
                  "graphicsMemory, battery, model); repeatable, in order");
   app.add_option("--remote-config", o.remoteConfig,
                  "remote configuration values to deliver in place of content/remote_config.json");
-  CLI11_PARSE(app, argc, argv);
+  if (std::optional<int> done = platform::parseCommandLine(app, argc, argv)) return *done;
   engine::DeviceFacts scratch;  // a bad --device is a bad command line, refused before the window opens
   for (const std::string& arg : o.device)
     if (std::string why = platform::applyDeviceArgument(scratch, arg); !why.empty()) {
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
   }
   if (!size.empty() && !desktop::parseSize(size, o.width, o.height)) {
     std::cerr << "--size " << size << ": expected WIDTHxHEIGHT, for example 540x960\n";
-    return 2;
+    return platform::kExitBadInput;
   }
   if (o.storePath.empty()) o.storePath = platform::SqliteStore::defaultPath("numberrun");
   return desktop::runDesktopGame(o);

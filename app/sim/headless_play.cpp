@@ -60,7 +60,7 @@ int playHeadless(GameHost& host, const PlayOptions& options, std::ostream& out) 
     if (!options.tapStart || w.time().time < gameplaySince + kTapDelay) continue;
     tapped = true;
     std::string err = scenarioTap(w, kStartButton);
-    out << stamp(w.time().time) << (err.empty() ? std::string("tap ") + kStartButton : "no tap: " + err) << "\n";
+    out << stamp(w.time().time) << (err.empty() ? std::string("tap ").append(kStartButton) : "no tap: " + err) << "\n";
     lastNumber = nullptr;
   }
   nlohmann::json where = engine::peekFieldPath(w, "ObjectMover.position");

@@ -18,6 +18,7 @@
 #include "app/sim/store_service_options.h"
 #include "engine/json_text.h"
 #include "platform/assets/file_assets.h"
+#include "platform/cli/command_line.h"
 #include "platform/store/sqlite_store.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   CLI::App app{"numberrun-sim: plays the number runner headless"};
   app.require_subcommand(1);
   app.fallthrough();
+  app.set_version_flag("--version", build_info::version());
   std::string store;
   double frameTime = 1.0 / 60.0;
   std::string content = NUMBERRUN_CONTENT_DIR;
@@ -137,12 +139,8 @@ int main(int argc, char** argv) {
   events->add_flag("--json", eventsJson, "the funnel's rows and the raw events in order, as JSON");
   events->add_option("--html", eventsHtml, "write the funnel as one self-contained page with bars per level");
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    // Help and version exit 0; every refused command line exits 2, like a refused scenario.
-    return app.exit(e) == 0 ? 0 : 2;
-  }
+  // Help and version exit 0; every refused command line exits 2, like a refused scenario.
+  if (std::optional<int> done = platform::parseCommandLine(app, argc, argv)) return *done;
 
   if (levels->parsed() && solve) {
     solveOptions.contentDir = content;

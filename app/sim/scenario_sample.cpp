@@ -28,7 +28,7 @@ void parseSample(const nlohmann::json& doc, Scenario& sc, GameHost& host) {
         it.key() != "comment")
       fail("sample", "unknown key \"" + it.key() + "\"");
   if (s.contains("every") == s.contains("at"))
-    fail("sample", std::string("needs one of \"every\" and \"at\": ") + form);
+    fail("sample", std::string("needs one of \"every\" and \"at\": ").append(form));
   if ((s.contains("from") || s.contains("to")) && !s.contains("every"))
     fail("sample", "\"from\" and \"to\" go with \"every\"");
 

@@ -23,7 +23,7 @@ VoiceOutput::VoiceOutput(std::unique_ptr<SoundDevice> device, const engine::Asse
 void VoiceOutput::loadClips(const engine::AssetSource& assets) {
   auto text = assets.readText(kList);
   if (!text) {
-    report_(std::string(kList) + ": cannot be read; the game plays without sound");
+    report_(std::string(kList).append(": cannot be read; the game plays without sound"));
     return;
   }
   SoundList list = parseSoundList(*text, kList);

@@ -46,9 +46,10 @@ TEST_P(ShowAd, ShowsOnlyTheKindsThatAreAds) {
   ads::AdController::instance(*world)->ShowAd(c.type);
   EXPECT_EQ(ads().interstitialsShown, c.interstitials);
   EXPECT_EQ(ads().rewardedShown, c.rewarded);
-  if (c.interstitials + c.rewarded == 0)
+  if (c.interstitials + c.rewarded == 0) {
     EXPECT_EQ(world->log().texts().size(), linesBefore)
         << "a kind that is no ad, or an interstitial after ad removal, logs nothing";
+  }
   frames(2);
   EXPECT_EQ(world->log().contains("-------- Rewarded ad dismissed --------"), c.rewarded == 1);
   EXPECT_EQ(world->log().contains("-------- Interstitial dismissed --------"), c.interstitials == 1);

@@ -127,9 +127,10 @@ TEST_P(Tiers, FallBackInTurnAndStartOverFromTheFirst) {
   EXPECT_EQ(loadedTiers("load"), c.tried);
   EXPECT_EQ(manager().ad != nullptr, c.loaded);
   EXPECT_EQ(manager().tierIndex, 1) << "the next load starts from the first unit";
-  if (c.tried.size() > 1)
-    EXPECT_TRUE(logged("Failed to load AOA tier 1 - id: " + ads::AppOpenAdManager::tierUnitId(*world, 1) +
-                       ". Reason: No fill"));
+  if (c.tried.size() > 1) {
+    EXPECT_TRUE(
+        logged("Failed to load AOA tier 1 - id: " + ads::AppOpenAdManager::tierUnitId(*world, 1) + ". Reason: No fill"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Tiers, testing::ValuesIn(kTiers), test::ByName());

@@ -110,7 +110,9 @@ TEST_P(DrawSurfaces, CarryThePatternGlossAndOutline) {
   EXPECT_NEAR(draws[0].outlineWidth, c.outlineWidth, 1e-5f);
   const bool unknownPattern = c.renderer.contains("pattern") && c.renderer["pattern"] == "plaid";
   EXPECT_EQ(reports.size(), unknownPattern ? 1u : 0u);
-  if (unknownPattern) EXPECT_NE(reports[0].find("Figure"), std::string::npos);
+  if (unknownPattern) {
+    EXPECT_NE(reports[0].find("Figure"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the numberrun-sim binary as outside checks do: its exit code and everything it printed.
+// Runs the numberrun-sim binary (or another program) as outside checks do: its exit code and
+// everything it printed.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -12,8 +13,9 @@ struct Result {
   std::string out;
 };
 
-inline Result runSim(const std::string& args) {
-  std::string cmd = std::string(NUMBERRUN_SIM_BINARY) + " " + args + " 2>&1";
+// Runs a shell command with its standard error joined to its output.
+inline Result runCommand(const std::string& command) {
+  std::string cmd = command + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[4096];
@@ -21,5 +23,7 @@ inline Result runSim(const std::string& args) {
   int status = pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+inline Result runSim(const std::string& args) { return runCommand(std::string(NUMBERRUN_SIM_BINARY) + " " + args); }
 
 }  // namespace test

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tests/support/case_names.h"
+#include "tests/support/sim_command.h"
 #include "tests/tools/tool_paths.h"
 
 namespace {
@@ -48,7 +49,8 @@ class Generator : public testing::TestWithParam<GeneratorCase> {};
 TEST_P(Generator, ReproducesTheCommittedFilesByteForByte) {
   const auto& c = GetParam();
   fs::path committed = tooltest::content() / c.folder;
-  fs::path out = tooltest::freshFolder(test::caseName(c.name));
+  tooltest::FreshFolder folder(test::caseName(c.name));
+  const fs::path out = folder.path;
   // The mesh index also lists the other generator's meshes; those entries must survive a run.
   if (!c.ownsFolder) fs::copy_file(committed / "meshes.json", out / "meshes.json");
   run(c.binary, out);
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Generator, testing::ValuesIn(kGenerators), test:
 
 TEST(MeshGenerators, TogetherRecreateTheMeshFolderInEitherOrder) {
   fs::path committed = tooltest::content() / "meshes";
-  fs::path out = tooltest::freshFolder("BothMeshGenerators");
+  tooltest::FreshFolder folder("BothMeshGenerators");
+  const fs::path out = folder.path;
   run(NUMBERRUN_TOOL_figure_meshes, out);
   run(NUMBERRUN_TOOL_track_meshes, out);
   run(NUMBERRUN_TOOL_digit_meshes, out);
@@ -70,16 +73,32 @@ TEST(MeshGenerators, TogetherRecreateTheMeshFolderInEitherOrder) {
   expectSameBytes(out, committed);
 }
 
-TEST(Generators, RefuseAMissingOutputFolderArgument) {
-  for (const char* binary : {NUMBERRUN_TOOL_digit_meshes, NUMBERRUN_TOOL_track_meshes, NUMBERRUN_TOOL_figure_meshes,
-                             NUMBERRUN_TOOL_font_atlas, NUMBERRUN_TOOL_sounds, NUMBERRUN_TOOL_textures}) {
-    std::string command = std::string("\"") + binary + "\" 2> /dev/null";
-    EXPECT_NE(std::system(command.c_str()), 0) << binary;
+// Each generator reads its command line as the programs do: --help says what it does and what it
+// takes (exit 0), a missing output folder is refused as bad usage (exit 2).
+TEST(Generators, ExplainTheirCommandLineAndRefuseAMissingOutputFolder) {
+  for (const auto& c : kGenerators) {
+    const std::string binary = std::string("\"") + c.binary + "\"";
+    test::Result help = test::runCommand(binary + " --help");
+    EXPECT_EQ(help.code, 0) << c.name;
+    EXPECT_NE(help.out.find("out_dir"), std::string::npos) << c.name << ":\n" << help.out;
+    EXPECT_EQ(test::runCommand(binary).code, 2) << c.name;
   }
 }
 
+TEST(WebIcons, AreDrawnFromTheCommittedDigitMeshesAsCommitted) {
+  tooltest::FreshFolder folder("WebIcons");
+  const fs::path out = folder.path;
+  const fs::path committed = fs::path(NUMBERRUN_TEST_DATA) / ".." / ".." / "web" / "icons";
+  test::Result r = test::runCommand(std::string("\"") + NUMBERRUN_TOOL_web_icons + "\" \"" + out.string() +
+                                    "\" --meshes \"" + (tooltest::content() / "meshes").string() + "\"");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(namesIn(out), namesIn(committed));
+  expectSameBytes(out, committed);
+}
+
 TEST(DigitMeshes, ReportsAMissingFontFolderAndFails) {
-  fs::path out = tooltest::freshFolder("NoFonts");
+  tooltest::FreshFolder folder("NoFonts");
+  const fs::path out = folder.path;
   std::string command = std::string("\"") + NUMBERRUN_TOOL_digit_meshes + "\" \"" + out.string() +
                         "\" --fonts /nonexistent 2> \"" + (out / "err.txt").string() + "\"";
   EXPECT_NE(std::system(command.c_str()), 0);

@@ -7,16 +7,17 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace tooltest {
 
 inline std::filesystem::path content() { return NUMBERRUN_CONTENT; }
 
-inline std::filesystem::path freshFolder(const std::string& name) {
-  auto dir = std::filesystem::path(testing::TempDir()) / ("numberrun_tools_" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+// An empty folder of the test's own, under a name no other run shares (so parallel runs and
+// several runs of the suite at once never write into each other's), removed at the end.
+struct FreshFolder : test::TempDir {
+  explicit FreshFolder(const std::string& name) : test::TempDir("numberrun_tools_" + name) {}
+};
 
 inline std::string bytesOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -46,7 +46,9 @@ TEST_P(GateSigns, RiseFromTheTakenGateInItsColourAndGo) {
   track::FloatingLabel* sign = signs().front();
   ASSERT_TRUE(sign->Label);
   EXPECT_EQ(sign->Label->text, c.reads);
-  if (c.colour.a > 0) EXPECT_EQ(sign->Label->color, c.colour) << "the colour of the frame the gate shows";
+  if (c.colour.a > 0) {
+    EXPECT_EQ(sign->Label->color, c.colour) << "the colour of the frame the gate shows";
+  }
   const float y0 = sign->transform().position().y;
   seconds(0.3);
   ASSERT_EQ(signs().size(), 1u);

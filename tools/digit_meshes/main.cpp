@@ -65,10 +65,14 @@ std::vector<tools::MeshIndexEntry> makeStyle(const tools::DigitStyle& style, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto args = tools::parseFontToolArgs(argc, argv, "digit_meshes");
-  if (!args) return 2;
-  const std::string& outDir = args->outDir;
-  const std::string& fontFolder = args->fontFolder;
+  tools::FontToolArgs args;
+  if (auto done = tools::parseFontToolArgs(argc, argv,
+                                           "digit_meshes: extrudes the digits of the three numeral styles from the Noto "
+                                           "fonts into glTF meshes and their index",
+                                           args))
+    return *done;
+  const std::string& outDir = args.outDir;
+  const std::string& fontFolder = args.fontFolder;
   try {
     std::filesystem::create_directories(outDir);
     std::vector<tools::MeshIndexEntry> entries;

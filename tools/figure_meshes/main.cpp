@@ -10,6 +10,7 @@
 #include "tools/common/mesh_checks.h"
 #include "tools/common/mesh_index.h"
 #include "tools/pieces/figures.h"
+#include "platform/cli/command_line.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ void write(const tools::Mesh& mesh, const std::string& name, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: figure_meshes OUT_DIR\n");
-    return 2;
-  }
-  std::string outDir = argv[1];
+  std::string outDir;
+  CLI::App app{"figure_meshes: writes the crowd figures' part meshes and their index"};
+  app.add_option("out_dir", outDir, "folder to write the files into")->required();
+  if (auto done = platform::parseCommandLine(app, argc, argv)) return *done;
   try {
     std::filesystem::create_directories(outDir);
     std::vector<tools::MeshIndexEntry> entries;

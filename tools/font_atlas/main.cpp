@@ -134,10 +134,12 @@ void bake(const AtlasPlan& atlas, const std::string& fontFolder, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto args = tools::parseFontToolArgs(argc, argv, "font_atlas");
-  if (!args) return 2;
-  const std::string& outDir = args->outDir;
-  const std::string& fontFolder = args->fontFolder;
+  tools::FontToolArgs args;
+  if (auto done = tools::parseFontToolArgs(
+          argc, argv, "font_atlas: bakes the world labels' digit atlases (PNG and metrics) from the Noto fonts", args))
+    return *done;
+  const std::string& outDir = args.outDir;
+  const std::string& fontFolder = args.fontFolder;
   try {
     std::filesystem::create_directories(outDir);
     for (const auto& atlas : atlases()) bake(atlas, fontFolder, outDir);

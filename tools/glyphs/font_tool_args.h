@@ -1,9 +1,9 @@
 #pragma once
-// The command line of a generator that reads the Noto fonts: OUT_DIR [--fonts DIR].
-#include <cstdio>
+// The command line of a generator that reads the Noto fonts: OUT_DIR [--fonts DIR], and --help.
 #include <optional>
 #include <string>
 
+#include "platform/cli/command_line.h"
 #include "tools/glyphs/digit_styles.h"
 
 namespace tools {
@@ -13,22 +13,13 @@ struct FontToolArgs {
   std::string fontFolder = defaultFontFolder();
 };
 
-// The arguments, or nothing after printing the usage line.
-inline std::optional<FontToolArgs> parseFontToolArgs(int argc, char** argv, const char* tool) {
-  FontToolArgs args;
-  bool ok = true;
-  for (int i = 1; i < argc && ok; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--fonts" && i + 1 < argc)
-      args.fontFolder = argv[++i];
-    else if (args.outDir.empty() && !arg.empty() && arg[0] != '-')
-      args.outDir = arg;
-    else
-      ok = false;
-  }
-  if (ok && !args.outDir.empty()) return args;
-  std::fprintf(stderr, "usage: %s OUT_DIR [--fonts DIR]\n", tool);
-  return std::nullopt;
+// Reads the arguments into args. Returns the code to exit with when the tool is done already
+// (--help: 0; a refused command line: 2, after saying why), or nothing to go on.
+inline std::optional<int> parseFontToolArgs(int argc, char** argv, const std::string& about, FontToolArgs& args) {
+  CLI::App app{about};
+  app.add_option("out_dir", args.outDir, "folder to write the files into")->required();
+  app.add_option("--fonts", args.fontFolder, "folder holding the Noto fonts")->capture_default_str();
+  return platform::parseCommandLine(app, argc, argv);
 }
 
 }  // namespace tools

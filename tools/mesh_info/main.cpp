@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cli/command_line.h"
 #include "tools/common/glb.h"
 #include "tools/common/mesh_checks.h"
 #include "tools/common/mesh_index.h"
@@ -15,21 +16,14 @@
 
 int main(int argc, char** argv) {
   std::string png;
-  tools::View view = tools::View::Front;
+  bool iso = false;
   std::vector<std::string> files;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--png" && i + 1 < argc)
-      png = argv[++i];
-    else if (arg == "--iso")
-      view = tools::View::Iso;
-    else
-      files.push_back(arg);
-  }
-  if (files.empty()) {
-    std::fprintf(stderr, "usage: mesh_info [--png OUT.png [--iso]] FILE.glb...\n");
-    return 2;
-  }
+  CLI::App app{"mesh_info: prints each mesh's local bounds as templates write them, or draws the meshes into a PNG"};
+  app.add_option("files", files, "glTF binary files (.glb)")->required()->check(CLI::ExistingFile);
+  auto* pngOption = app.add_option("--png", png, "draw the meshes side by side into this PNG instead");
+  app.add_flag("--iso", iso, "with --png: from above at an angle instead of from the front")->needs(pngOption);
+  if (auto done = platform::parseCommandLine(app, argc, argv)) return *done;
+  const tools::View view = iso ? tools::View::Iso : tools::View::Front;
   try {
     std::vector<tools::Mesh> meshes;
     for (const auto& f : files) {

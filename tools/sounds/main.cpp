@@ -10,13 +10,13 @@
 
 #include "tools/audio/clips.h"
 #include "tools/audio/wav.h"
+#include "platform/cli/command_line.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: sounds OUT_DIR\n");
-    return 2;
-  }
-  std::string outDir = argv[1];
+  std::string outDir;
+  CLI::App app{"sounds: synthesises the game's sound clips as WAV files and their list"};
+  app.add_option("out_dir", outDir, "folder to write the files into")->required();
+  if (auto done = platform::parseCommandLine(app, argc, argv)) return *done;
   try {
     std::filesystem::create_directories(outDir);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "platform/cli/command_line.h"
 
 namespace {
 
@@ -46,11 +47,10 @@ std::vector<std::uint8_t> draw(const Shape& inside) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: textures OUT_DIR\n");
-    return 2;
-  }
-  const std::string outDir = argv[1];
+  std::string outDir;
+  CLI::App app{"textures: draws the tiling textures of scrolling surfaces as PNG files"};
+  app.add_option("out_dir", outDir, "folder to write the files into")->required();
+  if (auto done = platform::parseCommandLine(app, argc, argv)) return *done;
   struct Tile {
     const char* name;
     Shape shape;

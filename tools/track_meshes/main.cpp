@@ -8,13 +8,13 @@
 #include "tools/common/mesh_checks.h"
 #include "tools/common/mesh_index.h"
 #include "tools/pieces/track_pieces.h"
+#include "platform/cli/command_line.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: track_meshes OUT_DIR\n");
-    return 2;
-  }
-  std::string outDir = argv[1];
+  std::string outDir;
+  CLI::App app{"track_meshes: writes the track pieces' meshes and their index"};
+  app.add_option("out_dir", outDir, "folder to write the files into")->required();
+  if (auto done = platform::parseCommandLine(app, argc, argv)) return *done;
   try {
     std::filesystem::create_directories(outDir);
     std::vector<tools::MeshIndexEntry> entries;

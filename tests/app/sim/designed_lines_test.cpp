@@ -39,8 +39,9 @@ TEST_P(DesignedLine, EndsAsDesigned) {
   const Line& l = GetParam();
   test::ScenarioFileRun run = test::runScenarioFile(std::string("scenarios/lines/") + l.file + ".json");
   EXPECT_EQ(run.out["outcome"], l.outcome);
-  if (l.atLeast > 0)
+  if (l.atLeast > 0) {
     EXPECT_GE(run.out["dump"]["Number.number"].get<int>(), l.atLeast) << "short of the top of the finish";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, DesignedLine, testing::ValuesIn(kLines),

@@ -35,7 +35,7 @@ TEST_F(NeedleScreen, TheNeedlesAnimationReportsTheZonesItEnters) {
   for (int i = 0; i < 170; ++i) {
     frames(1);
     seen.insert(panel().MultiplyValue);
-    EXPECT_EQ(text(std::string(kNeedle) + "/Pays"), std::to_string(panel().MultiplyValue * 10));
+    EXPECT_EQ(text(std::string(kNeedle).append("/Pays")), std::to_string(panel().MultiplyValue * 10));
   }
   EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5})) << "one sweep there and back in 2.8 s";
 }

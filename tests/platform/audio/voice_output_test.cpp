@@ -98,12 +98,16 @@ TEST(VoiceOutput, ASourceHasOneMainVoiceWithItsOneShotsLayeredOver) {
   EXPECT_EQ(s.device->playingCount("music"), 1);
   EXPECT_EQ(s.device->playingCount("Pop"), 3);
   for (const auto& v : s.device->voices)
-    if (v.playing && v.clip == "music") EXPECT_TRUE(v.loop);
+    if (v.playing && v.clip == "music") {
+      EXPECT_TRUE(v.loop);
+    }
   for (const auto& v : s.device->voices) EXPECT_FALSE(v.playing && v.clip == "Pop" && v.loop);
 
   s.out->setVolume(id, 0.2f);
   for (const auto& v : s.device->voices)
-    if (v.playing) EXPECT_FLOAT_EQ(v.gain, v.clip == "music" ? 1.0f : 0.2f) << v.clip;
+    if (v.playing) {
+      EXPECT_FLOAT_EQ(v.gain, v.clip == "music" ? 1.0f : 0.2f) << v.clip;
+    }
 
   s.out->stop(id);
   EXPECT_EQ(s.device->playingCount("Pop"), 0);

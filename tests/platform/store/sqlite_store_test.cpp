@@ -106,7 +106,7 @@ struct DamageCase {
 TEST_F(SqliteStoreTest, DamagedFileIsReportedOnceKeptAsideAndReplaced) {
   const auto table = [](const char* sql) { return [sql](const std::string& p) { rawSql(p, sql); }; };
   const std::vector<DamageCase> cases{
-      {"garbage bytes", [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a') + "no db"); }},
+      {"garbage bytes", [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a').append("no db")); }},
       {"garbage with a stray wal",
        [](const std::string& p) {
          writeBytes(p, "SQLite format 2\nnope");
