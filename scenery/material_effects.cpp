@@ -72,7 +72,9 @@ void ColorEffectChange::ChangeColors() {
 }
 
 void ColorEffectChange::reflect(engine::TypeBuilder<ColorEffectChange>& b) {
-  b.field("Mat", &ColorEffectChange::Mat).field("colors", &ColorEffectChange::colors).op("ChangeColors", &ColorEffectChange::ChangeColors);
+  b.field("Mat", &ColorEffectChange::Mat)
+      .field("colors", &ColorEffectChange::colors)
+      .op("ChangeColors", &ColorEffectChange::ChangeColors);
 }
 
 }  // namespace scenery

@@ -11,8 +11,8 @@ void Rotate::update() {
     bool on;
     Vec3 axis;
   };
-  const Turn turns[] = {{x, Vec3::up()},         {y, -Vec3::up()},         {z, -Vec3::forward()},
-                        {IsCutter, Vec3::forward()}, {IsIsDriller, Vec3::up()}};
+  const Turn turns[] = {
+      {x, Vec3::up()}, {y, -Vec3::up()}, {z, -Vec3::forward()}, {IsCutter, Vec3::forward()}, {IsIsDriller, Vec3::up()}};
   for (const Turn& t : turns)
     if (t.on) transform().localRotation = transform().localRotation.get() * engine::Quat::angleAxis(step, t.axis);
 }

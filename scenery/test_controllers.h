@@ -31,7 +31,9 @@ class MoveCube : public engine::Component {
   float movementSpeed = 5;
   float forwardSpeed = 2;
 
-  static float& HorizontalInput(engine::World& world) { return world.services().obtain<MoveCubeInput>().HorizontalInput; }
+  static float& HorizontalInput(engine::World& world) {
+    return world.services().obtain<MoveCubeInput>().HorizontalInput;
+  }
 
   void start() override;
   void fixedUpdate() override;

@@ -4,8 +4,8 @@
 
 #include "app/desktop/desktop_game.h"
 #include "platform/assets/file_assets.h"
-#include "platform/device/device_presets.h"
 #include "platform/cli/command_line.h"
+#include "platform/device/device_presets.h"
 #include "platform/store/sqlite_store.h"
 #include "services/remote_config_stand_in.h"
 

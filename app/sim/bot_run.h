@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/bot/level_bot.h"
+#include "app/build_info.h"
 
 namespace engine {
 class ContentCache;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/build_info.h"
 #include "engine/world.h"
 
 namespace sim {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/bot/track_layout.h"
+#include "app/build_info.h"
 #include "app/sim/bot_run.h"
 #include "app/sim/level_table.h"
 

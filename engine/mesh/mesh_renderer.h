@@ -29,9 +29,9 @@ class MeshRenderer : public Component {
   std::string pattern;
   float patternScale = 1;  // repeats of the pattern over the mesh's height, in fours
   float gloss = 0;
-  std::string texture;             // "" none; else content/textures/<name>.png
-  Vec2 textureScale{1, 1};         // repeats over the mesh's box, along its length and across it
-  Vec2 textureOffset{0, 0};        // in repeats
+  std::string texture;       // "" none; else content/textures/<name>.png
+  Vec2 textureScale{1, 1};   // repeats over the mesh's box, along its length and across it
+  Vec2 textureOffset{0, 0};  // in repeats
   Color emissionColor{0, 0, 0, 0};
   bool castShadows = true;  // off for decorations away from the ground, which have none to cast
 

@@ -20,7 +20,10 @@ Mat4 worldMatrix(const engine::Transform& t) {
 namespace {
 
 Surface surfaceOf(const engine::MeshRenderer& r, const std::function<void(const std::string&)>& report) {
-  Surface s{r.secondColor, 0, r.patternScale, engine::clamp01(r.gloss)};
+  Surface s;
+  s.second = r.secondColor;
+  s.patternScale = r.patternScale;
+  s.gloss = engine::clamp01(r.gloss);
   if (auto p = engine::surfacePatternNamed(r.pattern))
     s.pattern = static_cast<int>(*p);
   else if (report)

@@ -1,7 +1,7 @@
 #include "render/scene/scene_pass.h"
 
-#include "render/scene/outline_bands.h"
 #include "render/gl/tiling_texture.h"
+#include "render/scene/outline_bands.h"
 #include "render/scene/shader_sources.h"
 #include "render/shadow/light_frame.h"
 
@@ -26,10 +26,10 @@ ScenePass::ScenePass(std::function<void(const std::string&)> report, ContentRead
 bool ScenePass::init(GlState&) {
   bool ok = meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", report_);
   if (ok)
-    meshUniforms_ = {meshProgram_.uniform("uModel"),   meshProgram_.uniform("uNormalMatrix"),
-                     meshProgram_.uniform("uColor"),   meshProgram_.uniform("uSecondColor"),
-                     meshProgram_.uniform("uPattern"), meshProgram_.uniform("uPatternScale"),
-                     meshProgram_.uniform("uGloss"),   meshProgram_.uniform("uTextured"),
+    meshUniforms_ = {meshProgram_.uniform("uModel"),        meshProgram_.uniform("uNormalMatrix"),
+                     meshProgram_.uniform("uColor"),        meshProgram_.uniform("uSecondColor"),
+                     meshProgram_.uniform("uPattern"),      meshProgram_.uniform("uPatternScale"),
+                     meshProgram_.uniform("uGloss"),        meshProgram_.uniform("uTextured"),
                      meshProgram_.uniform("uTextureScale"), meshProgram_.uniform("uTextureOffset"),
                      meshProgram_.uniform("uEmission")};
   ok = skyProgram_.build(shaders::kSkyVertex, shaders::kSkyFragment, "sky", report_) && ok;

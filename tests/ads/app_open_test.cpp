@@ -128,8 +128,8 @@ TEST_P(Tiers, FallBackInTurnAndStartOverFromTheFirst) {
   EXPECT_EQ(manager().ad != nullptr, c.loaded);
   EXPECT_EQ(manager().tierIndex, 1) << "the next load starts from the first unit";
   if (c.tried.size() > 1) {
-    EXPECT_TRUE(
-        logged("Failed to load AOA tier 1 - id: " + ads::AppOpenAdManager::tierUnitId(*world, 1) + ". Reason: No fill"));
+    EXPECT_TRUE(logged("Failed to load AOA tier 1 - id: " + ads::AppOpenAdManager::tierUnitId(*world, 1) +
+                       ". Reason: No fill"));
   }
 }
 

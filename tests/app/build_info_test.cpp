@@ -1,10 +1,11 @@
 // The programs find their content wherever they are: in a "content" folder beside them, or where
 // `cmake --install` put it (PREFIX/share/numberrun beside PREFIX/bin), else the checkout's.
+#include "app/build_info.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/build_info.h"
 #include "tests/support/sim_command.h"
 #include "tests/support/temp_dir.h"
 

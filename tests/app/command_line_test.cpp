@@ -10,10 +10,10 @@ namespace {
 
 struct CommandCase {
   const char* name;
-  bool window;        // the case runs the window program (not built without GLFW)
-  std::string args;   // after the program
+  bool window;       // the case runs the window program (not built without GLFW)
+  std::string args;  // after the program
   int code;
-  const char* says;   // a piece of what it prints, or empty
+  const char* says;  // a piece of what it prints, or empty
 };
 
 std::string program(bool window) {

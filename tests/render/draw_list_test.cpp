@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
             "outline of no width", {{"type", "MeshRenderer"}}, {{"type", "Outline"}, {"OutlineWidth", 0}}, 0, 0, 0}),
     test::ByName());
 
-// A tiling texture, its scale and offset, the emission and the shadow switch travel to the draw as the renderer has them.
+// A tiling texture, its scale and offset, the emission and the shadow switch travel to the draw as the renderer has
+// them.
 TEST_F(DrawList, CarriesTheTextureItsOffsetAndTheEmission) {
   load(json::array({meshObject("Strip", {{"type", "MeshRenderer"},
                                          {"texture", "arrows"},

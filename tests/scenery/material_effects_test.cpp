@@ -19,8 +19,9 @@ struct Scrolling : SceneryWorld, testing::WithParamInterface<ScrollCase> {};
 // The default step is 0.1 a frame: the strip scrolls with the frame rate, not with time.
 TEST_P(Scrolling, MovesTheMainTextureOffsetByItsStepEachFrame) {
   const ScrollCase& c = GetParam();
-  scene(json::array({box("Strip", {{"texture", "arrows"}}),
-                     {{"name", "Scroller"}, {"components", {{{"type", "MaterialScrolling"}, {"material", "Strip"}}}}}}));
+  scene(
+      json::array({box("Strip", {{"texture", "arrows"}}),
+                   {{"name", "Scroller"}, {"components", {{{"type", "MaterialScrolling"}, {"material", "Strip"}}}}}}));
   const float before = renderer("Strip").textureOffset.x;
   framesAt(c.fps, c.fps);
   EXPECT_NEAR(renderer("Strip").textureOffset.x - before, c.offsetAfterOneSecond, 1e-3f);
@@ -28,7 +29,8 @@ TEST_P(Scrolling, MovesTheMainTextureOffsetByItsStepEachFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, Scrolling,
-                         testing::Values(ScrollCase{"SixtyFramesASecond", 60, 6}, ScrollCase{"ThirtyFramesASecond", 30, 3}),
+                         testing::Values(ScrollCase{"SixtyFramesASecond", 60, 6},
+                                         ScrollCase{"ThirtyFramesASecond", 30, 3}),
                          test::ByName());
 
 TEST_F(SceneryWorld, ScrollingWithoutAMaterialDoesNothing) {
@@ -130,7 +132,8 @@ TEST_P(FewColours, PaintOnceAndNeverLoop) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, FewColours,
                          testing::Values(FewColoursCase{"OneColour", {"#ff0000"}, {1, 0, 0, 1}},
-                                         FewColoursCase{"NoColour", json::array(), {128 / 255.f, 128 / 255.f, 128 / 255.f, 1}}),
+                                         FewColoursCase{
+                                             "NoColour", json::array(), {128 / 255.f, 128 / 255.f, 128 / 255.f, 1}}),
                          test::ByName());
 
 }  // namespace

@@ -8,10 +8,13 @@ namespace scenerytest {
 namespace {
 
 json waypointLoop(float speed) {
-  return json::array({SceneryWorld::point("P0", {0, 0, 0}), SceneryWorld::point("P1", {4, 0, 0}), SceneryWorld::point("P2", {4, 0, 4}),
-                      {{"name", "Walker"},
-                       {"position", {-3, 0, -3}},
-                       {"components", {{{"type", "WaypointFollower"}, {"waypoints", {"P0", "P1", "P2"}}, {"moveSpeed", speed}}}}}});
+  return json::array(
+      {SceneryWorld::point("P0", {0, 0, 0}),
+       SceneryWorld::point("P1", {4, 0, 0}),
+       SceneryWorld::point("P2", {4, 0, 4}),
+       {{"name", "Walker"},
+        {"position", {-3, 0, -3}},
+        {"components", {{{"type", "WaypointFollower"}, {"waypoints", {"P0", "P1", "P2"}}, {"moveSpeed", speed}}}}}});
 }
 
 TEST_F(SceneryWorld, WaypointsAreVisitedInTurnAndRoundAgainWithoutStopping) {
@@ -55,8 +58,10 @@ TEST_F(SceneryWorld, APathOfOnePointOnlyWarnsAndStaysPut) {
 }
 
 TEST_F(SceneryWorld, APathIsWalkedOneLegAtATimeAndTold) {
-  scene(json::array({point("A", {2, 0, 0}), point("B", {2, 0, 4}),
-                     {{"name", "Mover"}, {"components", {{{"type", "FollowPath"}, {"pathPoints", {"A", "B"}}, {"duration", 1}}}}}}));
+  scene(json::array(
+      {point("A", {2, 0, 0}),
+       point("B", {2, 0, 4}),
+       {{"name", "Mover"}, {"components", {{{"type", "FollowPath"}, {"pathPoints", {"A", "B"}}, {"duration", 1}}}}}}));
   framesAt(60, 30);
   const engine::Vec3 half = at("Mover").transform().position();
   EXPECT_NEAR(half.x, 1, 0.05f);  // linear: half way along the first leg

@@ -31,18 +31,17 @@ TEST_P(Rotors, TurnAboutTheirOwnAxisForEachFlag) {
   EXPECT_LT(engine::angleBetween(at("Rotor").transform().rotation(), expected), 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, Rotors,
-    testing::Values(RotateCase{"XTurnsAboutUp", {{"x", true}}, {0, 1, 0}},
-                    RotateCase{"YTurnsAboutDown", {{"y", true}}, {0, -1, 0}},
-                    RotateCase{"ZTurnsAboutBack", {{"z", true}}, {0, 0, -1}},
-                    RotateCase{"CutterTurnsAboutForward", {{"IsCutter", true}}, {0, 0, 1}},
-                    RotateCase{"DrillerTurnsAboutUp", {{"IsIsDriller", true}}, {0, 1, 0}}),
-    test::ByName());
+INSTANTIATE_TEST_SUITE_P(Flags, Rotors,
+                         testing::Values(RotateCase{"XTurnsAboutUp", {{"x", true}}, {0, 1, 0}},
+                                         RotateCase{"YTurnsAboutDown", {{"y", true}}, {0, -1, 0}},
+                                         RotateCase{"ZTurnsAboutBack", {{"z", true}}, {0, 0, -1}},
+                                         RotateCase{"CutterTurnsAboutForward", {{"IsCutter", true}}, {0, 0, 1}},
+                                         RotateCase{"DrillerTurnsAboutUp", {{"IsIsDriller", true}}, {0, 1, 0}}),
+                         test::ByName());
 
 TEST_F(SceneryWorld, RotorFlagsThatCancelLeaveItStill) {
-  scene(json::array({{{"name", "Rotor"},
-                      {"components", {{{"type", "Rotate"}, {"rotationSpeed", 90}, {"x", true}, {"y", true}}}}}}));
+  scene(json::array(
+      {{{"name", "Rotor"}, {"components", {{{"type", "Rotate"}, {"rotationSpeed", 90}, {"x", true}, {"y", true}}}}}}));
   framesAt(60, 30);
   EXPECT_LT(engine::angleBetween(at("Rotor").transform().rotation(), Quat::identity()), 0.01f);
 }

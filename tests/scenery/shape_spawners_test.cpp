@@ -13,25 +13,28 @@ using engine::Vec3;
 std::vector<engine::Transform*> childrenOf(engine::GameObject& go) { return go.transform().children(); }
 
 TEST_F(SceneryWorld, TheRingOfSparrowsStaysWhereItWasLaidWhileTheSpawnerTurns) {
-  scene(json::array({{{"name", "Bird"}, {"position", {0, 0, 50}}},
-                     {{"name", "Spawner"},
-                      {"components", {{{"type", "SparrowShapeSpawn"}, {"objectPrefab", "Bird"}, {"spawnCount", 4}, {"radius", 2}}}}}}));
+  scene(
+      json::array({{{"name", "Bird"}, {"position", {0, 0, 50}}},
+                   {{"name", "Spawner"},
+                    {"components",
+                     {{{"type", "SparrowShapeSpawn"}, {"objectPrefab", "Bird"}, {"spawnCount", 4}, {"radius", 2}}}}}}));
   framesAt(60, 60);
   std::vector<Vec3> spots;
   for (auto* go : world->activeScene().rootObjects())
     if (go->name == "Bird" && go->transform().position().z == 0) spots.push_back(go->transform().position());
   ASSERT_EQ(spots.size(), 4u);
-  EXPECT_NEAR(spots[0].y, 2, 1e-4f);   // a = 0: (0, r)
-  EXPECT_NEAR(spots[1].x, 2, 1e-4f);   // a = 90: (r, 0)
+  EXPECT_NEAR(spots[0].y, 2, 1e-4f);  // a = 0: (0, r)
+  EXPECT_NEAR(spots[1].x, 2, 1e-4f);  // a = 90: (r, 0)
   EXPECT_NEAR(spots[2].y, -2, 1e-4f);
   EXPECT_NEAR(at("Spawner").transform().eulerAngles().z, 10, 0.2f);  // 10 a second
 }
 
 TEST_F(SceneryWorld, TheSpiralGrowsOutwardUnderItsGenerator) {
-  scene(json::array({{{"name", "Digit"}, {"position", {0, 0, 50}}},
-                     {{"name", "Spiral"},
-                      {"position", {7, 0, 0}},
-                      {"components", {{{"type", "SpiralGenerator"}, {"objectToClone", "Digit"}, {"numCopies", 12}}}}}}));
+  scene(
+      json::array({{{"name", "Digit"}, {"position", {0, 0, 50}}},
+                   {{"name", "Spiral"},
+                    {"position", {7, 0, 0}},
+                    {"components", {{{"type", "SpiralGenerator"}, {"objectToClone", "Digit"}, {"numCopies", 12}}}}}}));
   auto copies = childrenOf(at("Spiral"));
   ASSERT_EQ(copies.size(), 12u);
   // Around the world's origin, not the generator: copy i at i × 0.1 from it.
@@ -45,8 +48,12 @@ TEST_F(SceneryWorld, TheSpiralGrowsOutwardUnderItsGenerator) {
 TEST_F(SceneryWorld, TheNumberCircleLaysEveryArmAsARingOfItsCosineRadius) {
   scene(json::array({{{"name", "Seven"}, {"position", {0, 3, 50}}},
                      {{"name", "Circle"},
-                      {"components", {{{"type", "NumberCircleGenerator"}, {"objectToCopy", "Seven"}, {"numberOfArms", 4},
-                                       {"copiesPerArm", 6}, {"armLength", 3}}}}}}));
+                      {"components",
+                       {{{"type", "NumberCircleGenerator"},
+                         {"objectToCopy", "Seven"},
+                         {"numberOfArms", 4},
+                         {"copiesPerArm", 6},
+                         {"armLength", 3}}}}}}));
   auto copies = childrenOf(at("Circle"));
   ASSERT_EQ(copies.size(), 24u);
   // Arm i has radius 3 cos(90 i): 3, 0, -3, 0.

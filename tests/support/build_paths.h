@@ -15,6 +15,7 @@ const char* tool_track_meshes();
 const char* tool_figure_meshes();
 const char* tool_font_atlas();
 const char* tool_sounds();
+const char* tool_textures();
 const char* tool_mesh_info();
 const char* tool_web_icons();
 }  // namespace build_paths
@@ -30,5 +31,6 @@ const char* tool_web_icons();
 #define NUMBERRUN_TOOL_figure_meshes build_paths::tool_figure_meshes()
 #define NUMBERRUN_TOOL_font_atlas build_paths::tool_font_atlas()
 #define NUMBERRUN_TOOL_sounds build_paths::tool_sounds()
+#define NUMBERRUN_TOOL_textures build_paths::tool_textures()
 #define NUMBERRUN_TOOL_mesh_info build_paths::tool_mesh_info()
 #define NUMBERRUN_TOOL_web_icons build_paths::tool_web_icons()

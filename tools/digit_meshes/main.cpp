@@ -66,10 +66,11 @@ std::vector<tools::MeshIndexEntry> makeStyle(const tools::DigitStyle& style, con
 
 int main(int argc, char** argv) {
   tools::FontToolArgs args;
-  if (auto done = tools::parseFontToolArgs(argc, argv,
-                                           "digit_meshes: extrudes the digits of the three numeral styles from the Noto "
-                                           "fonts into glTF meshes and their index",
-                                           args))
+  if (auto done =
+          tools::parseFontToolArgs(argc, argv,
+                                   "digit_meshes: extrudes the digits of the three numeral styles from the Noto "
+                                   "fonts into glTF meshes and their index",
+                                   args))
     return *done;
   const std::string& outDir = args.outDir;
   const std::string& fontFolder = args.fontFolder;

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/cli/command_line.h"
 #include "tools/common/glb.h"
 #include "tools/common/mesh_checks.h"
 #include "tools/common/mesh_index.h"
 #include "tools/pieces/figures.h"
-#include "platform/cli/command_line.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/cli/command_line.h"
 #include "tools/audio/clips.h"
 #include "tools/audio/wav.h"
-#include "platform/cli/command_line.h"
 
 int main(int argc, char** argv) {
   std::string outDir;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "platform/cli/command_line.h"
 
 namespace {

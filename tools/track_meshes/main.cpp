@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/cli/command_line.h"
 #include "tools/common/glb.h"
 #include "tools/common/mesh_checks.h"
 #include "tools/common/mesh_index.h"
 #include "tools/pieces/track_pieces.h"
-#include "platform/cli/command_line.h"
 
 int main(int argc, char** argv) {
   std::string outDir;

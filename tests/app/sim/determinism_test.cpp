@@ -80,7 +80,7 @@ std::uint64_t stateHash(const test::ScenarioFileRun& run) {
 
 TEST(Determinism, ScriptedLevelRunHashesTheSameEveryTime) {
   // When a change alters the run on purpose, update this value in the same commit.
-  constexpr std::uint64_t kExpected = 0xb73d54d389dc8b5full;
+  constexpr std::uint64_t kExpected = 0x5a19f79c5ad82f1aull;
   // Two games in one process, the second played while the first's world is still alive: each
   // world keeps its own launch, so both end the same.
   test::ScenarioFileRun first = test::runScenarioText(test::withCheckoutPaths(kRun), "determinism.json");

@@ -30,13 +30,14 @@ TEST_P(CurveValues, AreTheLineBetweenTheKeysAround) {
   EXPECT_NEAR(curveOf(c.keys).evaluate(c.time), c.value, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurveValues,
-    testing::Values(EvalCase{"NoKeysIsZero", json::array(), 3, 0}, EvalCase{"OneKeyIsFlat", {{2, 7}}, -5, 7},
-                    EvalCase{"Between", {{0, 0}, {2, 10}}, 0.5f, 2.5f}, EvalCase{"BeforeTheFirst", {{1, 4}, {2, 8}}, 0, 4},
-                    EvalCase{"AfterTheLast", {{1, 4}, {2, 8}}, 9, 8},
-                    EvalCase{"KeysOutOfOrderAreSorted", {{2, 10}, {0, 0}, {1, 20}}, 1.5f, 15}),
-    test::ByName());
+INSTANTIATE_TEST_SUITE_P(Cases, CurveValues,
+                         testing::Values(EvalCase{"NoKeysIsZero", json::array(), 3, 0},
+                                         EvalCase{"OneKeyIsFlat", {{2, 7}}, -5, 7},
+                                         EvalCase{"Between", {{0, 0}, {2, 10}}, 0.5f, 2.5f},
+                                         EvalCase{"BeforeTheFirst", {{1, 4}, {2, 8}}, 0, 4},
+                                         EvalCase{"AfterTheLast", {{1, 4}, {2, 8}}, 9, 8},
+                                         EvalCase{"KeysOutOfOrderAreSorted", {{2, 10}, {0, 0}, {1, 20}}, 1.5f, 15}),
+                         test::ByName());
 
 TEST(CurveData, RefusesWhatIsNotAListOfPairs) {
   for (const json& bad : {json("flat"), json{{1, 2, 3}}, json{{"a", 1}}}) {
