@@ -52,7 +52,7 @@ const ScenarioCase kScenarios[] = {
      1},
     {"purchase redelivered",
      "purchase_redelivered.json",
-     {"ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"},
+     {"ProcessPurchase: 'inapp.removeads' delivered without a request; ads removed"},
      {"redelivered"},
      {"load", "loaded"},
      1,
