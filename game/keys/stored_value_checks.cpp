@@ -26,8 +26,6 @@ void atLeastZero(engine::SettingsStore& store, engine::Log& log, const IntKey& k
 
 void repairStoredValues(engine::SettingsStore& store, engine::Log& log) {
   atLeastZero(store, log, TotalCash, 0);
-  atLeastZero(store, log, IncreaseNumPrice, 100);
-  atLeastZero(store, log, IncomePrice, 500);
   if (store.hasKey(CurrentIncome.name)) {
     const float income = read(store, CurrentIncome);
     if (!std::isfinite(income) || income < 0) {

@@ -303,7 +303,8 @@ const RestoreCase kRestore[] = {
      true,
      {"RestorePurchases started ...",
       "RestorePurchases continuing: True. If no further messages, no purchases available to restore.",
-      "ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"}},
+      // a restored ad removal is what was bought: granted
+      "ProcessPurchase: 'inapp.removeads' delivered without a request; ads removed"}},
     {"on a Mac that finds nothing",
      "OSXPlayer",
      true,

@@ -55,7 +55,7 @@ const ScenarioCase kScenarios[] = {
      {"ProcessPurchase: 'inapp.removeads' delivered without a request; ads removed"},
      {"redelivered"},
      {"load", "loaded"},
-     1,
+     0,  // the paid removal is granted
      1},
     {"consent first launch",
      "consent_first_launch.json",

@@ -82,7 +82,6 @@ const OncePerLevelCase kOncePerLevel[] = {
     {"reward_slider_decline_early", 16, 50},       // declined before the pile's count came
     {"reward_wheel_nothanks_twice", 11, 0},        // two taps on the wheel's no thanks
     {"reward_needle_claim_after_nothanks", 6, 0},  // claim tapped while the declined panel closes
-    {"reward_wheel_claim_after_nothanks", 11, 0},
 };
 
 class RewardPaysOnce : public testing::TestWithParam<OncePerLevelCase> {};

@@ -26,7 +26,7 @@ json loose(int v) { return at("Collectable", 5, {{"NumberValue", {{"Value", v}}}
 const RangeCase kRange[] = {
     {"a gate adding the largest int", gate(true, INT_MAX), 5, INT_MAX},
     {"a gate taking away the smallest int", gate(false, INT_MIN), 5, INT_MAX},
-    {"a loose number near the largest int", loose(INT_MAX - 2), 5, INT_MAX},
+    {"a loose number taken near the largest int", loose(5), INT_MAX - 2, INT_MAX},
     {"a multiplier of 3e38", multiplier(3e38f), 7, INT_MAX},
     {"a multiplier of 1.5 past 2^31", multiplier(1.5f), 2000000000, INT_MAX},
 };

@@ -162,7 +162,7 @@ TEST_P(SkinPurchase, CostsFiveThousandOnlyWhenItBuys) {
   const PurchaseCase& c = GetParam();
   store->setInt("TotalCash", c.cash);
   if (c.allUnlocked)
-    for (int n = 1; n <= 8; ++n) store->setInt("Skin" + std::to_string(n), 1);
+    for (int n = 0; n <= 8; ++n) store->setInt("Skin" + std::to_string(n), 1);
   open();
   if (c.emptyPool) shop().HoverData.clear();
   ASSERT_TRUE(button(std::string(kShop) + "/Purchase").click());

@@ -24,8 +24,6 @@ struct StoredCase {
 const StoredCase kStored[] = {
     {"negative coins", {{"TotalCash", -39}}, "TotalCash", 0, "\"TotalCash\" is -39 in the settings store"},
     {"the fewest coins", {{"TotalCash", INT_MIN}}, "TotalCash", 0, "\"TotalCash\" is -2147483648"},
-    {"a negative number price", {{"IncreaseNumPrice", -100}}, "IncreaseNumPrice", 100, "\"IncreaseNumPrice\" is -100"},
-    {"a negative income price", {{"IncomePrice", -1}}, "IncomePrice", 500, "\"IncomePrice\" is -1"},
     {"a negative income", {{"CurrentIncome", -5.0}}, "CurrentIncome", 1, "\"CurrentIncome\" is -5"},
     {"a skin state of the largest int", {{"Skin3", INT_MAX}}, "Skin3", 0, "\"Skin3\" is 2147483647"},
     {"a skin state of -1", {{"Skin8", -1}}, "Skin8", 0, "\"Skin8\" is -1"},
