@@ -1,5 +1,8 @@
 #include "ads/purchaser.h"
 
+#include <algorithm>
+
+#include "ads/ad_constants.h"
 #include "services/service_of.h"
 
 namespace ads {
@@ -7,6 +10,7 @@ namespace ads {
 namespace {
 
 const char* kLoadingMenu = "InAppLoadingMenu";
+const char* kRemoveAdsId = "inapp.removeads";
 
 bool applePlatform(const std::string& name) { return name == "IPhonePlayer" || name == "OSXPlayer"; }
 
@@ -71,8 +75,8 @@ void Purchaser::InitializePurchasing() {
     else
       self->world().log().info("initliazed purchased");
   };
-  listener.processPurchase = [self](const services::Product& p) {
-    if (self) self->ProcessPurchase(p);
+  listener.processPurchase = [self](const services::Product& p, const std::string& token) {
+    if (self) self->ProcessPurchase(p, token);
   };
   listener.purchaseFailed = [self](const services::Product& p, const std::string& reason) {
     if (!self) return;
@@ -105,12 +109,24 @@ void Purchaser::BuyProductID(std::string productId, std::function<void()> OnSucc
   logInitialized();
 }
 
-void Purchaser::ProcessPurchase(const services::Product& product) {
-  if (product.id == inAppToBuy) {
-    if (auto& onSuccess = session(world()).OnProcessSuccessful) onSuccess();
+void Purchaser::ProcessPurchase(const services::Product& product, const std::string& token) {
+  Session& s = session(world());
+  if (!token.empty() && std::find(s.grantedTokens.begin(), s.grantedTokens.end(), token) != s.grantedTokens.end()) {
+    world().log().info("ProcessPurchase: '" + product.id + "' (" + token + ") was granted already");
+    return;
+  }
+  if (product.id == inAppToBuy && s.OnProcessSuccessful) {
+    s.OnProcessSuccessful();
+  } else if (product.id == kRemoveAdsId) {
+    // Delivered with no success action of this launch waiting for it (the store kept it from an
+    // earlier launch): the ad removal is what it bought.
+    world().log().info("ProcessPurchase: '" + product.id + "' delivered without a request; ads removed");
+    AdConstants::disableAds(world());
   } else {
     world().log().info("ProcessPurchase: FAIL. Unrecognized product: '" + product.id + "'");
+    return;
   }
+  if (!token.empty()) s.grantedTokens.push_back(token);
 }
 
 void Purchaser::RestorePurchases() {

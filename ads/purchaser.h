@@ -1,7 +1,9 @@
 #pragma once
 // In-app purchases: registers the game's products with the store when it first runs, starts a
 // purchase on request behind a loading overlay, and runs the requester's success action when
-// the store reports the product that was asked for last.
+// the store reports the product that was asked for last. A paid ad removal the store delivers
+// without a request of this launch (left pending by an earlier one) is granted all the same: a
+// paid purchase is never lost. Each purchase token is granted once, however often it arrives.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@ class Purchaser : public engine::Component {
     std::weak_ptr<services::StoreController> m_StoreController;
     std::weak_ptr<services::StoreController> m_StoreExtensionProvider;
     std::function<void()> OnProcessSuccessful;
+    std::vector<std::string> grantedTokens;  // purchases already granted in this launch
   };
   static Session& session(engine::World& world) { return world.services().obtain<Session>(); }
 
@@ -51,7 +54,7 @@ class Purchaser : public engine::Component {
  private:
   services::PurchasePlatform& store();
   void logInitialized();
-  void ProcessPurchase(const services::Product& product);
+  void ProcessPurchase(const services::Product& product, const std::string& token);
 };
 
 }  // namespace ads

@@ -15,7 +15,8 @@ void completeLevel(engine::World& world) {
                     engine::saturatingAdd(game::keys::read(store, game::keys::CurrentLevel), 1));
   game::GameManager* gm = game::GameManager::Instance(world).get();
   if (gm) gm->ShowCompletePannel();
-  game::GameManager::FireBaseEvents(world, "Complete_level_" + std::to_string((gm ? gm->LevelNo : 0) + 1));
+  game::GameManager::FireBaseEvents(world,
+                                    "Complete_level_" + std::to_string(engine::saturatingAdd(gm ? gm->LevelNo : 0, 1)));
 }
 
 void reloadGameplay(engine::World& world) {

@@ -1,5 +1,7 @@
 #include "crowds/dummy_stickman.h"
 
+#include "engine/spawn_budget.h"
+
 namespace crowds {
 
 void DummyStickman::showCount() {
@@ -11,7 +13,8 @@ void DummyStickman::MakeStickman(int number) {
     world().log().error(gameObject().path() + ": DummyStickman has no figure template (StickMAn)");
     return;
   }
-  for (int i = 0; i < number; ++i) {
+  const int count = engine::spawnAllowance(world(), *StickMAn, number, gameObject().path() + ": DummyStickman");
+  for (int i = 0; i < count; ++i) {
     world().instantiate(*StickMAn, &transform());
     showCount();
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/spawn_budget.h"
 #include "engine/tween/tween_manager.h"
 
 namespace crowds {
@@ -22,6 +23,7 @@ void spawnFigures(engine::Component& who, const engine::Ref<engine::GameObject>&
   }
   engine::Transform& root = who.transform();
   const engine::Quat turned = engine::Quat::euler({0, 180, 0});
+  count = engine::spawnAllowance(w, *figure, count, who.gameObject().path() + ": " + who.typeInfo().name);
   into.reserve(into.size() + static_cast<size_t>(std::max(0, count)));
   for (int i = 0; i < count; ++i) {
     engine::GameObject* copy = w.instantiate(*figure, root.position(), turned, &root);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/nav/nav_agent.h"
+#include "engine/spawn_budget.h"
 #include "engine/tween/tween_manager.h"
 
 namespace crowds {
@@ -44,7 +45,8 @@ engine::Routine SwarmAi::spawn() {
     co_return;
   }
   engine::Transform& own = transform();
-  for (int i = 0; i < sizeToSpawn; ++i) {
+  const int count = engine::spawnAllowance(world(), *player, sizeToSpawn, gameObject().path() + ": SwarmAi");
+  for (int i = 0; i < count; ++i) {
     const engine::Vec3 r = insideUnitSphere();
     const engine::Vec3 at{own.position().x + kScatter * r.x, kHeight, own.position().z + kScatter * r.z};
     engine::GameObject* copy = world().instantiate(*player, at, engine::Quat{}, &own);

@@ -65,6 +65,8 @@ void LevelManager::reflect(engine::TypeBuilder<LevelManager>& b) {
       .field("SkinFillValue", &LevelManager::SkinFillValue)
       .field("Playerspeed", &LevelManager::Playerspeed)
       .field("finishHeight", &LevelManager::finishHeight)
+      .field("runSecondsLimit", &LevelManager::runSecondsLimit)
+      .field("fallOffDepth", &LevelManager::fallOffDepth)
       .field("IsMagnet", &LevelManager::IsMagnet)
       .field("IsMagnetIsMagnetCollect", &LevelManager::IsMagnetIsMagnetCollect)
       .field("newSkyboxMaterial", &LevelManager::newSkyboxMaterial)

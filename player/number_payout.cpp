@@ -1,4 +1,6 @@
 // The end of a run: coins for the collected number times the income, then the next level.
+#include <cmath>
+
 #include "engine/haptics/haptics_service.h"
 #include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
@@ -30,8 +32,11 @@ void Number::ReduceNum(float) {
 }
 
 int Number::payout(float income, int collected) {
-  // The product is a float, as the income is; the coins are its whole part.
-  return clampToInt(static_cast<double>(income * static_cast<float>(collected)));
+  // The product is a float, as the income is; the coins are its whole part. A payout only ever
+  // adds coins: an income that is negative or not a number (a damaged store) pays nothing.
+  const double coins = static_cast<double>(income * static_cast<float>(collected));
+  if (!std::isfinite(income) || !(coins > 0)) return 0;
+  return clampToInt(coins);
 }
 
 void Number::AddCash() {

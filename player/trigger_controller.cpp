@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/saturating_int.h"
 #include "game/keys/persistent_keys.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
@@ -27,10 +28,39 @@ void TriggerController::start() {
 void TriggerController::update() {
   if (isCollided) reducibleCountDown();
   if (Iscomplete && !IsStairEnding) turnFinishCamera();
+  guardRunTime();
 }
 
 void TriggerController::fixedUpdate() {
   if (Iscomplete && !IsStairEnding) driftToFinish();
+  const auto* level = game::LevelManager::Instance(world()).get();
+  const player::ObjectMover* m = mover();
+  // Also in the finish phase: a number that misses the finish row and runs off the end falls.
+  if (level && m && m->enabled() && !IsFail && !levelCompleted_ && transform().position().y < level->fallOffDepth) {
+    world().log().info("TriggerController: the number fell below the track");
+    fallOff();
+  }
+}
+
+void TriggerController::guardRunTime() {
+  // From the start tap until the level is counted (its "CurrentLevel" moved on) or the run
+  // fails; a revive starts the count again where it stopped.
+  const player::ObjectMover* m = mover();
+  const int current = game::keys::read(world().store(), game::keys::CurrentLevel);
+  if (!runStarted_) {
+    if (!m || !m->enabled()) return;
+    runStarted_ = true;
+    levelAtStart_ = current;
+  }
+  if (runGuarded_ || IsFail || levelCompleted_ || current != levelAtStart_) return;
+  runSeconds_ += world().time().dt();
+  const auto* level = game::LevelManager::Instance(world()).get();
+  const float limit = level ? level->runSecondsLimit : 600.f;
+  if (runSeconds_ <= limit) return;
+  runGuarded_ = true;
+  world().log().error("TriggerController: the run has gone on for " + std::to_string(static_cast<int>(limit)) +
+                      " s of game time without completing or failing; the level is reloaded");
+  reloadGameplay();
 }
 
 // ---- the objects beside the rule engine
@@ -73,7 +103,7 @@ int TriggerController::levelNo() const {
   return gm ? gm->LevelNo : 0;
 }
 
-std::string TriggerController::levelText() const { return std::to_string(levelNo() + 1); }
+std::string TriggerController::levelText() const { return std::to_string(engine::saturatingAdd(levelNo(), 1)); }
 
 void TriggerController::sendEvent(const std::string& text) { game::GameManager::FireBaseEvents(world(), text); }
 

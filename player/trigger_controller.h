@@ -146,6 +146,14 @@ class TriggerController : public engine::Component {
   // True the first time only; every completion path takes it before counting the level.
   bool claimCompletion();
   bool levelCompleted_ = false;
+  // The game-time guard: every run ends.
+  void guardRunTime();
+  bool runStarted_ = false, runGuarded_ = false;
+  int levelAtStart_ = 0;
+  double runSeconds_ = 0;
+  // The finish row: whether a block is still unbroken, and the completion at the block reached.
+  bool finishObstacleLeft() const;
+  void stopAtFinishObstacle(player::Number& number);
 
   // ---- trigger rules, one per tag
   struct TriggerRule {

@@ -178,6 +178,7 @@ void AdPlatform::finishView(engine::World& world, bool rewardEarned) {
   if (overlay_) world.destroy(overlay_.get());
   overlay_.reset();
   AdCallbacks& cb = callbacks(f);
+  if (f == AdFormat::Rewarded && rewardEarned) ++rewardedWatched;
   if (f == AdFormat::Rewarded && rewardEarned && cb.rewardReceived) cb.rewardReceived();
   if (cb.hidden) cb.hidden();
 }

@@ -153,6 +153,7 @@ class AdPlatform {
   bool mrecShown = false;
   int interstitialsShown = 0;
   int rewardedShown = 0;
+  int rewardedWatched = 0;  // rewarded videos watched to the end (the reward callback came)
   int bannerWidth = 0;
   std::map<std::string, std::string> bannerExtras;
   engine::Color bannerBackground{0, 0, 0, 0};

@@ -29,8 +29,9 @@ struct StoreListener {
   std::function<void()> initialised;
   // message empty: the short failure form
   std::function<void(const std::string& reason, const std::string& message)> initialiseFailed;
-  // The answer is always "complete": no purchase stays pending.
-  std::function<void(const Product&)> processPurchase;
+  // The answer is always "complete": no purchase stays pending. `token` names the one purchase
+  // (a delivery the service repeats carries the same token).
+  std::function<void(const Product&, const std::string& token)> processPurchase;
   std::function<void(const Product&, const std::string& reason)> purchaseFailed;
 };
 
@@ -47,6 +48,7 @@ struct PurchaseOutcome {
   std::string result;  // "success", "fail", "cancel", "redelivered" or "restored"
   std::string reason;  // the failure reason's name, empty otherwise
   double time;
+  std::string token;  // the purchase's token for a delivery, empty otherwise
 };
 
 struct PurchasePlatform {
@@ -63,6 +65,7 @@ struct PurchasePlatform {
   std::string platformName = "Android";  // "IPhonePlayer" and "OSXPlayer" can restore
   bool restoreResult = true;
   std::vector<std::string> restorable;  // delivered after a successful restore
+  bool deliverTwice = false;            // every delivery reaches the game twice, as a repeating SDK's may
 
   // ---- what happened ----
   struct Request {
@@ -90,6 +93,7 @@ struct PurchasePlatform {
  private:
   void answerPurchase(engine::World& world, const Product& product, PurchaseAnswer a);
   void deliver(engine::World& world, const std::string& id, const char* result);
+  int tokensIssued_ = 0;
 };
 
 }  // namespace services

@@ -55,8 +55,10 @@ void PurchasePlatform::initialise(engine::World& world, std::vector<Product> def
 void PurchasePlatform::deliver(engine::World& world, const std::string& id, const char* result) {
   const Product* p = controller ? controller->withId(id) : nullptr;
   Product product = p ? *p : Product{id, id, ProductType::NonConsumable, true};
-  purchases.push_back({id, result, "", world.time().time});
-  if (listener.processPurchase) listener.processPurchase(product);
+  const std::string token = "GPA.test-" + std::to_string(++tokensIssued_);
+  purchases.push_back({id, result, "", world.time().time, token});
+  for (int i = deliverTwice ? 2 : 1; i > 0; --i)
+    if (listener.processPurchase) listener.processPurchase(product, token);
 }
 
 void PurchasePlatform::initiatePurchase(engine::World& world, const Product& product) {

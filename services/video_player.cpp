@@ -10,6 +10,7 @@ namespace services {
 namespace {
 
 constexpr const char* kClipFile = "videos/clips.json";
+constexpr double kMostFramesPerSecond = 240;
 
 struct ClipList {
   bool loaded = false;
@@ -35,8 +36,15 @@ ClipList& clipList(engine::World& world) {
     clip.name = it.key();
     if (c.is_object()) {
       clip.caption = c.value("caption", std::string());
-      float fps = c.contains("fps") && c["fps"].is_number() ? c["fps"].get<float>() : 2.f;
-      clip.framesPerSecond = std::isfinite(fps) && fps > 0 ? fps : 2.f;
+      const double fps = c.contains("fps") && c["fps"].is_number() ? c["fps"].get<double>() : 2.0;
+      if (std::isfinite(fps) && fps > 0 && fps <= kMostFramesPerSecond) {
+        clip.framesPerSecond = static_cast<float>(fps);
+      } else {
+        world.log().error(std::string(kClipFile) + ": clip \"" + clip.name + "\": fps " + c["fps"].dump() +
+                          " is outside 0 to " + std::to_string(static_cast<int>(kMostFramesPerSecond)) +
+                          "; plays at 2");
+        clip.framesPerSecond = 2.f;
+      }
       if (c.contains("frames") && c["frames"].is_array())
         for (auto& f : c["frames"]) {
           engine::Color color;
@@ -75,8 +83,12 @@ void VideoPlayer::update() {
   playTime += static_cast<float>(world().time().unscaledDeltaTime);
   if (caption) caption->setText(c->caption);
   if (c->frames.empty() || !screen) return;
-  auto frame = static_cast<long long>(playTime * c->framesPerSecond);
   auto count = static_cast<long long>(c->frames.size());
+  // Counted in doubles and wrapped before the cast: no play time or rate the fields can hold
+  // reaches past the frame list.
+  const double at = std::max(0.0, static_cast<double>(playTime) * c->framesPerSecond);
+  auto frame = static_cast<long long>(std::isfinite(at) ? std::fmod(at, static_cast<double>(count)) : 0.0);
+  if (!isLooping && at >= static_cast<double>(count)) frame = count;
   if (!isLooping && frame >= count) {
     playing_ = false;
     frame = count - 1;

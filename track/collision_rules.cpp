@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/haptics/haptics_service.h"
+#include "engine/saturating_int.h"
 #include "game/level/level_manager.h"
 #include "player/number.h"
 #include "player/object_mover.h"
@@ -55,7 +56,7 @@ void TriggerController::reducibleStay(engine::GameObject& obstacle) {
     obstacle.setActive(false);
   }
   if (value() > 0 || ontimeReload) {
-    reducible->Value -= 1;
+    reducible->Value = engine::saturatingSub(reducible->Value, 1);
     if (SplatParticles) {
       SplatParticles->gameObject().setActive(true);
       SplatParticles->play();
@@ -93,13 +94,15 @@ void TriggerController::reducibleCountDown() {
   if (!n) return;
   if (!onetime) {
     // The target is the number less what the obstacle holds at the first counted frame.
-    finalNumber = n->number - reducible->Value;
+    finalNumber = engine::saturatingSub(n->number, reducible->Value);
     onetime = true;
   }
   world().log().info("FinalNo" + std::to_string(finalNumber));
   const float t = std::clamp(11.f * world().time().dt(), 0.f, 1.f);
-  const float v = static_cast<float>(n->number) + static_cast<float>(finalNumber - n->number) * t;
-  const int next = static_cast<int>(v);
+  // The gap is taken in 64 bits (a number and a target at opposite ends of the range).
+  const float gap = static_cast<float>(static_cast<long long>(finalNumber) - n->number);
+  const float v = static_cast<float>(n->number) + gap * t;
+  const int next = engine::clampToInt(static_cast<double>(v));
   n->AddNum(next);
   setValue(next);
 }
@@ -146,7 +149,7 @@ void TriggerController::cutterStay() {
   }
   numtodecrease = 1 - numtodecrease;
   playOneShot(spin);
-  n->AddNum(n->number - 1);
+  n->AddNum(engine::saturatingSub(n->number, 1));
   setValue(n->number);
   updateNumberMaterials();
   setMoveSpeed(8);

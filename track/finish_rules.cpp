@@ -126,8 +126,25 @@ void TriggerController::completeObstacle(engine::Collider& other) {
     if (auto* m = mover()) m->moveSpeed += 5;
     mesh->Istrigger = true;
     FreezePosition(true, false, false);
+    // A number that breaks the last block of the row would run off the track's end: the run
+    // ends there, as it does at a block the number cannot break.
+    if (!finishObstacleLeft()) stopAtFinishObstacle(*n);
     return;
   }
+  stopAtFinishObstacle(*n);
+}
+
+bool TriggerController::finishObstacleLeft() const {
+  for (CompleteObstacleValue* v : world().findObjectsOfType<CompleteObstacleValue>()) {
+    if (v->gameObject().tag != tags::kCompleteObstacle) continue;
+    auto* mesh = v->gameObject().getComponent<DestroyMesh>();
+    if (mesh && !mesh->Istrigger) return true;
+  }
+  return false;
+}
+
+void TriggerController::stopAtFinishObstacle(player::Number& number) {
+  player::Number* n = &number;
   if (IsLastObstacle || !claimCompletion()) return;
   if (n->number >= 10) {
     if (NumParent) NumParent->transform().localPosition = {0.27f, 0, 0};
@@ -227,10 +244,10 @@ void TriggerController::MultiplierReward() {
   multiplicationPopScale();
   popParticles();
   playOneShot(NumAddsound);
-  setValue(value() * 5);
+  setValue(engine::saturatingMul(value(), 5));
   updateNumberMaterials();
   if (player::Number* n = number()) {
-    n->AddNum(n->number * 5);
+    n->AddNum(engine::saturatingMul(n->number, 5));
     n->ResetPosition();
     n->SetCollider();
   }
@@ -243,10 +260,10 @@ void TriggerController::RewardValeMultiply() {
   multiplicationPopScale();
   popParticles();
   playOneShot(NumAddsound);
-  setValue(value() * RewAddition);
+  setValue(engine::saturatingMul(value(), RewAddition));
   updateNumberMaterials();
   if (player::Number* n = number()) {
-    n->AddNum(RewAddition * n->number);
+    n->AddNum(engine::saturatingMul(RewAddition, n->number));
     n->ResetPosition();
     n->SetCollider();
   }
@@ -259,10 +276,10 @@ void TriggerController::AdditionReward() {
   multiplicationPopScale();
   popParticles();
   playOneShot(NumAddsound);
-  setValue(value() + RewAddition);
+  setValue(engine::saturatingAdd(value(), RewAddition));
   updateNumberMaterials();
   if (player::Number* n = number()) {
-    n->AddNum(RewAddition + n->number);
+    n->AddNum(engine::saturatingAdd(RewAddition, n->number));
     n->ResetPosition();
     n->SetCollider();
   }

@@ -1,5 +1,7 @@
 #pragma once
 // How big the number pops after it changed, chosen from the number it shows.
+#include "engine/saturating_int.h"
+
 namespace track {
 
 // After an addition, from the new number: 1.2 for 2 to 9, 1.3 for 10 to 99, 1.45 for 100 to 998,
@@ -19,10 +21,12 @@ inline float multiplicationPopScale(int shown) {
   return 1.5f;
 }
 
-// A 32-bit float product truncated toward zero, as the multiplier gates compute it.
+// A 32-bit float product truncated toward zero, as the multiplier gates compute it; a product
+// past the int range (a huge factor from level data, a long run of x1.5 gates) stays at the
+// range's end instead of wrapping.
 inline int multiplyTruncated(int value, float factor) {
   float product = static_cast<float>(value) * factor;
-  return static_cast<int>(product);
+  return engine::clampToInt(static_cast<double>(product));
 }
 
 }  // namespace track

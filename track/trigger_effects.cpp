@@ -1,5 +1,6 @@
 // The number's pops and the gate signs that float off it: how the track's rules show a change.
 #include "engine/mesh/mesh_renderer.h"
+#include "engine/saturating_int.h"
 #include "player/number.h"
 #include "player/trigger_controller.h"
 #include "track/floating_label.h"
@@ -10,7 +11,7 @@ namespace track {
 void TriggerController::additionPop(int added) {
   player::Number* n = number();
   if (!n) return;
-  n->AddNum(added + n->number);
+  n->AddNum(engine::saturatingAdd(added, n->number));
   if (vibrate(engine::HapticPreset::LightImpact)) world().log().info("IsHapTicEnAbled");
   transform().localScale = engine::Vec3::one() * additionPopScale(n->number);
   popParticles();

@@ -8,6 +8,7 @@
 #include "crowds/enemy_creator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/saturating_int.h"
 #include "game/level/level_manager.h"
 #include "game/manager/game_manager.h"
 #include "game/manager/rewarded_request.h"
@@ -207,7 +208,7 @@ bool TriggerController::gate(engine::Collider& other) {
   }
   if (g->IsGreen) {
     playOneShot(NumAddsound);
-    setValue(value() + g->Value);
+    setValue(engine::saturatingAdd(value(), g->Value));
     updateNumberMaterials();
     additionPop(g->Value);
     floatGateLabel(other.gameObject(), gateSign('+', g->Value, player::storedNumeralStyle(world().store())));
@@ -220,7 +221,7 @@ bool TriggerController::gate(engine::Collider& other) {
     return true;
   }
   playOneShot(NumAddsound);
-  n->AddNum(n->number - g->Value);
+  n->AddNum(engine::saturatingSub(n->number, g->Value));
   setValue(n->number);
   updateNumberMaterials();
   if (SplatParticlesRed) {
@@ -256,7 +257,7 @@ bool TriggerController::collectable(engine::Collider& other) {
   }
   if (!audio || !audio->isPlaying()) playOneShot(NumAddsound);
   hide(other.gameObject());
-  setValue(value() + theirs->Value);
+  setValue(engine::saturatingAdd(value(), theirs->Value));
   updateNumberMaterials();
   additionPop(theirs->Value);
   return false;

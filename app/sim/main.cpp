@@ -15,6 +15,7 @@
 #include "app/sim/level_solve.h"
 #include "app/sim/level_table.h"
 #include "app/sim/scenario.h"
+#include "app/sim/soak.h"
 #include "app/sim/store_service_options.h"
 #include "engine/json_text.h"
 #include "platform/assets/file_assets.h"
@@ -128,6 +129,13 @@ int main(int argc, char** argv) {
                      "with --solve: write each level's best line as a scenario file into this folder");
   levels->add_flag("--markdown", solveOptions.markdown, "with --solve: print the README's level table");
 
+  auto* soak = app.add_subcommand(
+      "soak", "random play and platform faults, level after level in one process, checking the game's promises");
+  sim::SoakOptions soakOptions;
+  soak->add_option("--runs", soakOptions.runs, "levels to play in a row")->check(CLI::Range(1, 10000000));
+  soak->add_option("--seed", soakOptions.seed, "seed of the random play and the stand-ins' answers");
+  soak->add_option("--breaks", soakOptions.breaksDir, "folder for each break's scenario file (default soak-breaks)");
+
   auto* check =
       app.add_subcommand("check", "load level files (or every .json in folders) without playing; one line per problem");
   std::vector<std::string> checkPaths;
@@ -150,6 +158,12 @@ int main(int argc, char** argv) {
   }
   if (levels->parsed()) return sim::runLevelTable(content, levelSeconds, frameTime, levelsJson, std::cout);
   if (check->parsed()) return sim::checkLevelFiles(content, checkPaths, std::cout, std::cerr);
+  if (soak->parsed()) {
+    soakOptions.contentDir = content;
+    soakOptions.frameTime = frameTime;
+    soakOptions.storePath = store;
+    return sim::runSoak(soakOptions, std::cout);
+  }
 
   if (events->parsed())
     return sim::runEventsCommand(store.empty() ? platform::SqliteStore::defaultPath("numberrun") : store, eventsJson,

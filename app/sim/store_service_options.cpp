@@ -103,7 +103,8 @@ std::string purchaseOption(engine::World& w, const json& v) {
                      {"redeliver", [&](const json& x) { return texts(x, "redeliver", p.redeliver); }},
                      {"platform", [&](const json& x) { return text(x, "platform", p.platformName); }},
                      {"restore", [&](const json& x) { return flag(x, "restore", p.restoreResult); }},
-                     {"restorable", [&](const json& x) { return texts(x, "restorable", p.restorable); }}});
+                     {"restorable", [&](const json& x) { return texts(x, "restorable", p.restorable); }},
+                     {"deliverTwice", [&](const json& x) { return flag(x, "deliverTwice", p.deliverTwice); }}});
 }
 
 std::string consentOption(engine::World& w, const json& v) {
@@ -203,7 +204,8 @@ std::string audioAdOption(engine::World& w, const json& v) {
 void reportStoreServices(engine::World& w, json& out) {
   json purchases = json::array();
   for (auto& p : serviceOf<services::PurchasePlatform>(w).purchases)
-    purchases.push_back({{"product", p.product}, {"result", p.result}, {"reason", p.reason}, {"time", p.time}});
+    purchases.push_back(
+        {{"product", p.product}, {"result", p.result}, {"reason", p.reason}, {"time", p.time}, {"token", p.token}});
   out["purchases"] = purchases;
 
   auto& ads = serviceOf<services::MobileAdsPlatform>(w);

@@ -21,7 +21,11 @@ void CompletePannelReward::start() {
   TotalCash_txt.deref().setText(std::to_string(player::Number::Instance(world()).deref().number));
 }
 
-void CompletePannelReward::StopToGiveReward() { requestCompleteReward(world()); }
+void CompletePannelReward::StopToGiveReward() {
+  // After no thanks the claim is off: its video would play over the reload and pay nothing.
+  if (declined_) return;
+  requestCompleteReward(world());
+}
 
 void CompletePannelReward::EarnReward() { grantMultiplied(*this, MultiplyValue); }
 

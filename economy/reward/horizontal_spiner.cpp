@@ -84,7 +84,8 @@ void horizontalSpiner::changeVALUE(float val) {
 void horizontalSpiner::NoThanks() { world().tweens().pauseId(sweepId()); }
 
 void horizontalSpiner::StoptoGiveReward() {
-  if (IsOnetime) return;
+  // After no thanks the claim is off: its video would play over the reload and pay nothing.
+  if (IsOnetime || declined_) return;
   IsOnetime = true;
   requestCompleteReward(world());
   awaitingVideo_ = true;
@@ -115,6 +116,7 @@ void horizontalSpiner::Reward() {
 void horizontalSpiner::OnClickRewardBtn() { grantMultiplied(*this, 2); }
 
 void horizontalSpiner::OnClickNoThanks() {
+  declined_ = true;
   closeCompletePanel(*this);
   if (auto* ads = services::requireAdRequests(world())) ads->ShowAd(services::AdType::INTERSTITIAL);
 }

@@ -59,6 +59,7 @@ class horizontalSpiner : public engine::Component {
   // The dispatch never calls this screen: the claimed video's reward is noticed here, when the
   // pending flag it set has been served (cleared) while the screen waits.
   bool awaitingVideo_ = false;
+  bool declined_ = false;  // no thanks was tapped: the panel is on its way out
 };
 
 }  // namespace economy

@@ -101,6 +101,11 @@ void SkinSelecter::OnClickPurchaseSkin() {
   auto& store = world().store();
   const int cash = k::read(store, k::TotalCash);
   if (purchasing_ || HoverData.empty() || cash <= kSkinPrice) return;
+  if (!anySkinToDraw()) {
+    // Every entry left in the draw names a skin already unlocked (or none): nothing to pay for.
+    world().log().info("SkinSelecter: no locked skin left to draw; nothing is charged");
+    return;
+  }
   purchasing_ = true;
   drawRoutine_ = startRoutine(RandomizeHoverAnimation());
   unlockRoutine_ = startRoutine(UnlockImages(kDrawSeconds));
@@ -110,6 +115,14 @@ void SkinSelecter::OnClickPurchaseSkin() {
   world().log().info("PurchasedSkinHere");
   setPurchasable(false);
   game::GameManager::FireBaseEvents(world(), "SkinPurchase_Btn_Click");
+}
+
+bool SkinSelecter::anySkinToDraw() const {
+  for (const HoverAnimData& e : HoverData)
+    if (e.hoverValue != 1 && e.SkinValue >= 0 && e.SkinValue < kSkinCount &&
+        k::read(world().store(), k::skinUnlock(e.SkinValue)) != 1)
+      return true;
+  return false;
 }
 
 HoverAnimData* SkinSelecter::drawn() {

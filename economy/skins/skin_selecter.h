@@ -46,6 +46,7 @@ class SkinSelecter : public engine::Component {
   void grantDrawnSkin();
   void showSelection(int index);
   HoverAnimData* drawn();
+  bool anySkinToDraw() const;
   void setPurchasable(bool on);
 
   bool purchasing_ = false;

@@ -82,11 +82,16 @@ void SpinPrize::multi_number_spin() {
     allText[static_cast<size_t>(zone->label)]->fontSize = 60;
 }
 
-void SpinPrize::StopToGiveReward() { requestCompleteReward(world()); }
+void SpinPrize::StopToGiveReward() {
+  // After no thanks the claim is off: its video would play over the reload and pay nothing.
+  if (declined_) return;
+  requestCompleteReward(world());
+}
 
 void SpinPrize::EarnReward() { grantMultiplied(*this, multi); }
 
 void SpinPrize::OnClickNoThanks() {
+  declined_ = true;
   if (Click_Nothanks) Click_Nothanks->play("Click_Nothanks");
   invoke("AfterClickNoThanks", 0.3);
 }

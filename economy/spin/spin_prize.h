@@ -63,6 +63,7 @@ class SpinPrize : public engine::Component {
  private:
   engine::Routine showNoThanksLater();
   engine::Routine reloadLater();
+  bool declined_ = false;  // no thanks was tapped: the panel is on its way out
 };
 
 }  // namespace economy

@@ -1,10 +1,12 @@
 // Physics step, stage 3: each candidate pair is tested for a real touch.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/body_motion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/step_constants.h"
+#include "engine/saturating_int.h"
 
 namespace engine {
 
@@ -41,7 +43,10 @@ bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) co
   Vec3 moveB = b.body >= 0 && bodies_[static_cast<size_t>(b.body)].fast ? movement(b.body) : Vec3{};
   Vec3 rel = moveA - moveB;
   float reach = std::max(1e-4f, std::min(a.shape.minHalfExtent(), b.shape.minHalfExtent()) * kFastShare);
-  int samples = std::min(256, static_cast<int>(std::ceil(rel.length() / reach)));
+  // Counted in floats first: a path of any length (a shape thrown far off by its data) is at most
+  // 256 samples, and a non-finite length none.
+  const float wanted = std::ceil(rel.length() / reach);
+  int samples = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 0.f, 256.f)) : 0;
   int first = 1, last = samples;
   {
     // Shapes touch only where their bounds overlap (the tests are exact separations), so only
@@ -50,8 +55,9 @@ bool PhysicsWorld::sweptTouch(const Entry& a, const Entry& b, Penetration& p) co
     overlapRange(a.shape.aabb, b.shape.aabb, rel, lo, hi);
     if (lo > hi) return false;
     float n = static_cast<float>(samples + 1);
-    first = std::max(first, static_cast<int>(std::floor((1.f - hi) * n)) - 1);
-    last = std::min(last, static_cast<int>(std::ceil((1.f - lo) * n)) + 1);
+    first =
+        std::max(first, engine::saturatingSub(engine::clampToInt(static_cast<double>(std::floor((1.f - hi) * n))), 1));
+    last = std::min(last, engine::saturatingAdd(engine::clampToInt(static_cast<double>(std::ceil((1.f - lo) * n))), 1));
   }
   const bool turnedBoxes = a.shape.kind == WorldShape::Kind::Box && b.shape.kind == WorldShape::Kind::Box &&
                            !(a.shape.axisAligned && b.shape.axisAligned);

@@ -30,6 +30,11 @@ class LevelManager : public engine::Component {
   // finish ground.
   static constexpr float kDefaultFinishHeight = -7.9f;
   float finishHeight = kDefaultFinishHeight;
+  // Every run ends: a run still going after this much game time since the start tap is reported
+  // and the level reloads, and a number that falls below this height fails as a fall-off zone
+  // would have it.
+  float runSecondsLimit = 600;
+  float fallOffDepth = -40;
   bool IsMagnet = false;
   bool IsMagnetIsMagnetCollect = false;
   game::Material newSkyboxMaterial;

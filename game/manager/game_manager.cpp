@@ -6,6 +6,7 @@
 #include "engine/saturating_int.h"
 #include "engine/tween/tween_manager.h"
 #include "game/keys/persistent_keys.h"
+#include "game/keys/stored_value_checks.h"
 #include "game/manager/level_choice.h"
 #include "game/manager/level_override.h"
 #include "game/manager/reward_flags.h"
@@ -33,6 +34,7 @@ void GameManager::onEnable() { StartLevels(); }
 
 void GameManager::StartLevels() {
   auto& store = world().store();
+  keys::repairStoredValues(store, world().log());
   if (keys::read(store, keys::PannelValuesOrder) == 0) keys::write(store, keys::PannelValuesOrder, 2);
   keys::write(store, keys::Skin0, 1);
   for (auto& l : Levels) engine::setActiveIfSet(l, false);

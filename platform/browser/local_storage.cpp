@@ -8,15 +8,45 @@
 // The JavaScript inside EM_JS and EM_ASM is not C++: the formatter would break it ("!==").
 // clang-format off
 // Both return text the caller frees: the items as a JSON object, or why a write failed.
+// Each item is read on its own: a key or value holding a lone UTF-16 surrogate has no UTF-8
+// form (and would make the whole object unreadable), so it is passed on as a "?:" text that the
+// settings store reports and reads as the key's default, and every other item keeps its value.
 EM_JS(char*, nr_local_storage_read_all, (const char* prefix), {
-  var p = UTF8ToString(prefix);
-  var items = {};
-  try {
-    for (var i = 0; i < localStorage.length; ++i) {
-      var k = localStorage.key(i);
-      if (k !== null && k.startsWith(p)) items[k] = localStorage.getItem(k);
+  function wellFormed(s) {
+    for (var j = 0; j < s.length; ++j) {
+      var c = s.charCodeAt(j);
+      if (c >= 0xD800 && c <= 0xDBFF) {
+        var d = j + 1 < s.length ? s.charCodeAt(j + 1) : 0;
+        if (d >= 0xDC00 && d <= 0xDFFF) {
+          ++j;
+          continue;
+        }
+        return false;
+      }
+      if (c >= 0xDC00 && c <= 0xDFFF) return false;
     }
+    return true;
+  }
+  var p = UTF8ToString(prefix);
+  var unreadable = "?:a text with a lone UTF-16 surrogate, which has no UTF-8 form";
+  var items = {};
+  var count = 0;
+  try {
+    count = localStorage.length;
   } catch (e) {
+  }
+  for (var i = 0; i < count; ++i) {
+    try {
+      var k = localStorage.key(i);
+      if (k === null || !k.startsWith(p)) continue;
+      if (!wellFormed(k)) {
+        items[p + "(key " + i + ", unreadable)"] = unreadable;
+        continue;
+      }
+      var v = localStorage.getItem(k);
+      if (v !== null) items[k] = wellFormed(v) ? v : unreadable;
+    } catch (e) {
+    }
   }
   var text = JSON.stringify(items);
   var n = lengthBytesUTF8(text) + 1;

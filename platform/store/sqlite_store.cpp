@@ -92,6 +92,23 @@ std::optional<Failure> checkLayout(sqlite3* db, bool existed, bool& present) {
   return std::nullopt;
 }
 
+// Only what the store creates itself: its table and that table's key index. A trigger, a view
+// or another table or index was put there by something else and may change rows behind the
+// game's back (a trigger deleting the ad removal as it is written), so the file is refused like
+// a damaged one.
+std::optional<Failure> checkSchema(sqlite3* db, bool existed) {
+  int rc = SQLITE_OK;
+  Statement entries(db, "SELECT type, name FROM sqlite_master", rc);
+  if (rc != SQLITE_OK) return sqliteFailure(db, rc, existed);
+  while ((rc = sqlite3_step(entries.s)) == SQLITE_ROW) {
+    const std::string type = text(entries.s, 0), name = text(entries.s, 1);
+    if ((type == "table" && name == "settings") || (type == "index" && name == "sqlite_autoindex_settings_1")) continue;
+    return damaged("it holds a " + type + " \"" + name + "\" the game did not create");
+  }
+  if (rc != SQLITE_DONE) return sqliteFailure(db, rc, existed);
+  return std::nullopt;
+}
+
 std::optional<Failure> loadRows(sqlite3* db, bool existed, engine::MemoryStore& into) {
   int rc = SQLITE_OK;
   Statement rows(db, "SELECT key, kind, value FROM settings", rc);
@@ -143,6 +160,7 @@ std::optional<Failure> openDatabase(const std::string& path, sqlite3*& db, engin
   engine::MemoryStore loaded;
   if (auto f = checkIntegrity(db, existed)) return f;
   if (auto f = checkLayout(db, existed, present)) return f;
+  if (auto f = checkSchema(db, existed)) return f;
   if (present)
     if (auto f = loadRows(db, existed, loaded)) return f;
 
@@ -336,7 +354,24 @@ bool SqliteStore::write(const std::string& key) {
   if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE && readsBack(key);
+}
+
+// The row just written is there, of its kind, inside the same transaction: a write is only
+// reported kept (a bought ad removal above all) once the file holds it.
+bool SqliteStore::readsBack(const std::string& key) {
+  int rc = SQLITE_OK;
+  Statement row(db_, "SELECT kind FROM settings WHERE key = ?", rc);
+  if (rc != SQLITE_OK) {
+    lastError_ = sqlite3_errmsg(db_);
+    return false;
+  }
+  sqlite3_bind_text(row.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  const auto kind = cache_.kindOf(key);
+  const char* wanted = kind == Kind::Int ? "int" : kind == Kind::Float ? "float" : "string";
+  if (sqlite3_step(row.s) == SQLITE_ROW && text(row.s, 0) == wanted) return true;
+  lastError_ = "the file did not keep \"" + key + "\" as written";
+  return false;
 }
 
 void SqliteStore::save() {

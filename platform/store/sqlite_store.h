@@ -66,6 +66,7 @@ class SqliteStore : public engine::SettingsStore {
   void open();
   void persist(const std::string& key);
   bool write(const std::string& key);
+  bool readsBack(const std::string& key);
   bool commitPending(int waitMs);
   void reportWriteFailure(const std::string& what);
   void reportLost();

@@ -53,6 +53,8 @@ std::string decodeInto(engine::SettingsStore& store, const std::string& key, con
     case 's':
       store.setString(key, body);
       return {};
+    case '?':  // the storage could not read it; the text says why
+      return body;
     default:
       return "not a stored value (expected i:, f: or s: before it)";
   }

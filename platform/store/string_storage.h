@@ -9,7 +9,8 @@ namespace platform {
 class StringStorage {
  public:
   virtual ~StringStorage() = default;
-  // Every stored key that starts with prefix, with its text.
+  // Every stored key that starts with prefix, with its text. An item the storage cannot read is
+  // given as "?:" followed by why, which the settings store reports and reads as the default.
   virtual std::map<std::string, std::string> readAll(const std::string& prefix) const = 0;
   // Returns empty when the text is kept, else why not (storage full, storage switched off).
   virtual std::string write(const std::string& key, const std::string& text) = 0;

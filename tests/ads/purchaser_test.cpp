@@ -191,13 +191,61 @@ TEST_F(Shop, ASecondRequestWithoutAnActionKeepsTheEarlierAction) {
   EXPECT_EQ(granted, 2) << "both deliveries of the last requested product run the kept action";
 }
 
-TEST_F(Shop, AStartUpRedeliveryIsNotGranted) {
-  shop().redeliver = {"inapp.removeads"};
+// A paid ad removal the store keeps for the next launch (the app closed before its answer) is
+// granted when it arrives, and a delivery the store repeats (same token) is granted once.
+struct RedeliveryCase {
+  const char* name;
+  std::vector<std::string> redeliver;
+  bool twice;
+  bool adsRemoved;
+  const char* line;
+};
+
+const RedeliveryCase kRedeliveries[] = {
+    {"the ad removal",
+     {"inapp.removeads"},
+     false,
+     true,
+     "ProcessPurchase: 'inapp.removeads' delivered without a request; ads removed"},
+    {"the ad removal delivered twice", {"inapp.removeads"}, true, true, "was granted already"},
+    {"the coins, which grant nothing by themselves",
+     {"inapp.100Coins"},
+     false,
+     false,
+     "ProcessPurchase: FAIL. Unrecognized product: 'inapp.100Coins'"},
+};
+
+class Redelivery : public Shop, public testing::WithParamInterface<RedeliveryCase> {};
+
+TEST_P(Redelivery, GrantsAKnownProductOncePerToken) {
+  const RedeliveryCase& c = GetParam();
+  shop().redeliver = c.redeliver;
+  shop().deliverTwice = c.twice;
   open();
   seconds(kInitialised);
-  EXPECT_TRUE(logged("ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"));
+  int removals = 0, told = 0;
+  for (const std::string& line : world->log().texts()) {
+    removals += line.find("ads removed") != std::string::npos;
+    told += line.find(c.line) != std::string::npos;
+  }
+  EXPECT_EQ(store->getInt("ADS_KEY", 1), c.adsRemoved ? 0 : 1);
+  EXPECT_EQ(removals, c.adsRemoved ? 1 : 0) << "granted once per token";
+  EXPECT_EQ(told, 1) << c.line;
   ASSERT_EQ(shop().purchases.size(), 1u);
   EXPECT_EQ(shop().purchases[0].result, "redelivered");
+  EXPECT_FALSE(shop().purchases[0].token.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Redelivery, testing::ValuesIn(kRedeliveries), test::ByName());
+
+TEST_F(Shop, ARepeatedDeliveryOfAPurchaseRunsItsActionOnce) {
+  shop().deliverTwice = true;
+  open();
+  seconds(kInitialised);
+  int granted = 0;
+  purchaser().BuyProductID("inapp.removeads", [&granted] { ++granted; });
+  seconds(kAnswered);
+  EXPECT_EQ(granted, 1);
 }
 
 TEST_F(Shop, TheSheetAnswersTheFirstTapOnlyAndTheOverlayClosesOnATap) {
@@ -255,7 +303,8 @@ const RestoreCase kRestore[] = {
      true,
      {"RestorePurchases started ...",
       "RestorePurchases continuing: True. If no further messages, no purchases available to restore.",
-      "ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"}},
+      // a restored ad removal is what was bought: granted
+      "ProcessPurchase: 'inapp.removeads' delivered without a request; ads removed"}},
     {"on a Mac that finds nothing",
      "OSXPlayer",
      true,

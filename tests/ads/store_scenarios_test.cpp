@@ -52,10 +52,10 @@ const ScenarioCase kScenarios[] = {
      1},
     {"purchase redelivered",
      "purchase_redelivered.json",
-     {"ProcessPurchase: FAIL. Unrecognized product: 'inapp.removeads'"},
+     {"ProcessPurchase: 'inapp.removeads' delivered without a request; ads removed"},
      {"redelivered"},
      {"load", "loaded"},
-     1,
+     0,  // the paid removal is granted
      1},
     {"consent first launch",
      "consent_first_launch.json",

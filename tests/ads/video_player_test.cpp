@@ -29,6 +29,12 @@ const ClipCase kClips[] = {
     {"an unknown clip", R"({"clips": {"A": {"frames": ["#ff0000"]}}})", "B", "videos/clips.json: no clip \"B\"", false},
     {"a frame that is not a colour", R"({"clips": {"A": {"frames": [7, "#00ff00"], "fps": -3}}})", "A",
      "videos/clips.json: clip \"A\": a frame is not a colour", true},
+    // Rates the frame count cannot follow: reported, and the clip plays at its default 2 a second
+    // (the second frame half a second in) instead of reading past its frames.
+    {"a rate of 1e17 frames a second", R"({"clips": {"A": {"frames": ["#ff0000", "#00ff00"], "fps": 1e17}}})", "A",
+     "videos/clips.json: clip \"A\": fps 1e+17 is outside 0 to 240", true},
+    {"a rate beyond the float range", R"({"clips": {"A": {"frames": ["#ff0000", "#00ff00"], "fps": 1e300}}})", "A",
+     "videos/clips.json: clip \"A\": fps 1e+300 is outside", true},
 };
 
 class ClipList : public testing::TestWithParam<ClipCase> {};

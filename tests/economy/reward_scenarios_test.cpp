@@ -78,9 +78,10 @@ struct OncePerLevelCase {
 void PrintTo(const OncePerLevelCase& c, std::ostream* os) { *os << c.file; }
 
 const OncePerLevelCase kOncePerLevel[] = {
-    {"reward_needle_nothanks_twice", 6, 0},   // two taps on no thanks within half a second
-    {"reward_slider_decline_early", 16, 50},  // declined before the pile's count came
-    {"reward_wheel_nothanks_twice", 11, 0},   // two taps on the wheel's no thanks
+    {"reward_needle_nothanks_twice", 6, 0},        // two taps on no thanks within half a second
+    {"reward_slider_decline_early", 16, 50},       // declined before the pile's count came
+    {"reward_wheel_nothanks_twice", 11, 0},        // two taps on the wheel's no thanks
+    {"reward_needle_claim_after_nothanks", 6, 0},  // claim tapped while the declined panel closes
 };
 
 class RewardPaysOnce : public testing::TestWithParam<OncePerLevelCase> {};
@@ -93,6 +94,8 @@ TEST_P(RewardPaysOnce, WhateverIsTappedTheLevelPaysOnce) {
   EXPECT_EQ(out["prefs"]["TotalCash"], 100 + c.paid);
   EXPECT_EQ(out["prefs"].value("CountDollar", 0), c.pileCount);
   EXPECT_EQ(out["sceneLoads"].size(), 2u) << "one reload into the next level";
+  for (auto& a : out["adRequests"])
+    EXPECT_NE(a.value("kind", ""), "REWARDED") << "no video after no thanks: " << a.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RewardPaysOnce, testing::ValuesIn(kOncePerLevel),

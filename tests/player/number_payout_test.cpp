@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 
 #include "engine/haptics/haptics_service.h"
 #include "engine/haptics/recording_haptics.h"
@@ -14,8 +15,18 @@ struct PayoutCase {
 };
 
 const PayoutCase kPayouts[] = {
-    {1.3f, 45, 58}, {1.0f, 2, 2}, {1.1f, 10, 11},
-    {1.5f, 3, 4},   {0.5f, 1, 0}, {2.0f, INT_MAX, INT_MAX},  // a product past 32 bits reads as the largest coin count
+    {1.3f, 45, 58},
+    {1.0f, 2, 2},
+    {1.1f, 10, 11},
+    {1.5f, 3, 4},
+    {0.5f, 1, 0},
+    {2.0f, INT_MAX, INT_MAX},  // a product past 32 bits reads as the largest coin count
+    // A damaged income, or a number left negative, pays nothing rather than taking coins away.
+    {-1.0f, 49, 0},
+    {-INFINITY, 7, 0},
+    {INFINITY, 7, 0},
+    {NAN, 7, 0},
+    {1.0f, INT_MIN, 0},
 };
 
 TEST(NumberPayout, PaysTheWholePartOfIncomeTimesNumber) {

@@ -153,6 +153,7 @@ struct PurchaseCase {
   int cash;
   bool emptyPool;
   bool buys;
+  bool allUnlocked = false;  // every skin stored as unlocked: the scene's pool names only owned skins
 };
 
 class SkinPurchase : public SkinShop, public testing::WithParamInterface<PurchaseCase> {};
@@ -160,6 +161,8 @@ class SkinPurchase : public SkinShop, public testing::WithParamInterface<Purchas
 TEST_P(SkinPurchase, CostsFiveThousandOnlyWhenItBuys) {
   const PurchaseCase& c = GetParam();
   store->setInt("TotalCash", c.cash);
+  if (c.allUnlocked)
+    for (int n = 0; n <= 8; ++n) store->setInt("Skin" + std::to_string(n), 1);
   open();
   if (c.emptyPool) shop().HoverData.clear();
   ASSERT_TRUE(button(std::string(kShop) + "/Purchase").click());
@@ -176,7 +179,9 @@ TEST_P(SkinPurchase, CostsFiveThousandOnlyWhenItBuys) {
 INSTANTIATE_TEST_SUITE_P(Cases, SkinPurchase,
                          testing::Values(PurchaseCase{"5000 coins buy nothing", 5000, false, false},
                                          PurchaseCase{"5001 coins buy and leave 1", 5001, false, true},
-                                         PurchaseCase{"an empty pool costs nothing", 9000, true, false}),
+                                         PurchaseCase{"an empty pool costs nothing", 9000, true, false},
+                                         PurchaseCase{"nothing left to unlock costs nothing", 5001, false, false,
+                                                      true}),
                          test::ByName());
 
 TEST_F(SkinShop, TheHighlightHopsAndTheWinnerUnlocksFourSecondsLater) {

@@ -129,6 +129,15 @@ TEST_F(SqliteStoreTest, DamagedFileIsReportedOnceKeptAsideAndReplaced) {
                                       "INSERT INTO settings VALUES('a', 'int', 'text');")},
       {"float beyond the float range", table("CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT, value);"
                                              "INSERT INTO settings VALUES('a', 'float', 1e300);")},
+      // Schema the store never creates: it could change rows behind the game's back.
+      {"a trigger that deletes the ad removal",
+       table("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+             "CREATE TRIGGER lose AFTER INSERT ON settings WHEN NEW.key = 'ADS_KEY' "
+             "BEGIN DELETE FROM settings WHERE key = 'ADS_KEY'; END;")},
+      {"a view", table("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+                       "CREATE VIEW v AS SELECT key FROM settings;")},
+      {"another table", table("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+                              "CREATE TABLE extra(x);")},
       {"bad row still in the wal",
        [](const std::string& p) {
          rawSql(p,

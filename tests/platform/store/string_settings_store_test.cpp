@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Values, DamagedStoredValue,
                                            DamagedValue{"FloatText", "f:abc"}, DamagedValue{"FloatTrailing", "f:1.5x"},
                                            DamagedValue{"FloatInfinite", "f:inf"}, DamagedValue{"FloatNaN", "f:nan"},
                                            DamagedValue{"FloatBeyondFloat", "f:1e39"},
-                                           DamagedValue{"ControlBytes", "\x01\xff"}),
+                                           DamagedValue{"ControlBytes", "\x01\xff"},
+                                           // what the browser's storage gives for an item it cannot read
+                                           DamagedValue{"UnreadableInTheStorage", "?:a text with a lone surrogate"}),
                          test::ByName());
 
 }  // namespace
