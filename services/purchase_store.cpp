@@ -87,7 +87,7 @@ void PurchasePlatform::answerPurchase(engine::World& world, const Product& produ
     return;
   }
   std::string reason = a == PurchaseAnswer::Cancel ? kCancelReason : failReason;
-  purchases.push_back({product.id, a == PurchaseAnswer::Cancel ? "cancel" : "fail", reason, world.time().time});
+  purchases.push_back({product.id, a == PurchaseAnswer::Cancel ? "cancel" : "fail", reason, world.time().time, ""});
   if (listener.purchaseFailed) listener.purchaseFailed(product, reason);
 }
 

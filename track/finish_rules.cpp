@@ -14,6 +14,7 @@
 #include "player/number.h"
 #include "player/number_value.h"
 #include "player/object_mover.h"
+#include "player/tags.h"
 #include "player/trigger_controller.h"
 #include "track/destroy_mesh.h"
 #include "track/greater_number_finish.h"

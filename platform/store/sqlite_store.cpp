@@ -92,7 +92,8 @@ std::optional<Failure> checkLayout(sqlite3* db, bool existed, bool& present) {
   return std::nullopt;
 }
 
-// Only what the store creates itself: its table and that table's key index. A trigger, a view
+// Only what the game creates itself: the store's table and that table's key index, and the
+// analytics events table that shares the file (its own reader repairs its layout). A trigger, a view
 // or another table or index was put there by something else and may change rows behind the
 // game's back (a trigger deleting the ad removal as it is written), so the file is refused like
 // a damaged one.
@@ -102,7 +103,9 @@ std::optional<Failure> checkSchema(sqlite3* db, bool existed) {
   if (rc != SQLITE_OK) return sqliteFailure(db, rc, existed);
   while ((rc = sqlite3_step(entries.s)) == SQLITE_ROW) {
     const std::string type = text(entries.s, 0), name = text(entries.s, 1);
-    if ((type == "table" && name == "settings") || (type == "index" && name == "sqlite_autoindex_settings_1")) continue;
+    if ((type == "table" && (name == "settings" || name == "events")) ||
+        (type == "index" && name == "sqlite_autoindex_settings_1"))
+      continue;
     return damaged("it holds a " + type + " \"" + name + "\" the game did not create");
   }
   if (rc != SQLITE_DONE) return sqliteFailure(db, rc, existed);
