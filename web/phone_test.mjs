@@ -293,9 +293,10 @@ try {
     const stored = (await state(page)).prefs;
     await page.reload();
     const back = await waitForState(page, (s) => s.scene === "Gameplay", 60);
-    // "GameSession" counts the game's launches, so a reload adds one by design.
+    // "GameSession" counts the game's launches, so a reload adds one by design, and the gameplay
+    // scene's load schedules one more come-back reminder in "LocalNotifications".
     const kept = back && Object.keys(stored).filter(
-      (k) => k !== "GameSession" && JSON.stringify(back.prefs[k]) !== JSON.stringify(stored[k]));
+      (k) => k !== "GameSession" && k !== "LocalNotifications" && JSON.stringify(back.prefs[k]) !== JSON.stringify(stored[k]));
     check("a reload counts one more game session", back && back.prefs.GameSession === (stored.GameSession || 0) + 1,
           back ? `GameSession ${stored.GameSession} -> ${back.prefs.GameSession}` : "");
     check("the next level survives a reload", back && stored.CurrentLevel === level + 1 && back.prefs.CurrentLevel === stored.CurrentLevel,
