@@ -15,8 +15,15 @@ engine::Routine example::bob() {
   co_await engine::wait(kHalfPeriod);
   setHeight(0);
   co_await engine::wait(kHalfPeriod);
-  startRoutine(bob());
-  world().log().info("Testing");
+  // Each period starts the next one at once and then says so: the same order as a routine that
+  // starts itself again, without a new routine every second.
+  for (;;) {
+    setHeight(1);
+    world().log().info("Testing");
+    co_await engine::wait(kHalfPeriod);
+    setHeight(0);
+    co_await engine::wait(kHalfPeriod);
+  }
 }
 
 void MoveCube::start() {

@@ -2,6 +2,8 @@
 // `cmake --install` put it (PREFIX/share/numberrun beside PREFIX/bin), else the checkout's.
 #include "app/build_info.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -1,6 +1,8 @@
 // Every program answers its command line by one exit-code rule: 0 done, 1 the check or run
 // failed, 2 bad usage or a bad input file, 3 the machine lacks something; --version and --help
 // exit 0.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "app/build_info.h"
