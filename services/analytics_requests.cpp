@@ -5,11 +5,6 @@
 
 namespace services {
 
-bool hasAnalyticsSource(engine::World& world) {
-  const AnalyticsRequestsSource* source = world.services().find<AnalyticsRequestsSource>();
-  return source && source->current;
-}
-
 AnalyticsRequests& analyticsRequests(engine::World& world) {
   const AnalyticsRequestsSource* source = world.services().find<AnalyticsRequestsSource>();
   if (!source || !source->current) throw engine::NullReference();

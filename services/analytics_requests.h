@@ -22,8 +22,6 @@ struct AnalyticsRequestsSource {
   std::function<AnalyticsRequests&()> current;
 };
 
-// Whether an analytics component was ever registered in the world.
-bool hasAnalyticsSource(engine::World& world);
 // The registered component; throws engine::NullReference when none is (or it was destroyed).
 AnalyticsRequests& analyticsRequests(engine::World& world);
 

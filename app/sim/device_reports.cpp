@@ -88,29 +88,31 @@ std::string applyDeviceFlag(SimExtensions& ext, engine::World& world, const std:
   return why.empty() ? why : "--device " + arg + ": " + why;
 }
 
+namespace {
+// Reads the values, installs the fetcher and fetches once, as the configuration plugin does when
+// the launch starts; the problem that stopped it otherwise.
+std::string installRemoteConfigText(engine::World& world, const std::string& text, const std::string& document) {
+  std::string problem;
+  auto values = services::readRemoteConfig(text, document, problem);
+  if (!values) return problem;
+  services::installRemoteConfigStandIn(world, *values);
+  services::remoteConfig(world).fetch();
+  return {};
+}
+}  // namespace
+
 void installContentRemoteConfig(engine::World& world, const std::function<void(const std::string&)>& report) {
   auto text = world.assets().readText("remote_config.json");
   if (!text) return;  // no file: no network
-  std::string problem;
-  auto values = services::readRemoteConfig(*text, "content/remote_config.json", problem);
-  if (!values) {
+  if (std::string problem = installRemoteConfigText(world, *text, "content/remote_config.json"); !problem.empty())
     report(problem + "; remote configuration is not fetched");
-    return;
-  }
-  services::installRemoteConfigStandIn(world, *values);
-  // The launch fetches once, as the configuration plugin does when it starts.
-  services::remoteConfig(world).fetch();
 }
 
 std::string installRemoteConfigFile(engine::World& world, const std::string& file) {
   auto text = platform::readFile(file);
   if (!text) return "--remote-config " + file + ": cannot read the file";
-  std::string problem;
-  auto values = services::readRemoteConfig(*text, file, problem);
-  if (!values) return "--remote-config " + problem;
-  services::installRemoteConfigStandIn(world, *values);
-  services::remoteConfig(world).fetch();
-  return {};
+  std::string problem = installRemoteConfigText(world, *text, file);
+  return problem.empty() ? problem : "--remote-config " + problem;
 }
 
 }  // namespace sim
